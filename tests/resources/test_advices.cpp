@@ -1,0 +1,148 @@
+#include "resources/ResourceCatalogue.h"
+
+#include <QSet>
+#include <QtTest>
+
+#include <algorithm>
+
+// The advice table (string 1000 holds the count, 1001 onwards the advices) and the two
+// pairs of caption tables, English and Japanese, that the language switch chooses between.
+class TestAdvices : public QObject {
+    Q_OBJECT
+
+private:
+    static constexpr int CountString = 1000;
+    static constexpr int MinLength = 6;
+    static constexpr int MaxLength = 118;
+
+    static int adviceCount()
+    {
+        bool ok = false;
+        const int n = ResourceCatalogue::LoadResString(CountString).trimmed().toInt(&ok);
+        return ok ? n : -1;
+    }
+
+    // The mnemonic letter of a caption ("&" before it; "&&" is a literal ampersand),
+    // or a null QChar when it has none; `count` receives the number of mnemonics.
+    static QChar mnemonicOf(const QString &caption, int &count)
+    {
+        QChar letter;
+        int mnemonics = 0;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption.at(i) != u'&')
+                continue;
+            if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+                ++i;
+                continue;
+            }
+            if (i + 1 < caption.size())
+                letter = caption.at(i + 1);
+            ++mnemonics;
+        }
+        count = mnemonics;
+        return mnemonics == 1 ? letter : QChar();
+    }
+
+private slots:
+    void countStringIsTheAdviceCount()
+    {
+        QCOMPARE(ResourceCatalogue::LoadResString(CountString), QStringLiteral("200"));
+        const int n = adviceCount();
+        QVERIFY(n > 0);
+        QVERIFY(n <= 32767); // read back as a 16-bit integer
+
+        // The advices run without a gap from 1001 to exactly 1000 + n.
+        int present = 0;
+        while (!ResourceCatalogue::LoadResString(CountString + 1 + present).isEmpty())
+            ++present;
+        QCOMPARE(present, n);
+        QVERIFY(ResourceCatalogue::LoadResString(CountString + n + 1).isEmpty());
+        QVERIFY(ResourceCatalogue::LoadResString(1201).isEmpty());
+    }
+
+    void everyAdviceIsOneLineWithinTheLengthRange()
+    {
+        const int n = adviceCount();
+        QVERIFY(n > 0);
+        for (int m = CountString + 1; m <= CountString + n; ++m) {
+            const QString text = ResourceCatalogue::LoadResString(m);
+            const QByteArray where = QByteArray::number(m) + ": " + text.toUtf8();
+            QVERIFY2(!text.isEmpty(), where.constData());
+            QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r') && !text.contains(u'\t'),
+                     where.constData());
+            QVERIFY2(text.trimmed() == text, where.constData());
+            // Only characters of the basic plane, so the length in characters is the
+            // length in code points.
+            QVERIFY2(text.toUcs4().size() == text.size(), where.constData());
+            QVERIFY2(text.size() >= MinLength, where.constData());
+            QVERIFY2(text.size() <= MaxLength, where.constData());
+        }
+    }
+
+    void noTwoAdvicesAreAlike()
+    {
+        const int n = adviceCount();
+        QVERIFY(n > 0);
+        QSet<QString> seen;
+        for (int m = CountString + 1; m <= CountString + n; ++m) {
+            const QString text = ResourceCatalogue::LoadResString(m);
+            const QByteArray where = QByteArray::number(m) + ": " + text.toUtf8();
+            QVERIFY2(!seen.contains(text), where.constData());
+            seen.insert(text);
+        }
+        QCOMPARE(seen.size(), n);
+    }
+
+    void medianLengthIsAboutTwentySix()
+    {
+        const int n = adviceCount();
+        QVERIFY(n > 0);
+        QList<qsizetype> lengths;
+        for (int m = CountString + 1; m <= CountString + n; ++m)
+            lengths.append(ResourceCatalogue::LoadResString(m).size());
+        std::sort(lengths.begin(), lengths.end());
+        const double median = lengths.size() % 2
+            ? double(lengths.at(lengths.size() / 2))
+            : (lengths.at(lengths.size() / 2 - 1) + lengths.at(lengths.size() / 2)) / 2.0;
+        QVERIFY2(median >= 20 && median <= 32, QByteArray::number(median).constData());
+    }
+
+    void captionsAreCompleteAndAligned_data()
+    {
+        QTest::addColumn<int>("english");
+        QTest::addColumn<int>("japanese");
+        for (int k = 0; k <= 14; ++k)
+            QTest::addRow("main window %d", k) << 600 + k << 700 + k;
+        for (int k = 0; k <= 26; ++k)
+            QTest::addRow("properties %d", k) << 800 + k << 900 + k;
+    }
+
+    void captionsAreCompleteAndAligned()
+    {
+        QFETCH(int, english);
+        QFETCH(int, japanese);
+        const QString en = ResourceCatalogue::LoadResString(english);
+        const QString ja = ResourceCatalogue::LoadResString(japanese);
+        QVERIFY2(!en.isEmpty(), QByteArray::number(english).constData());
+        QVERIFY2(!ja.isEmpty(), QByteArray::number(japanese).constData());
+
+        int enCount = 0;
+        int jaCount = 0;
+        const QChar letter = mnemonicOf(en, enCount);
+        const QChar jaLetter = mnemonicOf(ja, jaCount);
+        QVERIFY2(enCount <= 1, en.toUtf8().constData());
+        QVERIFY2(jaCount <= 1, ja.toUtf8().constData());
+        if (letter.isNull()) {
+            // No mnemonic in English: the Japanese caption has none either.
+            QVERIFY2(jaLetter.isNull(), ja.toUtf8().constData());
+            return;
+        }
+        const QString bracketed = QStringLiteral("(&") + letter.toUpper() + u')';
+        QVERIFY2(ja.contains(bracketed),
+                 (ja + QStringLiteral(" lacks ") + bracketed).toUtf8().constData());
+        QCOMPARE(jaLetter, letter.toUpper());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAdvices)
+#include "test_advices.moc"
