@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/AppState.h"
+
+#include <QRect>
+#include <QString>
+#include <optional>
+
+class BubbleGrid;
+
+// The per-user store: one INI file named after the application in the user's config folder.
+// Read at start; written once, atomically, at the end of the close sequence.
+class SettingsStore {
+public:
+    struct Placement {
+        qint32 Left = 0;
+        qint32 Top = 0;
+        qint32 Width = 0;
+        qint32 Height = 0;
+    };
+
+    SettingsStore(const QString &application, const QString &section);
+
+    static QString filePath(const QString &application);
+    QString filePath() const { return filePath(m_application); }
+
+    void LoadSettings(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const;
+    void LoadRows(BubbleGrid &grid) const;
+    // SaveSettings and then SaveRows, in one write of the file. False when the write failed.
+    bool Save(const AppState &state, const std::optional<Placement> &placement, int windowState,
+              const BubbleGrid &grid) const;
+
+private:
+    QString rowsSection() const;
+
+    QString m_application;
+    QString m_section;
+};

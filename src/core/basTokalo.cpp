@@ -1,0 +1,118 @@
+#include "core/basTokalo.h"
+
+#include "core/SettingsStore.h"
+#include "core/ShutdownSignals.h"
+#include "platform/SdlSoundBackend.h"
+#include "platform/SingleInstance.h"
+#include "platform/cWave.h"
+#include "platform/cWindow.h"
+#include "resources/ResourceCatalogue.h"
+#include "sheet/frmTokalo.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <random>
+
+namespace basTokalo {
+
+namespace {
+std::mt19937_64 &generator()
+{
+    static std::mt19937_64 engine(std::random_device{}());
+    return engine;
+}
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic")});
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), {QStringLiteral("IPAPGothic")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+}
+}
+
+AppState &appState()
+{
+    static AppState state;
+    return state;
+}
+
+BubbleGrid &BubbleRows()
+{
+    static BubbleGrid grid;
+    return grid;
+}
+
+double Rnd()
+{
+    return std::generate_canonical<double, 53>(generator());
+}
+
+void Randomize(quint64 seed)
+{
+    generator().seed(seed);
+}
+
+void RandomizeFromClock()
+{
+    Randomize(quint64(QDateTime::currentMSecsSinceEpoch()));
+}
+
+QString helpFilePathFor(const QString &executablePath)
+{
+    const QFileInfo info(executablePath);
+    QString folder = info.absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + info.completeBaseName() + QStringLiteral(".html");
+}
+
+void LoadSettings()
+{
+    SettingsStore(SettingsApp, SettingsSection)
+        .LoadSettings(appState(), cWindow::ScreenWidthTwips(), cWindow::ScreenHeightTwips());
+}
+
+void FitButtonHeight(QPushButton *button)
+{
+    const QFontMetrics metrics(button->font());
+    const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+    button->setFixedHeight(metrics.boundingRect(caption).height() + 12);
+}
+
+int Main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tokalo"));
+    installFontSubstitutions();
+
+    SingleInstance instance;
+    if (instance.handOverToRunningInstance())
+        return 0;
+
+    HelpFilePath = helpFilePathFor(QCoreApplication::applicationFilePath());
+    SettingsSection = ResourceCatalogue::LoadResString(500);
+    CopyrightYears = ResourceCatalogue::LoadResString(501);
+    AuthorName = ResourceCatalogue::LoadResString(503);
+    SettingsApp = ResourceCatalogue::LoadResString(502);
+
+    SdlSoundBackend sound({400, 401});
+    cWave::setBackend(&sound);
+    LoadSettings();
+
+    frmTokalo mainWindow;
+    ShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, &mainWindow, &QWidget::close);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow, &QWidget::close);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &frmTokalo::runCloseSequence);
+    instance.setActivationTarget(&mainWindow);
+    const int exitCode = mainWindow.Load() ? app.exec() : 0;
+    cWave::setBackend(nullptr);
+    return exitCode;
+}
+
+}

@@ -1,0 +1,6 @@
+#include "core/basTokalo.h"
+
+int main(int argc, char **argv)
+{
+    return basTokalo::Main(argc, argv);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A surface that keeps what is drawn on it in an off-screen image and repaints from it.
+// Transient drawing (a pressed button, a focus mark) goes into an overlay shown over the image
+// until it is cleared. Events are passed on as signals, so the owner decides what they mean.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    QImage &image() { return m_image; }
+    const QImage &image() const { return m_image; }
+    // Makes the persistent image this large, cleared to the back colour.
+    void setImageSize(const QSize &size);
+    // Grows the persistent image to at least this size, keeping what is drawn.
+    void ensureImageSize(const QSize &size);
+    void clear();
+
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &color);
+
+    QImage &transient();
+    void clearTransient();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+signals:
+    void mousePressed(QMouseEvent *event);
+    void mouseMoved(QMouseEvent *event);
+    void mouseReleased(QMouseEvent *event);
+    void mouseDoubleClicked(QMouseEvent *event);
+    void keyPressed(QKeyEvent *event);
+    void gotFocus();
+    void lostFocus();
+    void resized();
+
+private:
+    QImage m_image;
+    QImage m_transient;
+    QColor m_backColor;
+};

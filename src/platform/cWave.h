@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class SoundBackend;
+
+// The program's one way of making sound. Every call returns at once, a new sound cuts off
+// the one playing, and a sound that cannot be played is silently skipped.
+class cWave {
+public:
+    void PlayWaveResourceID(int lngResourceID);
+    void PlayWaveEvent(const QString &strEventName);
+    void StopWaveSound();
+
+    // The backend all cWave objects use; none means silence.
+    static void setBackend(SoundBackend *backend);
+    static SoundBackend *backend();
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Window helpers: screen metrics, placement, keep-on-top, dialog frames and placement, system fonts.
+// Twips are 1/1440 inch; one pixel is 1440 / the primary screen's logical DPI twips.
+class cWindow {
+public:
+    struct FontDescription {
+        QString strName;
+        float sglSize = 0;
+        bool blnBold = false;
+        bool blnItalic = false;
+        bool blnUnderLine = false;
+        bool blnStrikethrough = false;
+    };
+
+    static double TwipsPerPixelX();
+    static double TwipsPerPixelY();
+    static qint32 toTwipsX(double pixels);
+    static qint32 toTwipsY(double pixels);
+    static int toPixelsX(double twips);
+    static int toPixelsY(double twips);
+
+    // The primary screen's whole size in twips.
+    static qint32 ScreenWidthTwips();
+    static qint32 ScreenHeightTwips();
+
+    // The client size of a full-screen window on the primary screen, in pixels.
+    static int FullScreenWidth();
+    static int FullScreenHeight();
+
+    static void SetFormTopMost(QWidget *DstForm, bool blnFlag);
+    // The restored placement in twips, also while the window is minimised or maximised.
+    static std::optional<QRect> GetPlacement(const QWidget *DstForm);
+
+    // The size of a window's frame (borders, caption, menu bar) in twips.
+    static qint32 SystemWidth(const QWidget *DstForm);
+    static qint32 SystemHeight(const QWidget *DstForm);
+    // Centres DstForm over MainForm and keeps it on the screen; centres on the screen without one.
+    static void SetChildWindowPos(const QWidget *MainForm, QWidget *DstForm);
+    static QPoint ChildWindowPos(const QRect &mainTwips, const QSize &dstTwips, const QSize &screenTwips);
+    static FontDescription MessageBoxFont(const QWidget *objForm);
+    static FontDescription StatusBarFont(const QWidget *objForm);
+    static QFont toFont(const FontDescription &description);
+    // Gives a widget the font of a description: all six attributes.
+    static void applyFont(QWidget *widget, const FontDescription &description);
+};

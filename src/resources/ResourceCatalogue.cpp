@@ -1,0 +1,84 @@
+#include "resources/ResourceCatalogue.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPixmap>
+#include <QtEndian>
+
+namespace {
+QHash<int, QString> loadStringTable()
+{
+    QHash<int, QString> table;
+    QFile file(QStringLiteral(":/resources/strings.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab <= 0)
+            continue;
+        bool ok = false;
+        const int number = line.left(tab).toInt(&ok);
+        if (ok)
+            table.insert(number, QString::fromUtf8(line.mid(tab + 1)));
+    }
+    return table;
+}
+
+QByteArray readResource(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}
+
+QString ResourceCatalogue::LoadResString(int n)
+{
+    static const QHash<int, QString> table = loadStringTable();
+    return table.value(n);
+}
+
+QString ResourceCatalogue::resourcePath(const QString &kind, int n)
+{
+    static const QHash<QString, QString> folders = {
+        {QStringLiteral("BITMAP"), QStringLiteral("bitmaps/%1.bmp")},
+        {QStringLiteral("ICON"), QStringLiteral("icons/%1.ico")},
+        {QStringLiteral("CURSOR"), QStringLiteral("cursors/%1.cur")},
+        {QStringLiteral("SOUND"), QStringLiteral("sounds/%1.wav")},
+        {QStringLiteral("AVI"), QStringLiteral("animations/%1.avi")},
+    };
+    return QStringLiteral(":/assets/") + folders.value(kind).arg(n);
+}
+
+QImage ResourceCatalogue::LoadResPicture(int n)
+{
+    return QImage(resourcePath(QStringLiteral("BITMAP"), n), "BMP");
+}
+
+QIcon ResourceCatalogue::LoadResIcon(int n)
+{
+    return QIcon(resourcePath(QStringLiteral("ICON"), n));
+}
+
+QPoint ResourceCatalogue::cursorHotSpot(const QByteArray &curFile)
+{
+    if (curFile.size() < 22)
+        return {};
+    const auto *bytes = reinterpret_cast<const uchar *>(curFile.constData());
+    return {qFromLittleEndian<quint16>(bytes + 10), qFromLittleEndian<quint16>(bytes + 12)};
+}
+
+QCursor ResourceCatalogue::LoadResCursor(int n)
+{
+    const QByteArray data = readResource(resourcePath(QStringLiteral("CURSOR"), n));
+    const QImage image = QImage::fromData(data, "CUR");
+    if (image.isNull())
+        return QCursor(Qt::ArrowCursor);
+    const QPoint hot = cursorHotSpot(data);
+    return QCursor(QPixmap::fromImage(image), hot.x(), hot.y());
+}
+
+QByteArray ResourceCatalogue::LoadResData(int n, const QString &kind)
+{
+    return readResource(resourcePath(kind, n));
+}

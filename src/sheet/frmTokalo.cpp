@@ -1,0 +1,370 @@
+#include "sheet/frmTokalo.h"
+
+#include "core/Placement.h"
+#include "core/Rounding.h"
+#include "core/SettingsStore.h"
+#include "core/basTokalo.h"
+#include "platform/PictureBox.h"
+#include "platform/cWave.h"
+#include "platform/cWindow.h"
+#include "resources/ResourceCatalogue.h"
+#include "sheet/BubbleSprites.h"
+#include "sheet/LoadingGauge.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+using basTokalo::appState;
+using basTokalo::BubbleRows;
+
+namespace {
+constexpr int ToolBarButtonPixels = 30;
+constexpr int GaugePacingMs = 50;
+
+int percentOf(int row, int rows)
+{
+    return qMin(100, roundHalfEven(100.0 * row / rows));
+}
+
+int rollDie(int sides)
+{
+    return int(std::floor(sides * basTokalo::Rnd())) + 1;
+}
+}
+
+frmTokalo::frmTokalo(QWidget *parent) : QMainWindow(parent)
+{
+    m_sheet = new PictureBox(this);
+    m_sheet->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(m_sheet);
+    picToolBar = new PictureBox(m_sheet);
+    picToolBar->setCursor(Qt::ArrowCursor);
+    picToolBar->setGeometry(0, 0, m_sheet->width(), ToolBarButtonPixels + 8);
+
+    connect(m_sheet, &PictureBox::mousePressed, this, [this](QMouseEvent *e) {
+        SheetMouseDown(e->button(), qFloor(e->position().x()), qFloor(e->position().y()));
+    });
+    // A quick second click is a press like any other: no pop may be lost to a double click.
+    connect(m_sheet, &PictureBox::mouseDoubleClicked, this, [this](QMouseEvent *e) {
+        SheetMouseDown(e->button(), qFloor(e->position().x()), qFloor(e->position().y()));
+    });
+    connect(m_sheet, &PictureBox::mouseMoved, this, [this](QMouseEvent *e) {
+        SheetMouseMove(e->buttons(), qFloor(e->position().x()), qFloor(e->position().y()));
+    });
+    connect(m_sheet, &PictureBox::keyPressed, this, [this](QKeyEvent *e) {
+        if (!e->text().isEmpty())
+            SheetKeyPress(e->text().at(0).unicode());
+    });
+    connect(m_sheet, &PictureBox::resized, this, [this] {
+        picToolBar->resize(m_sheet->width(), picToolBar->height());
+    });
+    createMenus();
+}
+
+frmTokalo::~frmTokalo() = default;
+
+void frmTokalo::createMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    mnuFileNew = mnuFile->addAction(QStringLiteral("新規(&N)"), this, &frmTokalo::NewSheet);
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileWrung = mnuFile->addAction(QStringLiteral("絞る(&W)"), this, &frmTokalo::WringSheet);
+    mnuFileWrung->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    mnuFile->addSeparator();
+    mnuFileExit = mnuFile->addAction(QStringLiteral("終了(&X)"), this, &QWidget::close);
+
+    mnuPopup = new QMenu(QStringLiteral("mnuPopUp"), this);
+    mnuPopupSmash = mnuPopup->addAction(QStringLiteral("潰す(&S)"), this, &frmTokalo::Smash);
+    mnuPopup->setDefaultAction(mnuPopupSmash);
+    mnuPopup->addSeparator();
+    mnuPopUpNew = mnuPopup->addAction(QStringLiteral("新規(&N)"), this, &frmTokalo::NewSheet);
+    mnuPopUpWring = mnuPopup->addAction(QStringLiteral("絞る(&W)"), this, &frmTokalo::WringSheet);
+}
+
+bool frmTokalo::Load()
+{
+    applyPlacement();
+    m_helpContextId = 500;
+    basTokalo::EggClicks = 0;
+    ApplyLanguage(appState().Language);
+    BuildBubbleImages();
+    SizeGrid();
+    LoadRows();
+    DrawSheet();
+    if (m_closing)
+        return false;
+    showInSavedState();
+    cWindow::SetFormTopMost(this, appState().AllwaysTop);
+    SetFingerCursor(appState().Finger);
+    m_sheet->setFocus();
+    return !m_closing;
+}
+
+void frmTokalo::applyPlacement()
+{
+    AppState &s = appState();
+    ClampPlacement(s, cWindow::ScreenWidthTwips(), cWindow::ScreenHeightTwips());
+    setGeometry(cWindow::toPixelsX(s.Left), cWindow::toPixelsY(s.Top), cWindow::toPixelsX(s.Width),
+                cWindow::toPixelsY(s.Height));
+}
+
+void frmTokalo::showInSavedState()
+{
+    const AppState &s = appState();
+    if (s.MaxOnStart || s.WindowState == 2)
+        showMaximized();
+    else if (s.WindowState == 1)
+        showMinimized();
+    else
+        show();
+}
+
+void frmTokalo::ApplyLanguage(bool language)
+{
+    const int base = language ? 600 : 700;
+    setWindowTitle(language ? basTokalo::SettingsSection : QStringLiteral("Tokalo"));
+    auto caption = [base](int offset) { return ResourceCatalogue::LoadResString(base + offset); };
+    mnuFile->setTitle(caption(0));
+    mnuFileNew->setText(caption(1));
+    mnuFileWrung->setText(caption(2));
+    mnuFileExit->setText(caption(3));
+    mnuPopupSmash->setText(caption(9));
+    mnuPopUpNew->setText(caption(1));
+    mnuPopUpWring->setText(caption(2));
+}
+
+void frmTokalo::BuildBubbleImages()
+{
+    const AppState &s = appState();
+    const QImage sheet = ResourceCatalogue::LoadResPicture(BubbleSprites::sheetFor(s.Size));
+    picTokalo = BubbleSprites::Build(sheet, s.Size, s.Color, palette().color(QPalette::Button));
+}
+
+void frmTokalo::SizeGrid()
+{
+    BubbleRows().SizeGrid(cWindow::FullScreenWidth(), cWindow::FullScreenHeight(), picToolBar->height(),
+                          picTokalo[0].width(), picTokalo[0].height());
+}
+
+void frmTokalo::LoadRows()
+{
+    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection).LoadRows(BubbleRows());
+}
+
+QRect frmTokalo::cellRect(int column, int row) const
+{
+    return QRect(BubbleRows().CellPosition(column, row), picTokalo[0].size());
+}
+
+void frmTokalo::drawRow(QPainter &painter, int row)
+{
+    const QString &text = BubbleRows().row(row);
+    for (int j = 1; j <= text.size(); ++j)
+        painter.drawImage(BubbleRows().CellPosition(j, row), picTokalo[text.at(j - 1) == QLatin1Char('1') ? 1 : 0]);
+}
+
+void frmTokalo::DrawSheet()
+{
+    // Another drawing, or anything that replaces the sheet, must wait until this one ends.
+    if (m_drawingSheet || m_closing)
+        return;
+    m_drawingSheet = true;
+    if (m_gauge)
+        m_gauge->ShowGauge();
+    const BubbleGrid &grid = BubbleRows();
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
+    m_sheet->setImageSize(screen.expandedTo(QSize(grid.rowLength(2) * grid.cellWidth(),
+                                                  grid.toolbarHeight() + grid.rowCount() * grid.cellHeight())));
+    m_pending = QRegion();
+    m_sheet->update();
+    StepGauge(0);
+    const int rows = grid.rowCount();
+    for (int i = 1; i <= rows && !m_closing; ++i) {
+        {
+            QPainter painter(&m_sheet->image());
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            drawRow(painter, i);
+        }
+        m_sheet->update(0, grid.toolbarHeight() + (i - 1) * grid.cellHeight(), m_sheet->image().width(),
+                        grid.cellHeight());
+        StepGauge(percentOf(i, rows));
+    }
+    if (m_gauge && !m_closing)
+        m_gauge->UnloadGauge();
+    m_drawingSheet = false;
+}
+
+void frmTokalo::StepGauge(int percent)
+{
+    if (m_gauge)
+        m_gauge->SetProgress(percent);
+    QElapsedTimer clock;
+    clock.start();
+    // Paces the rows so the gauge and the title keep repainting; other input is handled meanwhile.
+    while (clock.elapsed() <= GaugePacingMs && !m_closing) {
+        QEventLoop wait;
+        QTimer::singleShot(int(GaugePacingMs + 1 - clock.elapsed()), &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+}
+
+void frmTokalo::PopBubble(int column, int row)
+{
+    BubbleGrid &grid = BubbleRows();
+    if (!grid.exists(column, row) || grid.isPopped(column, row))
+        return;
+    CountAndSound(400, appState().Sound);
+    const QRect cell = cellRect(column, row);
+    {
+        QPainter painter(&m_sheet->image());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(cell.topLeft(), picTokalo[1]);
+    }
+    m_pending += cell;
+    if (basTokalo::PopRun == 0)
+        Refresh();
+    grid.pop(column, row);
+    ++basTokalo::PopRun;
+}
+
+void frmTokalo::Refresh()
+{
+    if (m_pending.isEmpty())
+        return;
+    m_sheet->repaint(m_pending);
+    m_pending = QRegion();
+}
+
+void frmTokalo::CountAndSound(int soundId, bool soundFlag)
+{
+    qint64 &count = appState().TokaloCount;
+    count = qMin(count + 1, basTokalo::MaxTokaloCount);
+    if (!soundFlag)
+        return;
+    if (rollDie(6) == 1)
+        return;
+    cWave().PlayWaveResourceID(soundId);
+}
+
+void frmTokalo::WringSheet()
+{
+    if (m_drawingSheet || m_closing)
+        return;
+    basTokalo::PopRun = 0;
+    AppState &s = appState();
+    const bool savedSound = s.Sound;
+    setEnabled(false);
+    const BubbleGrid &grid = BubbleRows();
+    const int attempts = grid.bubbleCount() + 1;
+    for (int k = 0; k < attempts; ++k) {
+        const int row = rollDie(grid.rowCount());
+        const int column = int(std::floor(grid.rowLength(row) * basTokalo::Rnd())) + 1;
+        s.Sound = false;
+        if (basTokalo::PopRun == 20) {
+            CountAndSound(401, savedSound);
+            Refresh();
+            basTokalo::PopRun = 0;
+        }
+        PopBubble(column, row);
+        s.Sound = savedSound;
+    }
+    setEnabled(true);
+    Refresh();
+}
+
+void frmTokalo::NewSheet()
+{
+    if (m_drawingSheet || m_closing)
+        return;
+    SizeGrid();
+    DrawSheet();
+    m_sheet->update();
+}
+
+void frmTokalo::Smash()
+{
+    SheetKeyPress(32);
+}
+
+void frmTokalo::SetFingerCursor(int finger)
+{
+    if (finger == 0 || finger == 1)
+        m_sheet->setCursor(ResourceCatalogue::LoadResCursor(200 + finger));
+    else if (finger == 2)
+        m_sheet->unsetCursor();
+}
+
+void frmTokalo::SheetMouseDown(Qt::MouseButton button, int x, int y)
+{
+    m_mouseBusy = true;
+    if (button == Qt::LeftButton) {
+        const BubbleGrid::Cell cell = BubbleRows().CellAtPoint(x, y);
+        basTokalo::PopRun = 0;
+        PopBubble(cell.column, cell.row);
+    } else if (button == Qt::RightButton) {
+        mnuPopup->exec(QCursor::pos());
+    }
+    m_mouseBusy = false;
+}
+
+void frmTokalo::SheetMouseMove(Qt::MouseButtons buttons, int x, int y)
+{
+    if (m_mouseBusy)
+        return;
+    m_mouseBusy = true;
+    if (buttons == Qt::LeftButton) {
+        const BubbleGrid::Cell cell = BubbleRows().CellAtPoint(x, y);
+        basTokalo::PopRun = 0;
+        if (rollDie(2) == 2) {
+            PopBubble(cell.column, cell.row);
+        } else {
+            AppState &s = appState();
+            const bool kept = s.Sound;
+            s.Sound = false;
+            PopBubble(cell.column, cell.row);
+            s.Sound = kept;
+        }
+    }
+    m_mouseBusy = false;
+}
+
+void frmTokalo::SheetKeyPress(int characterCode)
+{
+    if (characterCode != 32)
+        return;
+    const BubbleGrid::Cell cell = BubbleRows().firstIntact();
+    if (cell.row == 0)
+        return;
+    basTokalo::PopRun = 0;
+    PopBubble(cell.column, cell.row);
+}
+
+void frmTokalo::runCloseSequence()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    const std::optional<QRect> placement = cWindow::GetPlacement(this);
+    std::optional<SettingsStore::Placement> saved;
+    if (placement)
+        saved = SettingsStore::Placement{placement->left(), placement->top(), placement->width(), placement->height()};
+    const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection).Save(appState(), saved, state, BubbleRows());
+    cWave().StopWaveSound();
+    QCoreApplication::exit(0);
+}
+
+void frmTokalo::closeEvent(QCloseEvent *event)
+{
+    runCloseSequence();
+    event->accept();
+}

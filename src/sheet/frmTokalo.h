@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QRegion>
+#include <array>
+
+class PictureBox;
+class LoadingGauge;
+class QAction;
+class QMenu;
+
+// The main window: the sheet of bubbles under its toolbar, its menus and commands,
+// and the two ends of the program's life (the load and the close sequence).
+class frmTokalo : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmTokalo(QWidget *parent = nullptr);
+    ~frmTokalo() override;
+
+    // The load sequence; false when the window was closed before it could be shown.
+    bool Load();
+    // Saves everything, stops sound and ends the program; runs once, whatever asked for it.
+    void runCloseSequence();
+    bool isClosing() const { return m_closing; }
+
+    void BuildBubbleImages();
+    void SizeGrid();
+    void LoadRows();
+    void DrawSheet();
+    void PopBubble(int column, int row);
+    void CountAndSound(int soundId, bool soundFlag);
+    void WringSheet();
+    void NewSheet();
+    void Smash();
+    void ApplyLanguage(bool language);
+    void SetFingerCursor(int finger);
+
+    // Pointer and keyboard handlers, in pixels of the sheet.
+    void SheetMouseDown(Qt::MouseButton button, int x, int y);
+    void SheetMouseMove(Qt::MouseButtons buttons, int x, int y);
+    void SheetKeyPress(int characterCode);
+
+    void setLoadingGauge(LoadingGauge *gauge) { m_gauge = gauge; }
+    bool isDrawingSheet() const { return m_drawingSheet; }
+    int HelpContextID() const { return m_helpContextId; }
+    void SetHelpContextID(int id) { m_helpContextId = id; }
+
+    PictureBox *sheet() const { return m_sheet; }
+    PictureBox *toolBarBox() const { return picToolBar; }
+    const QImage &bubbleImage(int state) const { return picTokalo.at(state); }
+    QMenu *popupMenu() const { return mnuPopup; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createMenus();
+    void applyPlacement();
+    void showInSavedState();
+    void StepGauge(int percent);
+    void Refresh();
+    QRect cellRect(int column, int row) const;
+    void drawRow(QPainter &painter, int row);
+
+    PictureBox *m_sheet = nullptr;
+    PictureBox *picToolBar = nullptr;
+    std::array<QImage, 2> picTokalo;
+    QRegion m_pending;
+    LoadingGauge *m_gauge = nullptr;
+    int m_helpContextId = 500;
+    bool m_mouseBusy = false;
+    bool m_drawingSheet = false;
+    bool m_closing = false;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuFileNew = nullptr;
+    QAction *mnuFileWrung = nullptr;
+    QAction *mnuFileExit = nullptr;
+    QMenu *mnuOption = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpTopic = nullptr;
+    QMenu *mnuPopup = nullptr;
+    QAction *mnuPopupSmash = nullptr;
+    QAction *mnuPopUpNew = nullptr;
+    QAction *mnuPopUpWring = nullptr;
+};
