@@ -1,0 +1,265 @@
+#include "TestSupport.h"
+#include "core/SettingsStore.h"
+#include "sheet/BubbleGrid.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+const QString App = QStringLiteral("Vantrel");
+const QString Section = QStringLiteral("Tokalo Tokalo");
+constexpr qint32 ScreenW = 15360;
+constexpr qint32 ScreenH = 11520;
+
+BubbleGrid fiveByFour()
+{
+    BubbleGrid grid;
+    grid.SizeGrid(150, 38 + 80, 38, 32, 20);
+    return grid;
+}
+
+void writeRaw(const QString &key, const QString &value)
+{
+    QSettings s(SettingsStore::filePath(App), QSettings::IniFormat);
+    s.setValue(key, value);
+}
+}
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+private slots:
+    void fileLivesInTheUsersConfigFolder();
+    void firstStartGivesTheDefaults();
+    void everythingRoundTrips();
+    void saveDeletesTheSectionFirst();
+    void unreadablePlacementIsNotWritten();
+    void loadRowsStopsAtTheFirstMissingRow();
+    void savedRowsBeyondTheSheetAreIgnored();
+    void badValuesReadAsDefaults_data();
+    void badValuesReadAsDefaults();
+    void outOfRangeOptionsAreKept();
+    void unwritableFolderFailsQuietly();
+    void corruptFileIsReplacedWhole();
+};
+
+void TestSettingsStore::fileLivesInTheUsersConfigFolder()
+{
+    TempConfig config;
+    QCOMPARE(SettingsStore::filePath(App), config.configPath() + QStringLiteral("/Vantrel.ini"));
+}
+
+void TestSettingsStore::firstStartGivesTheDefaults()
+{
+    TempConfig config;
+    AppState s;
+    s.TokaloCount = 77;
+    SettingsStore(App, Section).LoadSettings(s, ScreenW, ScreenH);
+    QCOMPARE(s.Left, 0);
+    QCOMPARE(s.Top, 0);
+    QCOMPARE(s.Width, ScreenW);
+    QCOMPARE(s.Height, ScreenH);
+    QCOMPARE(s.WindowState, 0);
+    QVERIFY(s.Sound);
+    QVERIFY(!s.AllwaysTop);
+    QVERIFY(!s.MaxOnStart);
+    QVERIFY(s.TipHelp);
+    QCOMPARE(s.Color, 0);
+    QCOMPARE(s.Size, 0);
+    QCOMPARE(s.Finger, 2);
+    QVERIFY(!s.Language);
+    QVERIFY(s.TokaloAdvice);
+    QCOMPARE(s.TokaloCount, qint64(0));
+    QVERIFY(!QFile::exists(SettingsStore::filePath(App)));
+}
+
+void TestSettingsStore::everythingRoundTrips()
+{
+    TempConfig config;
+    AppState saved;
+    saved.Sound = false;
+    saved.AllwaysTop = true;
+    saved.MaxOnStart = true;
+    saved.TipHelp = false;
+    saved.Color = 2;
+    saved.Size = 3;
+    saved.Finger = 1;
+    saved.Language = true;
+    saved.TokaloAdvice = false;
+    saved.TokaloCount = 12345;
+    BubbleGrid grid = fiveByFour();
+    grid.pop(1, 1);
+    grid.pop(5, 2);
+    grid.pop(3, 4);
+    const SettingsStore store(App, Section);
+    QVERIFY(store.Save(saved, SettingsStore::Placement{150, 300, 30000, 20000}, 2, grid));
+
+    AppState loaded;
+    store.LoadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.Left, 150);
+    QCOMPARE(loaded.Top, 300);
+    QCOMPARE(loaded.Width, 30000);
+    QCOMPARE(loaded.Height, 20000);
+    QCOMPARE(loaded.WindowState, 2);
+    QCOMPARE(loaded.Sound, false);
+    QCOMPARE(loaded.AllwaysTop, true);
+    QCOMPARE(loaded.MaxOnStart, true);
+    QCOMPARE(loaded.TipHelp, false);
+    QCOMPARE(loaded.Color, 2);
+    QCOMPARE(loaded.Size, 3);
+    QCOMPARE(loaded.Finger, 1);
+    QCOMPARE(loaded.Language, true);
+    QCOMPARE(loaded.TokaloAdvice, false);
+    QCOMPARE(loaded.TokaloCount, qint64(12345));
+
+    BubbleGrid restored = fiveByFour();
+    store.LoadRows(restored);
+    for (int row = 1; row <= grid.rowCount(); ++row)
+        QCOMPARE(restored.row(row), grid.row(row));
+
+    QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
+    QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/Sound")).toString(), QStringLiteral("False"));
+    QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString(), QStringLiteral("12345"));
+    QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0002")).toString(), grid.row(2));
+}
+
+void TestSettingsStore::saveDeletesTheSectionFirst()
+{
+    TempConfig config;
+    writeRaw(QStringLiteral("Tokalo Tokalo/Stale"), QStringLiteral("x"));
+    writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0099"), QStringLiteral("111"));
+    writeRaw(QStringLiteral("Another Program/Keep"), QStringLiteral("yes"));
+    QVERIFY(SettingsStore(App, Section).Save(AppState{}, std::nullopt, 0, fiveByFour()));
+    QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
+    QVERIFY(!raw.contains(QStringLiteral("Tokalo Tokalo/Stale")));
+    QVERIFY(!raw.contains(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0099")));
+    QVERIFY(raw.contains(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0004")));
+    QCOMPARE(raw.value(QStringLiteral("Another Program/Keep")).toString(), QStringLiteral("yes"));
+}
+
+void TestSettingsStore::unreadablePlacementIsNotWritten()
+{
+    TempConfig config;
+    const SettingsStore store(App, Section);
+    QVERIFY(store.Save(AppState{}, SettingsStore::Placement{1, 2, 3, 4}, 0, fiveByFour()));
+    QVERIFY(store.Save(AppState{}, std::nullopt, 1, fiveByFour()));
+    QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
+    for (const char *key : {"Top", "Left", "Height", "Width"})
+        QVERIFY2(!raw.contains(QStringLiteral("Tokalo Tokalo/") + QLatin1String(key)), key);
+    QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/WindowState")).toString(), QStringLiteral("1"));
+    AppState loaded;
+    store.LoadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.Width, ScreenW);
+    QCOMPARE(loaded.Left, 0);
+}
+
+void TestSettingsStore::loadRowsStopsAtTheFirstMissingRow()
+{
+    TempConfig config;
+    writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001"), QStringLiteral("11111"));
+    writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0002"), QStringLiteral("1"));
+    writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0004"), QStringLiteral("11111"));
+    BubbleGrid grid = fiveByFour();
+    SettingsStore(App, Section).LoadRows(grid);
+    QCOMPARE(grid.row(1), QStringLiteral("11111"));
+    QCOMPARE(grid.row(2), QStringLiteral("10000"));
+    QCOMPARE(grid.row(3), QStringLiteral("00000"));
+    QCOMPARE(grid.row(4), QStringLiteral("00000"));
+}
+
+void TestSettingsStore::savedRowsBeyondTheSheetAreIgnored()
+{
+    TempConfig config;
+    for (int i = 1; i <= 9; ++i)
+        writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo000%1").arg(i), QStringLiteral("111111"));
+    BubbleGrid grid = fiveByFour();
+    SettingsStore(App, Section).LoadRows(grid);
+    QCOMPARE(grid.rowCount(), 4);
+    QCOMPARE(grid.row(4), QStringLiteral("11111"));
+}
+
+void TestSettingsStore::badValuesReadAsDefaults_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("letters in WindowState") << "WindowState" << "max";
+    QTest::newRow("empty Left") << "Left" << "";
+    QTest::newRow("Width beyond 32 bits") << "Width" << "99999999999";
+    QTest::newRow("Sound not a boolean") << "Sound" << "loud";
+    QTest::newRow("Finger letters") << "Finger" << "thumb";
+    QTest::newRow("TokaloCount negative") << "TokaloCount" << "-12";
+    QTest::newRow("TokaloCount letters") << "TokaloCount" << "many";
+}
+
+void TestSettingsStore::badValuesReadAsDefaults()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    TempConfig config;
+    writeRaw(QStringLiteral("Tokalo Tokalo/") + key, value);
+    AppState loaded;
+    SettingsStore(App, Section).LoadSettings(loaded, ScreenW, ScreenH);
+    AppState defaults;
+    defaults.Width = ScreenW;
+    defaults.Height = ScreenH;
+    QCOMPARE(loaded.WindowState, defaults.WindowState);
+    QCOMPARE(loaded.Left, defaults.Left);
+    QCOMPARE(loaded.Width, defaults.Width);
+    QCOMPARE(loaded.Sound, defaults.Sound);
+    QCOMPARE(loaded.Finger, defaults.Finger);
+    QCOMPARE(loaded.TokaloCount, qint64(0));
+}
+
+void TestSettingsStore::outOfRangeOptionsAreKept()
+{
+    TempConfig config;
+    writeRaw(QStringLiteral("Tokalo Tokalo/Color"), QStringLiteral("7"));
+    writeRaw(QStringLiteral("Tokalo Tokalo/Size"), QStringLiteral("-1"));
+    writeRaw(QStringLiteral("Tokalo Tokalo/Finger"), QStringLiteral("9"));
+    writeRaw(QStringLiteral("Tokalo Tokalo/TokaloCount"), QStringLiteral("100000000000000"));
+    AppState loaded;
+    SettingsStore(App, Section).LoadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.Color, 7);
+    QCOMPARE(loaded.Size, -1);
+    QCOMPARE(loaded.Finger, 9);
+    QCOMPARE(loaded.TokaloCount, qint64(99'999'999'999'999));
+}
+
+void TestSettingsStore::unwritableFolderFailsQuietly()
+{
+    TempConfig config;
+    // A regular file where the config folder should be: nothing can be created below it.
+    QFile blocker(config.configPath() + QStringLiteral("/blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_CONFIG_HOME", (config.configPath() + QStringLiteral("/blocker/config")).toUtf8());
+    const SettingsStore store(App, Section);
+    QVERIFY(!store.Save(AppState{}, std::nullopt, 0, fiveByFour()));
+    AppState loaded;
+    store.LoadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.Finger, 2);
+}
+
+void TestSettingsStore::corruptFileIsReplacedWhole()
+{
+    TempConfig config;
+    QFile file(SettingsStore::filePath(App));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk.append(char((i * 7919 + 13) % 256));
+    file.write(junk);
+    file.close();
+    const SettingsStore store(App, Section);
+    AppState loaded;
+    store.LoadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.Finger, 2);
+    loaded.TokaloCount = 5;
+    QVERIFY(store.Save(loaded, std::nullopt, 0, fiveByFour()));
+    AppState again;
+    store.LoadSettings(again, ScreenW, ScreenH);
+    QCOMPARE(again.TokaloCount, qint64(5));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "test_SettingsStore.moc"

@@ -1,0 +1,191 @@
+#include "sheet/BubbleGrid.h"
+
+#include <QTest>
+
+class TestBubbleGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void rowLengths_data();
+    void rowLengths();
+    void rowCount_data();
+    void rowCount();
+    void cellAtPoint_data();
+    void cellAtPoint();
+    void cellAtPointInvertsThePositionRule_data();
+    void cellAtPointInvertsThePositionRule();
+    void evenRowsEndHalfACellLeft();
+    void popMarksOnlyIntactExistingBubbles();
+    void firstIntactIsInReadingOrder();
+    void mergeSavedRow_data();
+    void mergeSavedRow();
+};
+
+void TestBubbleGrid::rowLengths_data()
+{
+    QTest::addColumn<int>("fsw");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("odd");
+    QTest::addColumn<int>("even");
+    QTest::newRow("1024 / 32: even rows one longer") << 1024 << 32 << 32 << 33;
+    QTest::newRow("1024 / 192") << 1024 << 192 << 6 << 6;
+    QTest::newRow("1000 / 64") << 1000 << 64 << 16 << 16;
+    QTest::newRow("1000 / 32") << 1000 << 32 << 32 << 32;
+    QTest::newRow("1920 / 128") << 1920 << 128 << 15 << 16;
+}
+
+void TestBubbleGrid::rowLengths()
+{
+    QFETCH(int, fsw);
+    QFETCH(int, w);
+    QFETCH(int, odd);
+    QFETCH(int, even);
+    BubbleGrid grid;
+    grid.SizeGrid(fsw, 740, 38, w, w * 5 / 8);
+    QCOMPARE(grid.rowLength(1), odd);
+    QCOMPARE(grid.rowLength(2), even);
+    QCOMPARE(grid.rowLength(3), odd);
+    QCOMPARE(grid.row(1), QString(odd, QLatin1Char('0')));
+}
+
+void TestBubbleGrid::rowCount_data()
+{
+    QTest::addColumn<int>("fsh");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("740: 702 px of sheet") << 740 << 20 << 36;
+    QTest::newRow("738: 700 px of sheet") << 738 << 20 << 35;
+    QTest::newRow("739") << 739 << 20 << 36;
+    QTest::newRow("ultra super large") << 1040 << 120 << 9;
+    QTest::newRow("no room under the toolbar") << 38 << 20 << 0;
+}
+
+void TestBubbleGrid::rowCount()
+{
+    QFETCH(int, fsh);
+    QFETCH(int, h);
+    QFETCH(int, rows);
+    BubbleGrid grid;
+    grid.SizeGrid(1024, fsh, 38, 32, h);
+    QCOMPARE(grid.rowCount(), rows);
+}
+
+void TestBubbleGrid::cellAtPoint_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::newRow("top left") << 0 << 38 << 1 << 1;
+    QTest::newRow("last pixel of the first cell") << 31 << 57 << 1 << 1;
+    QTest::newRow("row 2 left half cell") << 0 << 58 << 1 << 2;
+    QTest::newRow("row 2 last pixel of the half cell") << 15 << 58 << 1 << 2;
+    QTest::newRow("row 2 second cell") << 16 << 58 << 2 << 2;
+    QTest::newRow("row 3") << 40 << 78 << 2 << 3;
+    QTest::newRow("just above the sheet drops towards zero") << 5 << 30 << 1 << 1;
+    QTest::newRow("a full cell above the sheet") << 5 << 18 << 1 << 0;
+}
+
+void TestBubbleGrid::cellAtPoint()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    BubbleGrid grid;
+    grid.SizeGrid(1024, 740, 38, 32, 20);
+    QCOMPARE(grid.CellAtPoint(x, y), (BubbleGrid::Cell{column, row}));
+}
+
+void TestBubbleGrid::cellAtPointInvertsThePositionRule_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::newRow("normal") << 32 << 20;
+    QTest::newRow("large") << 64 << 40;
+    QTest::newRow("ultra super large") << 192 << 120;
+}
+
+void TestBubbleGrid::cellAtPointInvertsThePositionRule()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    BubbleGrid grid;
+    grid.SizeGrid(1024, 768, 38, w, h);
+    for (int row = 1; row <= grid.rowCount(); ++row) {
+        for (int column = 1; column <= grid.rowLength(row); ++column) {
+            const QPoint p = grid.CellPosition(column, row);
+            const BubbleGrid::Cell expected{column, row};
+            for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+                const QPoint q = p + corner;
+                if (q.x() < 0)
+                    continue;
+                QCOMPARE(grid.CellAtPoint(q.x(), q.y()), expected);
+            }
+        }
+    }
+}
+
+void TestBubbleGrid::evenRowsEndHalfACellLeft()
+{
+    BubbleGrid grid;
+    grid.SizeGrid(1024, 740, 38, 32, 20);
+    QCOMPARE(grid.CellPosition(1, 2).x(), -16);
+    QCOMPARE(grid.CellPosition(33, 2).x() + 32, 1040);
+
+    grid.SizeGrid(1000, 740, 38, 64, 40);
+    QCOMPARE(grid.CellPosition(16, 2).x() + 64, 992);
+    const BubbleGrid::Cell strip = grid.CellAtPoint(995, 38 + 40);
+    QCOMPARE(strip, (BubbleGrid::Cell{17, 2}));
+    QVERIFY(!grid.exists(strip.column, strip.row));
+}
+
+void TestBubbleGrid::popMarksOnlyIntactExistingBubbles()
+{
+    BubbleGrid grid;
+    grid.SizeGrid(128, 38 + 60, 38, 32, 20);
+    QVERIFY(grid.pop(2, 1));
+    QVERIFY(grid.isPopped(2, 1));
+    QVERIFY(!grid.pop(2, 1));
+    QVERIFY(!grid.pop(0, 1));
+    QVERIFY(!grid.pop(5, 1));
+    QVERIFY(!grid.pop(1, 4));
+    QCOMPARE(grid.row(1), QStringLiteral("0100"));
+}
+
+void TestBubbleGrid::firstIntactIsInReadingOrder()
+{
+    BubbleGrid grid;
+    grid.SizeGrid(64, 38 + 40, 38, 32, 20);
+    QCOMPARE(grid.firstIntact(), (BubbleGrid::Cell{1, 1}));
+    grid.pop(1, 1);
+    grid.pop(2, 1);
+    QCOMPARE(grid.firstIntact(), (BubbleGrid::Cell{1, 2}));
+    for (int c = 1; c <= grid.rowLength(2); ++c)
+        grid.pop(c, 2);
+    QCOMPARE(grid.firstIntact(), (BubbleGrid::Cell{}));
+}
+
+void TestBubbleGrid::mergeSavedRow_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("merged");
+    QTest::newRow("shorter row completed with intact bubbles") << "1111" << "11110";
+    QTest::newRow("longer row cut") << "101011" << "10101";
+    QTest::newRow("exact") << "01010" << "01010";
+    QTest::newRow("empty") << "" << "00000";
+    QTest::newRow("other characters read as intact") << "1x1 9" << "10100";
+}
+
+void TestBubbleGrid::mergeSavedRow()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, merged);
+    BubbleGrid grid;
+    grid.SizeGrid(150, 38 + 20, 38, 32, 20);
+    QCOMPARE(grid.rowLength(1), 5);
+    grid.mergeSavedRow(1, saved);
+    QCOMPARE(grid.row(1), merged);
+}
+
+QTEST_APPLESS_MAIN(TestBubbleGrid)
+#include "test_BubbleGrid.moc"
