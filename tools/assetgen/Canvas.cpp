@@ -43,32 +43,6 @@ void Canvas::paint(const Shape &shape, quint8 colour)
                 setPixel(x, y, colour);
 }
 
-void Canvas::erase(const Shape &shape)
-{
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x)
-            if (shape.at(x, y))
-                clearPixel(x, y);
-}
-
-Shape Canvas::opaqueShape() const
-{
-    Shape shape(m_width, m_height);
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x)
-            shape.set(x, y, opaque(x, y));
-    return shape;
-}
-
-Shape Canvas::colourShape(quint8 colour) const
-{
-    Shape shape(m_width, m_height);
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x)
-            shape.set(x, y, opaque(x, y) && this->colour(x, y) == colour);
-    return shape;
-}
-
 void Canvas::place(const Canvas &source, int x, int y)
 {
     for (int sy = 0; sy < source.height(); ++sy)

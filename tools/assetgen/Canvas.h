@@ -19,9 +19,6 @@ public:
     void clearPixel(int x, int y);
 
     void paint(const Shape &shape, quint8 colour);
-    void erase(const Shape &shape);
-    Shape opaqueShape() const;
-    Shape colourShape(quint8 colour) const;
 
     // Copies colours and opacity of source to (x, y).
     void place(const Canvas &source, int x, int y);

@@ -138,6 +138,18 @@ Shape Shape::eroded(int steps) const
     return result;
 }
 
+Shape Shape::smoothed() const
+{
+    Shape result = *this;
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x) {
+            const int neighbours = int(at(x - 1, y)) + int(at(x + 1, y)) + int(at(x, y - 1)) + int(at(x, y + 1));
+            if (at(x, y) && neighbours <= 1)
+                result.set(x, y, false);
+        }
+    return result;
+}
+
 Shape Shape::chequered(int parity) const
 {
     Shape result = *this;

@@ -35,6 +35,9 @@ public:
     Shape eroded(int steps = 1) const;
     // The pixels of the shape that touch the outside (a one-pixel outline).
     Shape border() const { return subtracted(eroded()); }
+    // Drops lone pixels that stick out (at most one four-neighbour inside), the nubs a small
+    // ellipse gets at its poles.
+    Shape smoothed() const;
     // Keeps every other pixel, the chequered half-tone.
     Shape chequered(int parity = 0) const;
 
