@@ -1,0 +1,100 @@
+#include "e2e/E2eSupport.h"
+
+#include <QFileInfo>
+#include <QTest>
+#include <csignal>
+
+using e2e::Tokalo;
+
+class TestLifecycle : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartWritesEveryDefault();
+    void secondStartHandsOverAndLeavesNoTrace();
+    void sigtermSavesLikeTheCloseBox();
+    void halfPoppedSheetComesBackByTheMergeRule();
+};
+
+void TestLifecycle::firstStartWritesEveryDefault()
+{
+    Tokalo tokalo;
+    QProcess *app = tokalo.start();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    QCOMPARE(app->exitCode(), 0);
+
+    const QList<QPair<QString, QString>> defaults = {
+        {"WindowState", "0"}, {"Sound", "True"}, {"AllwaysTop", "False"}, {"MaxOnStart", "False"},
+        {"Color", "0"}, {"Size", "0"}, {"Finger", "2"}, {"TipHelp", "True"}, {"Language", "False"},
+        {"TokaloAdvice", "True"}, {"TokaloCount", "0"}};
+    for (const auto &[key, value] : defaults)
+        QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/") + key).toString(), value);
+    for (const char *key : {"Top", "Left", "Height", "Width"})
+        QVERIFY2(tokalo.setting(QStringLiteral("Tokalo Tokalo/") + QLatin1String(key)).toString().toInt() >= 0, key);
+    QVERIFY(tokalo.setting(QStringLiteral("Tokalo Tokalo/Width")).toInt() > 0);
+    const QString row1 = tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001")).toString();
+    QCOMPARE(row1, QString(row1.size(), QLatin1Char('0')));
+    QCOMPARE(row1.size(), 32);
+}
+
+void TestLifecycle::secondStartHandsOverAndLeavesNoTrace()
+{
+    Tokalo tokalo;
+    QProcess *first = tokalo.start();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    e2e::xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
+    QVERIFY(e2e::waitFor([&] { return Tokalo::findMainWindow().isEmpty(); }));
+
+    QProcess *second = tokalo.start();
+    QVERIFY(Tokalo::waitForExit(second));
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(tokalo.settingsFile()));
+    QVERIFY(e2e::waitFor([&] { return Tokalo::findMainWindow() == window; }));
+    QCOMPARE(e2e::run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--pid"), QString::number(second->processId())}),
+             QString());
+
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(first));
+    QVERIFY(QFileInfo::exists(tokalo.settingsFile()));
+}
+
+void TestLifecycle::sigtermSavesLikeTheCloseBox()
+{
+    Tokalo tokalo;
+    QProcess *app = tokalo.start();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::activate(window);
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("space"), QStringLiteral("space")});
+    ::kill(pid_t(app->processId()), SIGTERM);
+    QVERIFY(Tokalo::waitForExit(app));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString(), QStringLiteral("3"));
+    QVERIFY(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001")).toString().startsWith(QStringLiteral("1110")));
+}
+
+void TestLifecycle::halfPoppedSheetComesBackByTheMergeRule()
+{
+    Tokalo tokalo;
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001"), QStringLiteral("1111"));
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0002"), QString(40, QLatin1Char('1')));
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0004"), QStringLiteral("1111"));
+    QProcess *app = tokalo.start();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    const auto row = [&](int i) {
+        return tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo%1").arg(i, 4, 10, QLatin1Char('0'))).toString();
+    };
+    QCOMPARE(row(1), QStringLiteral("1111") + QString(28, QLatin1Char('0')));
+    QCOMPARE(row(2), QString(33, QLatin1Char('1')));
+    QCOMPARE(row(3), QString(32, QLatin1Char('0')));
+    QCOMPARE(row(4), QString(33, QLatin1Char('0')));
+}
+
+QTEST_GUILESS_MAIN(TestLifecycle)
+#include "test_e2e_lifecycle.moc"
