@@ -55,10 +55,7 @@ void verifyPixels(const AviClip &clip, const AviBuilder &builder)
 
 void TestAviClip::readsTheProgramsClip()
 {
-    const QByteArray data = ResourceCatalogue::OpenAnimation(110);
-    if (data.isEmpty())
-        QSKIP("animation 110 is not among the resources yet");
-    const auto clip = AviClip::parse(data);
+    const auto clip = AviClip::parse(ResourceCatalogue::OpenAnimation(110));
     QVERIFY(clip.has_value());
     QCOMPARE(clip->frameCount(), 4);
     QCOMPARE(clip->frameSize(), QSize(32, 32));
