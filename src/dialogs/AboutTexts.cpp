@@ -1,0 +1,112 @@
+#include "dialogs/AboutTexts.h"
+
+#include "TokaloVersion.h"
+
+namespace {
+const QString HomePageAddress = QStringLiteral("https://tokalo.example.org/");
+const QString Platforms = QStringLiteral(" for Windows 9x/Me/NT/2000");
+constexpr int GroupSize = 3;
+
+QString productName()
+{
+    return QString::fromUtf8(TokaloVersion::ProductName);
+}
+}
+
+AboutTexts::AboutTexts(bool english, QString settingsSection, QString authorName)
+    : m_english(english), m_settingsSection(std::move(settingsSection)), m_authorName(std::move(authorName))
+{
+}
+
+QString AboutTexts::version()
+{
+    return QString::number(TokaloVersion::Major) + QLatin1Char('.') + QString::number(TokaloVersion::Minor);
+}
+
+QString AboutTexts::build()
+{
+    return QStringLiteral(" [Build:") + QString::number(TokaloVersion::Revision) + QLatin1Char(']');
+}
+
+QString AboutTexts::Caption() const
+{
+    return m_english ? QStringLiteral("About ") + m_settingsSection : productName() + QStringLiteral("のバージョン情報");
+}
+
+QString AboutTexts::Title() const
+{
+    if (m_english)
+        return m_settingsSection + Platforms + QStringLiteral(" Version ") + version() + build();
+    return productName() + Platforms + QStringLiteral("\n Version ") + version() + build();
+}
+
+QString AboutTexts::Counter(qint64 count, const QLocale &locale) const
+{
+    if (m_english)
+        return QStringLiteral("Pressed ") + m_settingsSection + QStringLiteral(" : ") + GroupedDigits(count, locale, true);
+    return QStringLiteral("潰した") + productName() + QStringLiteral(" : ") + GroupedDigits(count, locale, false)
+        + QStringLiteral(" 個");
+}
+
+QString AboutTexts::MailTip() const
+{
+    if (m_english)
+        return QStringLiteral("If this click then you can mail to ") + m_authorName + QLatin1Char('.');
+    return QStringLiteral("ここをクリックすると、作者にメールを出すことができます。");
+}
+
+QString AboutTexts::HomePageTip() const
+{
+    if (m_english)
+        return QStringLiteral("If this click then you can see ") + m_authorName + QStringLiteral("'s HomePage.");
+    return QStringLiteral("ここをクリックすると、作者のホームページを見ることができます。");
+}
+
+QString AboutTexts::SysInfoCaption() const
+{
+    return m_english ? QStringLiteral("&System Info...") : QStringLiteral("システム情報(&S)...");
+}
+
+QString AboutTexts::Copyright(const QString &copyrightYears, const QString &authorName)
+{
+    return QStringLiteral("Copyright (C) ") + copyrightYears + QLatin1Char(' ') + authorName;
+}
+
+QString AboutTexts::OSVersion(const QString &osName, const QString &platformType)
+{
+    return QStringLiteral("OS : ") + osName + QLatin1Char('\n') + platformType;
+}
+
+QString AboutTexts::Mail()
+{
+    return QStringLiteral("E-Mail : ") + QString::fromUtf8(TokaloVersion::CompanyName);
+}
+
+QString AboutTexts::HomePage()
+{
+    return QStringLiteral("HomePage : ") + HomePageAddress;
+}
+
+QUrl AboutTexts::MailUrl()
+{
+    return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(TokaloVersion::CompanyName));
+}
+
+QUrl AboutTexts::HomePageUrl()
+{
+    return QUrl(HomePageAddress);
+}
+
+QString AboutTexts::GroupedDigits(qint64 count, const QLocale &locale, bool zeroAsEmpty)
+{
+    if (count == 0 && zeroAsEmpty)
+        return {};
+    const QString digits = QString::number(count < 0 ? -count : count);
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % GroupSize == 0)
+            grouped += locale.groupSeparator();
+        grouped += digits.at(i);
+    }
+    return count < 0 ? QLatin1Char('-') + grouped : grouped;
+}
