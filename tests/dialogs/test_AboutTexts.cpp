@@ -1,0 +1,96 @@
+#include "dialogs/AboutTexts.h"
+
+#include <QtTest>
+
+// The about box's texts in both languages; counters with a forced grouping separator.
+class TestAboutTexts : public QObject {
+    Q_OBJECT
+
+private:
+    const QString Section = QStringLiteral("Tokalo Tokalo");
+    const QString Author = QStringLiteral("Tokalo Project");
+
+    AboutTexts texts(bool english) const { return AboutTexts(english, Section, Author); }
+
+private slots:
+    void counter_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("expected");
+
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("English 0") << true << us << qint64(0) << "Pressed Tokalo Tokalo : ";
+        QTest::newRow("English 1") << true << us << qint64(1) << "Pressed Tokalo Tokalo : 1";
+        QTest::newRow("English 999") << true << us << qint64(999) << "Pressed Tokalo Tokalo : 999";
+        QTest::newRow("English 1000") << true << us << qint64(1000) << "Pressed Tokalo Tokalo : 1,000";
+        QTest::newRow("English 1234567") << true << us << qint64(1234567) << "Pressed Tokalo Tokalo : 1,234,567";
+        QTest::newRow("Japanese 0") << false << us << qint64(0) << "潰したTokalo : 0 個";
+        QTest::newRow("Japanese 1") << false << us << qint64(1) << "潰したTokalo : 1 個";
+        QTest::newRow("Japanese 1234567") << false << us << qint64(1234567) << "潰したTokalo : 1,234,567 個";
+        QTest::newRow("Japanese largest") << false << us << qint64(99'999'999'999'999)
+                                          << "潰したTokalo : 99,999,999,999,999 個";
+        QTest::newRow("user's separator") << true << german << qint64(1234567) << "Pressed Tokalo Tokalo : 1.234.567";
+        QTest::newRow("user's separator, Japanese") << false << german << qint64(1234567) << "潰したTokalo : 1.234.567 個";
+    }
+
+    void counter()
+    {
+        QFETCH(bool, english);
+        QFETCH(QLocale, locale);
+        QFETCH(qint64, count);
+        QFETCH(QString, expected);
+        QCOMPARE(texts(english).Counter(count, locale), expected);
+    }
+
+    void languageTexts_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("mailTip");
+        QTest::addColumn<QString>("homePageTip");
+        QTest::addColumn<QString>("sysInfo");
+
+        QTest::newRow("English") << true << "About Tokalo Tokalo"
+                                 << "Tokalo Tokalo for Windows 9x/Me/NT/2000 Version 0.45 [Build:40]"
+                                 << "If this click then you can mail to Tokalo Project."
+                                 << "If this click then you can see Tokalo Project's HomePage."
+                                 << "&System Info...";
+        QTest::newRow("Japanese") << false << "Tokaloのバージョン情報"
+                                  << "Tokalo for Windows 9x/Me/NT/2000\n Version 0.45 [Build:40]"
+                                  << "ここをクリックすると、作者にメールを出すことができます。"
+                                  << "ここをクリックすると、作者のホームページを見ることができます。"
+                                  << "システム情報(&S)...";
+    }
+
+    void languageTexts()
+    {
+        QFETCH(bool, english);
+        const AboutTexts t = texts(english);
+        QTEST(t.Caption(), "caption");
+        QTEST(t.Title(), "title");
+        QTEST(t.MailTip(), "mailTip");
+        QTEST(t.HomePageTip(), "homePageTip");
+        QTEST(t.SysInfoCaption(), "sysInfo");
+    }
+
+    void fixedTexts()
+    {
+        QCOMPARE(AboutTexts::Copyright(QStringLiteral("2025-2026"), Author),
+                 QStringLiteral("Copyright (C) 2025-2026 Tokalo Project"));
+        QCOMPARE(AboutTexts::OSVersion(QStringLiteral("Debian GNU/Linux 12 (bookworm) (Linux 6.1.0)"),
+                                       QStringLiteral("Qt Version 6.4.2")),
+                 QStringLiteral("OS : Debian GNU/Linux 12 (bookworm) (Linux 6.1.0)\nQt Version 6.4.2"));
+        QCOMPARE(AboutTexts::OSVersion(QString(), QString()), QStringLiteral("OS : \n"));
+        QCOMPARE(AboutTexts::Mail(), QStringLiteral("E-Mail : tokalo@example.org"));
+        QCOMPARE(AboutTexts::HomePage(), QStringLiteral("HomePage : https://tokalo.example.org/"));
+        QCOMPARE(AboutTexts::MailUrl(), QUrl(QStringLiteral("mailto:tokalo@example.org")));
+        QCOMPARE(AboutTexts::HomePageUrl(), QUrl(QStringLiteral("https://tokalo.example.org/")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAboutTexts)
+#include "test_AboutTexts.moc"
