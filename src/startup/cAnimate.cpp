@@ -10,6 +10,16 @@ cAnimate::~cAnimate()
         Destroy();
 }
 
+PictureBox *cAnimate::PictureBox() const
+{
+    return m_pictureBox;
+}
+
+AnimateControl *cAnimate::AnimateWnd() const
+{
+    return m_animateWnd;
+}
+
 void cAnimate::SetPictureBox(::PictureBox *ctlNewPictureBox)
 {
     m_pictureBox = ctlNewPictureBox;

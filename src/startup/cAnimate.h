@@ -20,7 +20,7 @@ public:
     bool Center() const { return m_center; }
     void SetCenter(bool blnNewCenter) { m_center = blnNewCenter; }
 
-    ::PictureBox *PictureBox() const { return m_pictureBox; }
+    ::PictureBox *PictureBox() const;
     // Makes the control, filling the box.
     void SetPictureBox(::PictureBox *ctlNewPictureBox);
     // Opens the clip stored under this number; with AutoPlay it loops at once.
@@ -28,7 +28,7 @@ public:
     void AnimateStop();
     void Destroy();
 
-    AnimateControl *AnimateWnd() const { return m_animateWnd; }
+    AnimateControl *AnimateWnd() const;
 
 private:
     QPointer<AnimateControl> m_animateWnd;

@@ -9,6 +9,16 @@ cProgressBar::~cProgressBar()
     destroyControl();
 }
 
+PictureBox *cProgressBar::PictureBox() const
+{
+    return m_pictureBox;
+}
+
+QProgressBar *cProgressBar::hwnd() const
+{
+    return m_control;
+}
+
 void cProgressBar::SetPictureBox(::PictureBox *ctlNewPictureBox)
 {
     m_pictureBox = ctlNewPictureBox;

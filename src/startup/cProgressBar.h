@@ -15,7 +15,7 @@ public:
     cProgressBar &operator=(const cProgressBar &) = delete;
     ~cProgressBar();
 
-    ::PictureBox *PictureBox() const { return m_pictureBox; }
+    ::PictureBox *PictureBox() const;
     void SetPictureBox(::PictureBox *ctlNewPictureBox);
 
     qint32 Value() const { return m_value; }
@@ -26,7 +26,7 @@ public:
     qint32 Max() const { return m_max; }
     void SetMax(qint32 lngNewMax);
 
-    QProgressBar *hwnd() const { return m_control; }
+    QProgressBar *hwnd() const;
 
 private:
     void destroyControl();

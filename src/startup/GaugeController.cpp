@@ -1,0 +1,37 @@
+#include "startup/GaugeController.h"
+
+#include "startup/cProgressBar.h"
+#include "startup/frmGauge.h"
+
+GaugeController::GaugeController(QWidget *mainWindow)
+    : m_mainWindow(mainWindow)
+{
+}
+
+GaugeController::~GaugeController()
+{
+    UnloadGauge();
+}
+
+void GaugeController::ShowGauge()
+{
+    UnloadGauge();
+    m_gauge = new frmGauge(m_mainWindow);
+    m_gauge->Load();
+}
+
+void GaugeController::SetProgress(int percent)
+{
+    GaugeProgress().SetValue(percent);
+    if (m_gauge)
+        m_gauge->repaint();
+}
+
+void GaugeController::UnloadGauge()
+{
+    if (!m_gauge)
+        return;
+    m_gauge->close();
+    // Unloading is immediate: the next drawing loads a new gauge with new controls.
+    delete m_gauge.data();
+}

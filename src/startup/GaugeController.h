@@ -1,0 +1,26 @@
+#pragma once
+
+#include "sheet/LoadingGauge.h"
+
+#include <QPointer>
+
+class QWidget;
+class frmGauge;
+
+// Gives the sheet drawing its loading gauge: a freshly loaded frmGauge for every drawing,
+// placed over the main window when that window is visible.
+class GaugeController : public LoadingGauge {
+public:
+    explicit GaugeController(QWidget *mainWindow = nullptr);
+    ~GaugeController() override;
+
+    void ShowGauge() override;
+    void SetProgress(int percent) override;
+    void UnloadGauge() override;
+
+    frmGauge *gauge() const { return m_gauge; }
+
+private:
+    QPointer<QWidget> m_mainWindow;
+    QPointer<frmGauge> m_gauge;
+};
