@@ -1,0 +1,183 @@
+#include "dialogs/frmAdvice.h"
+
+#include "TokaloVersion.h"
+#include "core/basTokalo.h"
+#include "platform/PictureBox.h"
+#include "platform/cDraw3D.h"
+#include "platform/cWindow.h"
+#include "resources/ResourceCatalogue.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int Margin = 16;
+constexpr int Gap = 8;
+constexpr QSize FrameSize(240, 120);
+// The sunken border of the advice panel; its inside starts this far in.
+constexpr int FrameBorder = 2;
+constexpr int BulbStrip = 32;
+constexpr int BulbIcon = 300;
+constexpr int CheckBoxHeightTwips = 375;
+constexpr int OkWidthTwips = 1575;
+constexpr double CheckBoxWidthFactor = 1.2;
+constexpr int AdviceCountString = 1000;
+
+QString productName()
+{
+    return QString::fromUtf8(TokaloVersion::ProductName);
+}
+
+int adviceCount()
+{
+    return qint16(ResourceCatalogue::LoadResString(AdviceCountString).trimmed().toInt());
+}
+
+int bottomOf(const QWidget *widget)
+{
+    return widget->y() + widget->height();
+}
+
+int rightOf(const QWidget *widget)
+{
+    return widget->x() + widget->width();
+}
+}
+
+const QString frmAdvice::ClosingMessage = QStringLiteral(
+    "一度にそんなにたくさん見るなんて、楽しみが無くなってしまうでしょ?次回起動時までのお楽しみ。♪");
+
+frmAdvice::frmAdvice(QWidget *mainWindow, const QString &argumentText)
+    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                              | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_mainWindow(mainWindow),
+      m_picker(argumentText, adviceCount())
+{
+    setModal(true);
+    createControls();
+    applyDialogFont();
+    layOutControls();
+
+    basTokalo::RandomizeFromClock();
+    txtAdvice->setPlainText(PickAdvice());
+    cmdNext->setEnabled(!m_picker.optionGiven());
+    chkAdvice->setChecked(basTokalo::appState().TokaloAdvice);
+
+    setWindowTitle(productName() + QStringLiteral(" - アドバイス"));
+    setFixedSize(rightOf(cmdOK) + Margin, bottomOf(chkAdvice) + Margin);
+    placeOnScreen();
+    drawFrame();
+    SetHelpContextIds();
+    NextCount = 0;
+    cmdOK->setFocus();
+}
+
+void frmAdvice::createControls()
+{
+    m_background = new PictureBox(this);
+    m_background->lower();
+
+    picFrame = new PictureBox(this);
+    picFrame->setObjectName(QStringLiteral("picFrame"));
+    picFrame->setBackColor(palette().color(QPalette::Base));
+
+    txtAdvice = new QPlainTextEdit(picFrame);
+    txtAdvice->setObjectName(QStringLiteral("txtAdvice"));
+    txtAdvice->setReadOnly(true);
+    txtAdvice->setFrameShape(QFrame::NoFrame);
+    txtAdvice->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    txtAdvice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtAdvice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    chkAdvice = new QCheckBox(productName() + QStringLiteral("の起動時に表示"), this);
+    chkAdvice->setObjectName(QStringLiteral("chkAdvice"));
+    connect(chkAdvice, &QCheckBox::clicked, this, &frmAdvice::adviceClicked);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    cmdNext = new QPushButton(QStringLiteral("次を表示(&N)"), this);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    connect(cmdNext, &QPushButton::clicked, this, &frmAdvice::nextClicked);
+}
+
+void frmAdvice::applyDialogFont()
+{
+    const cWindow::FontDescription font = cWindow::MessageBoxFont(this);
+    cWindow::applyFont(this, font);
+    for (QWidget *control : std::initializer_list<QWidget *>{picFrame, txtAdvice, chkAdvice, cmdOK, cmdNext})
+        cWindow::applyFont(control, font);
+}
+
+void frmAdvice::layOutControls()
+{
+    picFrame->setGeometry(QRect(QPoint(Margin, Margin), FrameSize));
+    picFrame->setImageSize(FrameSize);
+    QPainter painter(&picFrame->image());
+    cDraw3D::DrawEdge(painter, picFrame->rect(), cDraw3D::EDGE_SUNKEN, palette());
+    const QRect inside = picFrame->rect().adjusted(FrameBorder, FrameBorder, -FrameBorder, -FrameBorder);
+    painter.drawPixmap(inside.topLeft(), ResourceCatalogue::LoadResIcon(BulbIcon).pixmap(BulbStrip, BulbStrip));
+    txtAdvice->setGeometry(inside.adjusted(0, BulbStrip, 0, 0));
+
+    const QString caption = chkAdvice->text();
+    const int captionWidth = int(CheckBoxWidthFactor * QFontMetrics(font()).horizontalAdvance(caption));
+    // The box and its spacing must not clip the caption, whatever the style's metrics.
+    chkAdvice->setGeometry(picFrame->x(), bottomOf(picFrame) + Gap,
+                           qMax(captionWidth, chkAdvice->sizeHint().width()),
+                           cWindow::toPixelsY(CheckBoxHeightTwips));
+
+    basTokalo::FitButtonHeight(cmdOK);
+    cmdOK->setFixedWidth(cWindow::toPixelsX(OkWidthTwips));
+    cmdOK->move(rightOf(picFrame) + Gap, picFrame->y());
+    cmdNext->setFixedSize(cmdOK->size());
+    cmdNext->move(cmdOK->x(), bottomOf(cmdOK) + Gap);
+}
+
+void frmAdvice::placeOnScreen()
+{
+    const bool mainShown = m_mainWindow && m_mainWindow->isVisible() && !m_mainWindow->isMinimized();
+    cWindow::SetChildWindowPos(mainShown ? m_mainWindow : nullptr, this);
+}
+
+void frmAdvice::drawFrame()
+{
+    m_background->setGeometry(rect());
+    m_background->setImageSize(size());
+    cDraw3D::TokaloForm(m_background->image(), width(), height(), palette());
+    m_background->update();
+}
+
+void frmAdvice::SetHelpContextIds()
+{
+    setProperty("HelpContextID", 400);
+    picFrame->setProperty("WhatsThisHelpID", 405);
+    cmdOK->setProperty("WhatsThisHelpID", 401);
+    cmdNext->setProperty("WhatsThisHelpID", 402);
+    chkAdvice->setProperty("WhatsThisHelpID", 704);
+}
+
+QString frmAdvice::PickAdvice() const
+{
+    return ResourceCatalogue::LoadResString(m_picker.PickAdvice(basTokalo::Rnd));
+}
+
+void frmAdvice::nextClicked()
+{
+    if (NextCount > 1) {
+        cmdNext->setEnabled(false);
+        txtAdvice->setPlainText(ClosingMessage);
+        return;
+    }
+    ++NextCount;
+    txtAdvice->setPlainText(PickAdvice());
+}
+
+void frmAdvice::adviceClicked()
+{
+    basTokalo::appState().TokaloAdvice = chkAdvice->isChecked();
+}

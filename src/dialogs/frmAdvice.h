@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dialogs/AdvicePicker.h"
+
+#include <QDialog>
+
+class PictureBox;
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+
+// The modal greeting at start: one advice, up to two more on request, and a box to switch
+// the greeting off for later starts. Japanese only, whatever the interface language.
+class frmAdvice : public QDialog {
+    Q_OBJECT
+public:
+    // mainWindow: frmTokalo, whose placement the dialog centres on (none centres on the screen).
+    // argumentText: the process's arguments after the program path (AdvicePicker::ArgumentText).
+    frmAdvice(QWidget *mainWindow, const QString &argumentText);
+
+    static const QString ClosingMessage;
+
+private:
+    void createControls();
+    void applyDialogFont();
+    void layOutControls();
+    void placeOnScreen();
+    void drawFrame();
+    void SetHelpContextIds();
+    QString PickAdvice() const;
+    void nextClicked();
+    void adviceClicked();
+
+    QWidget *m_mainWindow;
+    AdvicePicker m_picker;
+    qint16 NextCount = 0;
+
+    PictureBox *m_background = nullptr;
+    PictureBox *picFrame = nullptr;
+    QPlainTextEdit *txtAdvice = nullptr;
+    QCheckBox *chkAdvice = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdNext = nullptr;
+};

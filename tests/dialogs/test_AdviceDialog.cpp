@@ -1,0 +1,283 @@
+#include "core/basTokalo.h"
+#include "dialogs/frmAdvice.h"
+#include "platform/PictureBox.h"
+#include "platform/cWindow.h"
+#include "resources/ResourceCatalogue.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+// The greeting dialog: its layout, which advice it shows, Next, the start option and closing.
+class TestAdviceDialog : public QObject {
+    Q_OBJECT
+
+private:
+    static QSet<QString> advices()
+    {
+        QSet<QString> texts;
+        for (int n = 1001; n <= 1200; ++n)
+            texts.insert(ResourceCatalogue::LoadResString(n));
+        return texts;
+    }
+
+    template<class T>
+    static T *control(const frmAdvice &dialog, const char *name)
+    {
+        T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    static QString adviceText(const frmAdvice &dialog)
+    {
+        return control<QPlainTextEdit>(dialog, "txtAdvice")->toPlainText();
+    }
+
+    static QPushButton *nextButton(const frmAdvice &dialog) { return control<QPushButton>(dialog, "cmdNext"); }
+
+    static int bottomOf(const QWidget *w) { return w->y() + w->height(); }
+    static int rightOf(const QWidget *w) { return w->x() + w->width(); }
+
+private slots:
+    void init()
+    {
+        basTokalo::appState().TokaloAdvice = true;
+    }
+
+    void layoutFollowsThePixelDistances()
+    {
+        const frmAdvice dialog(nullptr, QString());
+        const auto *frame = control<PictureBox>(dialog, "picFrame");
+        const auto *text = control<QPlainTextEdit>(dialog, "txtAdvice");
+        const auto *check = control<QCheckBox>(dialog, "chkAdvice");
+        const auto *ok = control<QPushButton>(dialog, "cmdOK");
+        const auto *next = nextButton(dialog);
+
+        QCOMPARE(frame->geometry(), QRect(16, 16, 240, 120));
+        // Below the 32-pixel bulb strip, filling the inside of the bordered panel.
+        QCOMPARE(text->parentWidget(), frame);
+        QCOMPARE(text->geometry(), QRect(2, 2 + 32, 240 - 4, 120 - 4 - 32));
+        QCOMPARE(check->pos(), QPoint(16, 16 + 120 + 8));
+        QCOMPARE(check->height(), cWindow::toPixelsY(375));
+        QVERIFY(check->width() >= int(1.2 * QFontMetrics(dialog.font()).horizontalAdvance(check->text())));
+        QCOMPARE(ok->pos(), QPoint(16 + 240 + 8, 16));
+        QCOMPARE(ok->width(), cWindow::toPixelsX(1575));
+        QCOMPARE(ok->height(), QFontMetrics(ok->font()).boundingRect(QStringLiteral("OK")).height() + 12);
+        QCOMPARE(next->pos(), QPoint(ok->x(), bottomOf(ok) + 8));
+        QCOMPARE(next->size(), ok->size());
+        // The right and bottom margins equal the left and top ones.
+        QCOMPARE(dialog.size(), QSize(rightOf(ok) + 16, bottomOf(check) + 16));
+    }
+
+    void textsAreJapaneseInEitherLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Japanese") << false;
+        QTest::newRow("English") << true;
+    }
+
+    void textsAreJapaneseInEitherLanguage()
+    {
+        QFETCH(bool, english);
+        basTokalo::appState().Language = english;
+        const frmAdvice dialog(nullptr, QString());
+        basTokalo::appState().Language = false;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Tokalo - アドバイス"));
+        QCOMPARE(control<QCheckBox>(dialog, "chkAdvice")->text(), QStringLiteral("Tokaloの起動時に表示"));
+        QCOMPARE(nextButton(dialog)->text(), QStringLiteral("次を表示(&N)"));
+        QCOMPARE(control<QPushButton>(dialog, "cmdOK")->text(), QStringLiteral("OK"));
+        QVERIFY(control<QPlainTextEdit>(dialog, "txtAdvice")->isReadOnly());
+    }
+
+    void bulbSitsAtThePanelsTopLeft()
+    {
+        const frmAdvice dialog(nullptr, QString());
+        const QImage &panel = control<PictureBox>(dialog, "picFrame")->image();
+        const QColor window = dialog.palette().color(QPalette::Base);
+        const QImage bulb = ResourceCatalogue::LoadResIcon(300).pixmap(32, 32).toImage();
+        QVERIFY(!bulb.isNull());
+        int drawn = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                drawn += panel.pixelColor(2 + x, 2 + y) != window;
+        QVERIFY2(drawn > 32 * 32 / 4, qPrintable(QString::number(drawn)));
+        // The panel is the window colour beside the bulb.
+        QCOMPARE(panel.pixelColor(120, 20), window);
+    }
+
+    void namedAdviceDisablesNext_data()
+    {
+        QTest::addColumn<QString>("argumentText");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("named") << "/MES:1005" << 1005;
+        QTest::newRow("lower case") << "/mes:1005" << 1005;
+        QTest::newRow("last") << "/MES:1200" << 1200;
+        QTest::newRow("past the last") << "/MES:1201" << 1001;
+        QTest::newRow("before the first") << "/MES:0999" << 1001;
+        QTest::newRow("five digits") << "/MES:10050" << 1005;
+    }
+
+    void namedAdviceDisablesNext()
+    {
+        QFETCH(QString, argumentText);
+        QFETCH(int, expected);
+        const frmAdvice dialog(nullptr, argumentText);
+        QCOMPARE(adviceText(dialog), ResourceCatalogue::LoadResString(expected));
+        QVERIFY(!nextButton(dialog)->isEnabled());
+    }
+
+    void withoutTheOptionTheAdviceIsRandom_data()
+    {
+        QTest::addColumn<QString>("argumentText");
+        QTest::newRow("no arguments") << "";
+        QTest::newRow("other text") << "/MESS";
+    }
+
+    void withoutTheOptionTheAdviceIsRandom()
+    {
+        QFETCH(QString, argumentText);
+        const QSet<QString> table = advices();
+        QSet<QString> seen;
+        for (int i = 0; i < 10; ++i) {
+            const frmAdvice dialog(nullptr, argumentText);
+            QVERIFY(table.contains(adviceText(dialog)));
+            QVERIFY(nextButton(dialog)->isEnabled());
+            seen.insert(adviceText(dialog));
+            // The generator is seeded from the millisecond clock: let it move on.
+            const qint64 seeded = QDateTime::currentMSecsSinceEpoch();
+            QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() > seeded);
+        }
+        QVERIFY2(seen.size() > 1, "ten dialogs all showed the same advice");
+    }
+
+    void nextGivesTwoMoreAdvicesThenTheMessage()
+    {
+        const frmAdvice dialog(nullptr, QString());
+        const QSet<QString> table = advices();
+        QPushButton *next = nextButton(dialog);
+
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(table.contains(adviceText(dialog)));
+        QVERIFY(next->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(table.contains(adviceText(dialog)));
+        QVERIFY(next->isEnabled());
+
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(adviceText(dialog), frmAdvice::ClosingMessage);
+        QCOMPARE(frmAdvice::ClosingMessage,
+                 QStringLiteral("一度にそんなにたくさん見るなんて、楽しみが無くなってしまうでしょ?次回起動時までのお楽しみ。♪"));
+        QVERIFY(!next->isEnabled());
+    }
+
+    void checkBoxWritesTheOptionAtOnce_data()
+    {
+        QTest::addColumn<bool>("initial");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void checkBoxWritesTheOptionAtOnce()
+    {
+        QFETCH(bool, initial);
+        basTokalo::appState().TokaloAdvice = initial;
+        frmAdvice dialog(nullptr, QString());
+        auto *check = control<QCheckBox>(dialog, "chkAdvice");
+        QCOMPARE(check->isChecked(), initial);
+
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(basTokalo::appState().TokaloAdvice, !initial);
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(basTokalo::appState().TokaloAdvice, initial);
+    }
+
+    void uncheckedThenEscapeKeepsTheGreetingOff()
+    {
+        frmAdvice dialog(nullptr, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(control<QCheckBox>(dialog, "chkAdvice"), Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog.isVisible());
+        QVERIFY(!basTokalo::appState().TokaloAdvice);
+    }
+
+    void enterAndEscapeClose_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(QDialog::Accepted);
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+
+    void enterAndEscapeClose()
+    {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        frmAdvice dialog(nullptr, QString());
+        dialog.setResult(-1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.focusWidget(), control<QPushButton>(dialog, "cmdOK"));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key(key));
+        QTRY_VERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+    }
+
+    void helpNumbers()
+    {
+        const frmAdvice dialog(nullptr, QString());
+        QCOMPARE(dialog.property("HelpContextID").toInt(), 400);
+        QCOMPARE(control<PictureBox>(dialog, "picFrame")->property("WhatsThisHelpID").toInt(), 405);
+        QCOMPARE(control<QPushButton>(dialog, "cmdOK")->property("WhatsThisHelpID").toInt(), 401);
+        QCOMPARE(nextButton(dialog)->property("WhatsThisHelpID").toInt(), 402);
+        QCOMPARE(control<QCheckBox>(dialog, "chkAdvice")->property("WhatsThisHelpID").toInt(), 704);
+    }
+
+    void centredOverTheMainWindow()
+    {
+        QWidget main;
+        main.setGeometry(100, 80, 600, 400);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const frmAdvice dialog(&main, QString());
+        const QPoint offset = dialog.frameGeometry().center() - main.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void centredOnTheScreenWhenTheMainWindowIsMinimised()
+    {
+        QWidget main;
+        main.setGeometry(0, 0, 300, 200);
+        main.showMinimized();
+        QTRY_VERIFY(main.isMinimized());
+        const frmAdvice dialog(&main, QString());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint offset = dialog.frameGeometry().center() - screen.center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        // Over the minimised window's placement it would sit near the top-left corner instead.
+        QVERIFY(dialog.y() > 100);
+    }
+
+    void frameIsDrawnInsideTheClientArea()
+    {
+        frmAdvice dialog(nullptr, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage shot = dialog.grab().toImage();
+        const QPalette palette = dialog.palette();
+        // A raised line round the edge and a sunken one 5 pixels in.
+        QCOMPARE(shot.pixelColor(2, 0).rgb(), palette.color(QPalette::Light).rgb());
+        QCOMPARE(shot.pixelColor(2, dialog.height() - 1).rgb(), palette.color(QPalette::Dark).rgb());
+        QCOMPARE(shot.pixelColor(8, 5).rgb(), palette.color(QPalette::Dark).rgb());
+        QCOMPARE(shot.pixelColor(8, dialog.height() - 6).rgb(), palette.color(QPalette::Light).rgb());
+    }
+};
+
+QTEST_MAIN(TestAdviceDialog)
+#include "test_AdviceDialog.moc"
