@@ -4,10 +4,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <canberra.h>
 
 namespace {
 constexpr int Channel = 0;
+
+// A machine without a sound card is normal; ALSA would say so on stderr at every start.
+void silentAlsaError(const char *, int, const char *, int, const char *, ...) {}
 
 // The desktop's name for a start-up sound, in the order they are tried.
 QList<QByteArray> eventIdsFor(const QString &eventName)
@@ -20,6 +24,7 @@ QList<QByteArray> eventIdsFor(const QString &eventName)
 
 SdlSoundBackend::SdlSoundBackend(const QList<int> &resourceIds)
 {
+    snd_lib_error_set_handler(&silentAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, BufferFrames) != 0) {

@@ -1,0 +1,365 @@
+#include "RecordingSound.h"
+#include "TestSupport.h"
+#include "core/SettingsStore.h"
+#include "core/basTokalo.h"
+#include "platform/PictureBox.h"
+#include "sheet/LoadingGauge.h"
+#include "sheet/frmTokalo.h"
+
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+using basTokalo::appState;
+using basTokalo::BubbleRows;
+
+namespace {
+// A gauge that runs a piece of "user input" while the sheet drawing yields.
+class ScriptedGauge : public LoadingGauge {
+public:
+    std::function<void(int)> onProgress;
+    int shown = 0;
+    int unloaded = 0;
+    void ShowGauge() override { ++shown; }
+    void SetProgress(int percent) override
+    {
+        if (onProgress)
+            onProgress(percent);
+    }
+    void UnloadGauge() override { ++unloaded; }
+};
+
+int die(int sides)
+{
+    return int(std::floor(sides * basTokalo::Rnd())) + 1;
+}
+}
+
+class TestFrmTokalo : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void drawSheetPaintsEveryBubbleWithTheGauge();
+    void popDrawsOneCellAndCounts();
+    void poppedBubbleNeitherCountsNorSounds();
+    void oneSoundingPopInSixIsSilent();
+    void soundOffCountsButIsSilent();
+    void counterStopsAtItsMaximum();
+    void dragPopsHalfOfThemSilently();
+    void spacePopsInReadingOrder();
+    void otherKeysPopNothing();
+    void evenRowHalfCellPopsTheFirstBubble();
+    void wringPopsAtTheDrawnCellsWithACrackleEveryTwenty();
+    void wringOnAPoppedSheetDoesNothing();
+    void newSheetIsIntactAndKeepsTheCount();
+    void inputDuringDrawingCannotStartAnotherDrawing();
+    void closingDuringDrawingSavesAndStops();
+    void closeSequenceSavesRowsAndStopsSound();
+
+private:
+    void makeWindow();
+    TempConfig *m_config = nullptr;
+    RecordingSound *m_sound = nullptr;
+    frmTokalo *m_window = nullptr;
+};
+
+void TestFrmTokalo::init()
+{
+    m_config = new TempConfig;
+    m_sound = new RecordingSound;
+    basTokalo::SettingsApp = QStringLiteral("Vantrel");
+    basTokalo::SettingsSection = QStringLiteral("Tokalo Tokalo");
+    appState() = AppState{};
+    basTokalo::Randomize(12345);
+}
+
+void TestFrmTokalo::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    delete m_sound;
+    delete m_config;
+}
+
+void TestFrmTokalo::makeWindow()
+{
+    m_window = new frmTokalo;
+    m_window->BuildBubbleImages();
+    m_window->SizeGrid();
+    m_window->DrawSheet();
+}
+
+void TestFrmTokalo::drawSheetPaintsEveryBubbleWithTheGauge()
+{
+    ScriptedGauge gauge;
+    QList<int> steps;
+    gauge.onProgress = [&](int percent) { steps.append(percent); };
+    m_window = new frmTokalo;
+    m_window->setLoadingGauge(&gauge);
+    m_window->BuildBubbleImages();
+    m_window->SizeGrid();
+    BubbleRows().pop(2, 1);
+    m_window->DrawSheet();
+    QCOMPARE(gauge.shown, 1);
+    QCOMPARE(gauge.unloaded, 1);
+    QCOMPARE(steps.size(), BubbleRows().rowCount() + 1);
+    QCOMPARE(steps.first(), 0);
+    QCOMPARE(steps.last(), 100);
+    const QImage &sheet = m_window->sheet()->image();
+    QCOMPARE(sheet.copy(QRect(BubbleRows().CellPosition(1, 1), QSize(32, 20))), m_window->bubbleImage(0));
+    QCOMPARE(sheet.copy(QRect(BubbleRows().CellPosition(2, 1), QSize(32, 20))), m_window->bubbleImage(1));
+    QCOMPARE(sheet.copy(QRect(BubbleRows().CellPosition(3, 3), QSize(32, 20))), m_window->bubbleImage(0));
+}
+
+void TestFrmTokalo::popDrawsOneCellAndCounts()
+{
+    makeWindow();
+    const QImage before = m_window->sheet()->image();
+    basTokalo::PopRun = 0;
+    m_window->PopBubble(3, 2);
+    const QImage &after = m_window->sheet()->image();
+    const QRect cell(BubbleRows().CellPosition(3, 2), QSize(32, 20));
+    QCOMPARE(after.copy(cell), m_window->bubbleImage(1));
+    QImage outside = after;
+    QImage expected = before;
+    for (QImage *image : {&outside, &expected}) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                image->setPixel(x, y, 0);
+    }
+    QCOMPARE(outside, expected);
+    QCOMPARE(appState().TokaloCount, qint64(1));
+    QVERIFY(BubbleRows().isPopped(3, 2));
+    QCOMPARE(basTokalo::PopRun, qint16(1));
+}
+
+void TestFrmTokalo::poppedBubbleNeitherCountsNorSounds()
+{
+    makeWindow();
+    m_window->SheetMouseDown(Qt::LeftButton, 5, 40);
+    const qint64 count = appState().TokaloCount;
+    const qsizetype sounds = m_sound->played.size();
+    m_window->SheetMouseDown(Qt::LeftButton, 6, 41);
+    QCOMPARE(appState().TokaloCount, count);
+    QCOMPARE(m_sound->played.size(), sounds);
+}
+
+void TestFrmTokalo::oneSoundingPopInSixIsSilent()
+{
+    makeWindow();
+    const int pops = 600;
+    basTokalo::Randomize(99);
+    int expectedSounds = 0;
+    for (int i = 0; i < pops; ++i)
+        expectedSounds += die(6) != 1;
+    basTokalo::Randomize(99);
+    for (int i = 0; i < pops; ++i)
+        m_window->SheetKeyPress(32);
+    QCOMPARE(appState().TokaloCount, qint64(pops));
+    QCOMPARE(m_sound->count(400), expectedSounds);
+    QVERIFY(qAbs(m_sound->count(400) - pops * 5 / 6) < pops / 12);
+}
+
+void TestFrmTokalo::soundOffCountsButIsSilent()
+{
+    makeWindow();
+    appState().Sound = false;
+    for (int i = 0; i < 50; ++i)
+        m_window->SheetKeyPress(32);
+    QCOMPARE(appState().TokaloCount, qint64(50));
+    QVERIFY(m_sound->played.isEmpty());
+}
+
+void TestFrmTokalo::counterStopsAtItsMaximum()
+{
+    makeWindow();
+    appState().TokaloCount = basTokalo::MaxTokaloCount - 1;
+    for (int i = 0; i < 3; ++i)
+        m_window->SheetKeyPress(32);
+    QCOMPARE(appState().TokaloCount, basTokalo::MaxTokaloCount);
+}
+
+void TestFrmTokalo::dragPopsHalfOfThemSilently()
+{
+    makeWindow();
+    const int row = 3;
+    const int y = 38 + 20 * (row - 1) + 5;
+    const int moves = BubbleRows().rowLength(row);
+    basTokalo::Randomize(7);
+    int expectedSounds = 0;
+    for (int i = 0; i < moves; ++i) {
+        if (die(2) == 2)
+            expectedSounds += die(6) != 1;
+    }
+    basTokalo::Randomize(7);
+    for (int column = 1; column <= moves; ++column)
+        m_window->SheetMouseMove(Qt::LeftButton, 32 * (column - 1) + 10, y);
+    QCOMPARE(BubbleRows().row(row), QString(moves, QLatin1Char('1')));
+    QCOMPARE(appState().TokaloCount, qint64(moves));
+    QCOMPARE(m_sound->count(400), expectedSounds);
+    QVERIFY(appState().Sound);
+
+    m_window->SheetMouseMove(Qt::LeftButton | Qt::RightButton, 10, 38 + 5);
+    m_window->SheetMouseMove(Qt::NoButton, 10, 38 + 5);
+    QVERIFY(!BubbleRows().isPopped(1, 1));
+}
+
+void TestFrmTokalo::spacePopsInReadingOrder()
+{
+    makeWindow();
+    const int length = BubbleRows().rowLength(1);
+    for (int i = 0; i < length + 2; ++i)
+        m_window->SheetKeyPress(32);
+    QCOMPARE(BubbleRows().row(1), QString(length, QLatin1Char('1')));
+    QCOMPARE(BubbleRows().row(2).left(3), QStringLiteral("110"));
+}
+
+void TestFrmTokalo::otherKeysPopNothing()
+{
+    makeWindow();
+    for (int code : {13, int('a'), int('N'), 0})
+        m_window->SheetKeyPress(code);
+    QCOMPARE(appState().TokaloCount, qint64(0));
+}
+
+void TestFrmTokalo::evenRowHalfCellPopsTheFirstBubble()
+{
+    makeWindow();
+    m_window->SheetMouseDown(Qt::LeftButton, 3, 38 + 20 + 4);
+    QVERIFY(BubbleRows().isPopped(1, 2));
+    m_window->SheetMouseDown(Qt::MiddleButton, 40, 38 + 4);
+    QVERIFY(!BubbleRows().isPopped(2, 1));
+    m_window->SheetMouseDown(Qt::LeftButton, 10, 38 + 20 * BubbleRows().rowCount() + 2);
+    QCOMPARE(appState().TokaloCount, qint64(1));
+}
+
+void TestFrmTokalo::wringPopsAtTheDrawnCellsWithACrackleEveryTwenty()
+{
+    makeWindow();
+    BubbleGrid expected = BubbleRows();
+    const int attempts = expected.bubbleCount() + 1;
+    basTokalo::Randomize(2024);
+    int popRun = 0;
+    int crackles = 0;
+    int crackleSounds = 0;
+    int pops = 0;
+    for (int k = 0; k < attempts; ++k) {
+        const int row = die(expected.rowCount());
+        const int column = int(std::floor(expected.rowLength(row) * basTokalo::Rnd())) + 1;
+        if (popRun == 20) {
+            ++crackles;
+            crackleSounds += die(6) != 1;
+            popRun = 0;
+        }
+        if (expected.pop(column, row)) {
+            ++pops;
+            ++popRun;
+        }
+    }
+    basTokalo::Randomize(2024);
+    m_window->WringSheet();
+    for (int row = 1; row <= expected.rowCount(); ++row)
+        QCOMPARE(BubbleRows().row(row), expected.row(row));
+    QCOMPARE(appState().TokaloCount, qint64(pops + crackles));
+    QCOMPARE(m_sound->count(401), crackleSounds);
+    QCOMPARE(m_sound->count(400), 0);
+    QVERIFY(crackles > 10);
+    QVERIFY(m_window->isEnabled());
+    QVERIFY(appState().Sound);
+}
+
+void TestFrmTokalo::wringOnAPoppedSheetDoesNothing()
+{
+    makeWindow();
+    const int bubbles = BubbleRows().bubbleCount();
+    appState().Sound = false;
+    for (int i = 0; i < bubbles; ++i)
+        m_window->SheetKeyPress(32);
+    appState().Sound = true;
+    const qint64 count = appState().TokaloCount;
+    m_window->WringSheet();
+    QCOMPARE(appState().TokaloCount, count);
+    QVERIFY(m_sound->played.isEmpty());
+}
+
+void TestFrmTokalo::newSheetIsIntactAndKeepsTheCount()
+{
+    makeWindow();
+    m_window->WringSheet();
+    const qint64 count = appState().TokaloCount;
+    QVERIFY(count > 0);
+    m_window->NewSheet();
+    QCOMPARE(BubbleRows().firstIntact(), (BubbleGrid::Cell{1, 1}));
+    for (int row = 1; row <= BubbleRows().rowCount(); ++row)
+        QVERIFY(!BubbleRows().row(row).contains(QLatin1Char('1')));
+    QCOMPARE(appState().TokaloCount, count);
+    QCOMPARE(m_window->sheet()->image().copy(QRect(BubbleRows().CellPosition(1, 1), QSize(32, 20))),
+             m_window->bubbleImage(0));
+}
+
+void TestFrmTokalo::inputDuringDrawingCannotStartAnotherDrawing()
+{
+    ScriptedGauge gauge;
+    int progressCalls = 0;
+    m_window = new frmTokalo;
+    m_window->setLoadingGauge(&gauge);
+    m_window->BuildBubbleImages();
+    m_window->SizeGrid();
+    gauge.onProgress = [&](int percent) {
+        ++progressCalls;
+        if (percent > 0 && percent < 50) {
+            m_window->SheetKeyPress(32);
+            m_window->NewSheet();
+            m_window->WringSheet();
+        }
+    };
+    m_window->DrawSheet();
+    QCOMPARE(gauge.shown, 1);
+    QCOMPARE(progressCalls, BubbleRows().rowCount() + 1);
+    const qint64 pops = appState().TokaloCount;
+    QVERIFY(pops > 0);
+    QCOMPARE(BubbleRows().row(1).count(QLatin1Char('1')), int(pops));
+    QVERIFY(!m_window->isDrawingSheet());
+}
+
+void TestFrmTokalo::closingDuringDrawingSavesAndStops()
+{
+    ScriptedGauge gauge;
+    int progressCalls = 0;
+    m_window = new frmTokalo;
+    m_window->setLoadingGauge(&gauge);
+    m_window->BuildBubbleImages();
+    m_window->SizeGrid();
+    gauge.onProgress = [&](int percent) {
+        ++progressCalls;
+        if (percent == 0)
+            m_window->SheetKeyPress(32);
+        if (progressCalls == 5)
+            m_window->close();
+    };
+    m_window->DrawSheet();
+    QCOMPARE(progressCalls, 5);
+    QVERIFY(m_window->isClosing());
+    AppState saved;
+    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection).LoadSettings(saved, 1, 1);
+    QCOMPARE(saved.TokaloCount, qint64(1));
+    QCOMPARE(m_sound->stops, 1);
+}
+
+void TestFrmTokalo::closeSequenceSavesRowsAndStopsSound()
+{
+    makeWindow();
+    m_window->SheetKeyPress(32);
+    m_window->SheetKeyPress(32);
+    m_window->close();
+    m_window->close();
+    QCOMPARE(m_sound->stops, 1);
+    BubbleGrid restored;
+    restored.SizeGrid(BubbleRows().rowLength(1) * 32, 38 + 20 * BubbleRows().rowCount(), 38, 32, 20);
+    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection).LoadRows(restored);
+    QCOMPARE(restored.row(1).left(3), QStringLiteral("110"));
+}
+
+QTEST_MAIN(TestFrmTokalo)
+#include "test_frmTokalo.moc"
