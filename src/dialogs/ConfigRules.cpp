@@ -1,0 +1,63 @@
+#include "dialogs/ConfigRules.h"
+
+#include "sheet/BubbleSprites.h"
+
+namespace {
+constexpr int Margin = 8;
+constexpr int Gap = 4;
+
+bool inRange(int value, int first, int last)
+{
+    return value >= first && value <= last;
+}
+}
+
+int ConfigRules::shownColor(int storedColor)
+{
+    return inRange(storedColor, 0, 2) ? storedColor : 0;
+}
+
+int ConfigRules::shownSize(int storedSize)
+{
+    return inRange(storedSize, 0, 3) ? storedSize : 0;
+}
+
+int ConfigRules::shownFinger(int storedFinger)
+{
+    return inRange(storedFinger, 0, 2) ? storedFinger : 2;
+}
+
+int ConfigRules::captionBase(bool english)
+{
+    return english ? 800 : 900;
+}
+
+QString ConfigRules::title(bool english, const QString &settingsSection, const QString &productName)
+{
+    return english ? settingsSection + QStringLiteral(" - Propaties") : productName + QStringLiteral(" のプロパティ");
+}
+
+bool ConfigRules::adviceAllowed(int languageItem)
+{
+    return languageItem != EnglishItem;
+}
+
+QSize ConfigRules::sampleCell(int size)
+{
+    return BubbleSprites::sheetFor(size) == 102 ? QSize(64, 40) : QSize(32, 20);
+}
+
+QSize ConfigRules::sampleSize(int size)
+{
+    return sampleCell(size) * BubbleSprites::scaleFor(size);
+}
+
+ConfigRules::Arrangement ConfigRules::arrange(const QRect &tabStrip, QSize okSize, QSize cancelSize)
+{
+    Arrangement a;
+    const int buttonsTop = tabStrip.top() + tabStrip.height() + Gap;
+    a.cancel = QPoint(tabStrip.left() + tabStrip.width() - cancelSize.width(), buttonsTop);
+    a.ok = QPoint(a.cancel.x() - okSize.width() - Gap, buttonsTop);
+    a.client = QSize(a.cancel.x() + cancelSize.width() + Margin, buttonsTop + cancelSize.height() + Margin);
+    return a;
+}

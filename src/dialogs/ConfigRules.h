@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// The properties dialog's rules that need no window: which option a stored value shows,
+// caption numbers and title by language, the sample's size, and where the buttons go.
+class ConfigRules {
+public:
+    static constexpr int EnglishItem = 1;
+
+    // A stored value outside its range shows, and is written back as, what the program uses for it:
+    // white, the normal 32 x 20 sheet, the default pointer.
+    static int shownColor(int storedColor);
+    static int shownSize(int storedSize);
+    static int shownFinger(int storedFinger);
+
+    static int captionBase(bool english);
+    static QString title(bool english, const QString &settingsSection, const QString &productName);
+    // The advice at start is a Japanese-only feature.
+    static bool adviceAllowed(int languageItem);
+
+    // The sprite sheet's cell for a size, and the sample that cell becomes once enlarged.
+    static QSize sampleCell(int size);
+    static QSize sampleSize(int size);
+
+    struct Arrangement {
+        QPoint ok;
+        QPoint cancel;
+        QSize client;
+    };
+    // Buttons right-aligned 4 pixels below the strip, 4 apart, and an 8-pixel margin round all.
+    static Arrangement arrange(const QRect &tabStrip, QSize okSize, QSize cancelSize);
+};
