@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QSet>
 #include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 // The committed pictures, pointers, icons, sounds and the clip, read back through the catalogue
 // and byte by byte: sizes, colour depths, mask rules, hot spots and the RIFF layouts that the
