@@ -1,0 +1,114 @@
+#include "startup/frmTitle.h"
+
+#include "TokaloVersion.h"
+#include "core/basTokalo.h"
+#include "platform/PictureBox.h"
+#include "platform/cDraw3D.h"
+#include "platform/cWindow.h"
+#include "resources/ResourceCatalogue.h"
+#include "startup/MaskedBlit.h"
+#include "startup/TitleLayout.h"
+
+#include <QPainter>
+
+namespace {
+constexpr QSize BubbleCell(64, 40);
+constexpr int MaskColumn = 192;
+
+// Prints a line with its top at y, ending margin pixels from the right; returns the next line's top.
+int printRight(QPainter &painter, const QString &text, int margin, int y, const QColor &colour)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int x = TitleLayout::RightAlignedLeft(TitleLayout::ClientSize.width(), margin,
+                                                metrics.horizontalAdvance(text));
+    painter.setPen(colour);
+    painter.drawText(x, y + metrics.ascent(), text);
+    return y + metrics.height();
+}
+
+// The shadow first, the face over it one pixel further left.
+void printShadowed(QPainter &painter, const QString &text, int shadowY, int faceY, const QColor &shadow,
+                   const QColor &face)
+{
+    printRight(painter, text, TitleLayout::ShadowMargin, shadowY, shadow);
+    printRight(painter, text, TitleLayout::FaceMargin, faceY, face);
+}
+
+QFont titleFont(const QString &family, int pointSize, bool bold)
+{
+    return QFont(family, pointSize, bold ? QFont::Bold : QFont::Normal);
+}
+}
+
+frmTitle::frmTitle(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_surface(new PictureBox(this))
+{
+}
+
+void frmTitle::Load()
+{
+    DrawTitle();
+    show();
+    repaint();
+}
+
+void frmTitle::DrawTitle()
+{
+    setWindowTitle(QString());
+    setFixedSize(TitleLayout::ClientSize);
+    m_surface->setGeometry(rect());
+    centre();
+    m_surface->setImageSize(TitleLayout::ClientSize);
+    QImage &image = m_surface->image();
+    drawPictures(image);
+    drawTexts(image);
+    cDraw3D::TokaloForm(image, TitleLayout::ClientSize.width(), TitleLayout::ClientSize.height(), palette());
+}
+
+void frmTitle::centre()
+{
+    const QSize window(cWindow::SystemWidth(this) + cWindow::toTwipsX(TitleLayout::ClientSize.width()),
+                       cWindow::SystemHeight(this) + cWindow::toTwipsY(TitleLayout::ClientSize.height()));
+    const QSize screen(cWindow::ScreenWidthTwips(), cWindow::ScreenHeightTwips());
+    const QPoint twips = TitleLayout::CentredPosition(screen, window);
+    move(cWindow::toPixelsX(twips.x()), cWindow::toPixelsY(twips.y()));
+}
+
+void frmTitle::drawPictures(QImage &image) const
+{
+    const QImage logo = ResourceCatalogue::LoadResPicture(100);
+    const int half = logo.height() / 2;
+    MaskedBlit::Draw(image, TitleLayout::LogoPosition, logo, QRect(0, half, logo.width(), half),
+                     QRect(0, 0, logo.width(), half));
+    const QImage bubbles = ResourceCatalogue::LoadResPicture(102);
+    for (const TitleLayout::Bubble &bubble : TitleLayout::Bubbles) {
+        const int row = bubble.popped ? BubbleCell.height() : 0;
+        MaskedBlit::Draw(image, bubble.at, bubbles, QRect(QPoint(MaskColumn, row), BubbleCell),
+                         QRect(QPoint(0, row), BubbleCell));
+    }
+}
+
+void frmTitle::drawTexts(QImage &image) const
+{
+    QPainter painter(&image);
+    painter.setFont(titleFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, false));
+    printRight(painter, ResourceCatalogue::LoadResString(505), TitleLayout::ShadowMargin, 160,
+               palette().color(QPalette::ButtonText));
+
+    painter.setFont(titleFont(QStringLiteral("Times New Roman"), 15, true));
+    printShadowed(painter, QStringLiteral("for Windows 9x/Me/NT/2000"), 65, 64, QColor(0, 0, 128),
+                  QColor(0, 0, 255));
+    painter.setFont(titleFont(QStringLiteral("Times New Roman"), 14, true));
+    const QString version = TitleLayout::VersionLine(TokaloVersion::Major, TokaloVersion::Minor,
+                                                     TokaloVersion::Revision);
+    printShadowed(painter, version, 100, 98, QColor(0, 128, 128), QColor(0, 255, 255));
+
+    painter.setFont(titleFont(QStringLiteral("Arial"), 9, true));
+    const QString copyright = TitleLayout::CopyrightLine(basTokalo::CopyrightYears);
+    const QColor shadow(128, 128, 0);
+    const QColor face(255, 255, 0);
+    int y = printRight(painter, copyright, TitleLayout::ShadowMargin, 125, shadow);
+    printRight(painter, basTokalo::AuthorName, TitleLayout::ShadowMargin, y, shadow);
+    y = printRight(painter, copyright, TitleLayout::FaceMargin, 124, face);
+    printRight(painter, basTokalo::AuthorName, TitleLayout::FaceMargin, y, face);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class PictureBox;
+
+// The title screen that stands in the middle of the screen while the program starts: the
+// logo, six bubbles and five right-aligned lines, painted once into its persistent image.
+class frmTitle : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmTitle(QWidget *parent = nullptr);
+
+    // Draws the title, shows it and paints it at once, before start-up goes on.
+    void Load();
+    void DrawTitle();
+
+private:
+    void centre();
+    void drawPictures(QImage &image) const;
+    void drawTexts(QImage &image) const;
+
+    PictureBox *m_surface;
+};
