@@ -1,0 +1,386 @@
+#include "toolbar/ToolBarModel.h"
+
+#include <QtTest>
+
+// The toolbar's rules without a display, on the main window's bar at 15 twips to the pixel:
+// nine items, 30-pixel buttons, 8-pixel separators, a bar 38 pixels high.
+class TestToolBarModel : public QObject {
+    Q_OBJECT
+
+private:
+    static constexpr double Factor = 15;
+    static inline const QPoint BoxOrigin{100, 200};
+
+    static ToolBarModel mainBar(bool showTips = true)
+    {
+        ToolBarModel bar(Factor, Factor);
+        bar.SetButtonWidth(30 * Factor);
+        bar.SetButtonHeight(30 * Factor);
+        bar.SetShowTips(showTips);
+        bar.Add(QString(), 3, 0);
+        bar.Add(QStringLiteral("Exit"), 1, 0);
+        bar.Add(QString(), 3, 0);
+        bar.Add(QStringLiteral("New"), 1, 1);
+        bar.Add(QStringLiteral("Wring"), 1, 2);
+        bar.Add(QString(), 3, 0);
+        bar.Add(QStringLiteral("Properties"), 1, 3);
+        bar.Add(QString(), 3, 0);
+        bar.Add(QStringLiteral("About"), 1, 4);
+        return bar;
+    }
+
+    static QPoint screenPoint(int xPixels, int yPixels) { return BoxOrigin + QPoint(xPixels, yPixels); }
+
+    // Plays a script such as "D1@60,20 M1@90,20 U1@90,20" (Down, Move, Up; button mask; pixels)
+    // and returns what it asked to draw: "P3" pressed, "R3" raised.
+    static QString play(ToolBarModel &bar, const QString &script)
+    {
+        QStringList drawn;
+        const QStringList events = script.split(u' ', Qt::SkipEmptyParts);
+        for (const QString &event : events) {
+            const QChar kind = event.at(0);
+            const int button = event.mid(1, event.indexOf(u'@') - 1).toInt();
+            const QStringList xy = event.mid(event.indexOf(u'@') + 1).split(u',');
+            const double x = xy.at(0).toInt() * Factor;
+            const double y = xy.at(1).toInt() * Factor;
+            if (kind == u'D') {
+                if (const int pressed = bar.MouseDown(button, x, y); pressed >= 0)
+                    drawn << QStringLiteral("P%1").arg(pressed);
+            } else if (kind == u'U') {
+                if (const int raised = bar.MouseUp(button, x, y); raised >= 0)
+                    drawn << QStringLiteral("R%1").arg(raised);
+            } else {
+                bar.MouseMove(button, x, y);
+            }
+        }
+        return drawn.join(u' ');
+    }
+
+    // Ticks until the given result, returning the tick number it came on, or -1.
+    static int tickUntil(ToolBarModel &bar, ToolBarModel::TickResult wanted, const QPoint &cursor,
+                         int limit = 200)
+    {
+        for (int tick = 1; tick <= limit; ++tick) {
+            if (bar.TimerEvent(true, cursor, BoxOrigin) == wanted)
+                return tick;
+        }
+        return -1;
+    }
+
+private slots:
+    void itemsFollowEachOther_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("leftPixels");
+        QTest::addColumn<int>("rightPixels");
+        QTest::addColumn<bool>("isButton");
+        QTest::newRow("leading separator") << 0 << 0 << 8 << false;
+        QTest::newRow("exit") << 1 << 8 << 38 << true;
+        QTest::newRow("separator 2") << 2 << 38 << 46 << false;
+        QTest::newRow("new") << 3 << 46 << 76 << true;
+        QTest::newRow("wring") << 4 << 76 << 106 << true;
+        QTest::newRow("separator 5") << 5 << 106 << 114 << false;
+        QTest::newRow("properties") << 6 << 114 << 144 << true;
+        QTest::newRow("separator 7") << 7 << 144 << 152 << false;
+        QTest::newRow("about") << 8 << 152 << 182 << true;
+    }
+
+    void itemsFollowEachOther()
+    {
+        QFETCH(int, index);
+        QFETCH(int, leftPixels);
+        QFETCH(int, rightPixels);
+        QFETCH(bool, isButton);
+        const ToolBarModel bar = mainBar();
+        QCOMPARE(bar.ItemCount(), 9);
+        const ToolBarItem &item = bar.Item(index);
+        QCOMPARE(item.Left, leftPixels * Factor);
+        QCOMPARE(item.Right, rightPixels * Factor);
+        QCOMPARE(item.Top, 4 * Factor);
+        QCOMPARE(item.Bottom, 34 * Factor);
+        QCOMPARE(item.IsButton, isButton);
+        QCOMPARE(bar.pixelRect(index), QRect(QPoint(leftPixels, 4), QPoint(rightPixels - 1, 33)));
+    }
+
+    void barIsAButtonAndEightPixelsHigh()
+    {
+        QCOMPARE(mainBar().BoxHeightPixels(), 38);
+        ToolBarModel small(Factor, Factor);
+        QCOMPARE(small.BoxHeightPixels(), 30);
+    }
+
+    void buttonsStartAt22Pixels_data()
+    {
+        QTest::addColumn<double>("factorX");
+        QTest::addColumn<double>("factorY");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("96 dpi") << 15.0 << 15.0 << 330 << 330;
+        QTest::newRow("120 dpi") << 12.0 << 12.0 << 264 << 264;
+        // 22 x 1440/110 = 288.0 exactly; 22 x 1440/132 = 240 exactly; 22 x 1440/134 = 236.4...
+        QTest::newRow("mixed") << 1440.0 / 110 << 1440.0 / 134 << 288 << 236;
+    }
+
+    void buttonsStartAt22Pixels()
+    {
+        QFETCH(double, factorX);
+        QFETCH(double, factorY);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const ToolBarModel bar(factorX, factorY);
+        QCOMPARE(bar.ButtonWidth(), width);
+        QCOMPARE(bar.ButtonHeight(), height);
+    }
+
+    void everyStyleButThreeIsAButton_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("isButton");
+        QTest::addColumn<int>("widthPixels");
+        QTest::newRow("style 0") << 0 << true << 30;
+        QTest::newRow("style 1") << 1 << true << 30;
+        QTest::newRow("style 2") << 2 << true << 30;
+        QTest::newRow("style 3") << 3 << false << 8;
+    }
+
+    void everyStyleButThreeIsAButton()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, isButton);
+        QFETCH(int, widthPixels);
+        ToolBarModel bar(Factor, Factor);
+        bar.SetButtonWidth(30 * Factor);
+        bar.SetButtonHeight(30 * Factor);
+        bar.Add(QStringLiteral("first"), 1, 0);
+        bar.Add(QStringLiteral("second"), style, 1);
+        QCOMPARE(bar.Item(1).IsButton, isButton);
+        QCOMPARE(bar.Item(1).Style, style);
+        QCOMPARE(bar.Item(1).Right - bar.Item(1).Left, widthPixels * Factor);
+        QCOMPARE(bar.Item(1).Caption, QStringLiteral("second"));
+        QCOMPARE(bar.Item(1).ImageIndex, 1);
+        // A press on it clicks only when it is a button.
+        QCOMPARE(bar.MouseDown(1, 33 * Factor, 20 * Factor), isButton ? 1 : -1);
+    }
+
+    void hitTestIncludesEveryEdge_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("shared edge of 3 and 4 belongs to 3") << 76 << 20 << 3;
+        QTest::newRow("just right of the shared edge") << 77 << 20 << 4;
+        QTest::newRow("shared edge of 2 and 3 belongs to 2") << 46 << 20 << 2;
+        QTest::newRow("left edge of the bar") << 0 << 20 << 0;
+        QTest::newRow("top edge is inside") << 60 << 4 << 3;
+        QTest::newRow("bottom edge is inside") << 60 << 34 << 3;
+        QTest::newRow("band above") << 60 << 3 << -1;
+        QTest::newRow("band below") << 60 << 35 << -1;
+        QTest::newRow("right edge of the last item") << 182 << 20 << 8;
+        QTest::newRow("right of the last item") << 183 << 20 << -1;
+        QTest::newRow("separator 5") << 110 << 20 << 5;
+    }
+
+    void hitTestIncludesEveryEdge()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, expected);
+        QCOMPARE(mainBar().HitTest(x * Factor, y * Factor), expected);
+    }
+
+    void pressAndRelease_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("held on 3") << "D1@60,20" << 3 << "P3";
+        QTest::newRow("press 3, release 3") << "D1@60,20 U1@60,20" << 3 << "P3 R3";
+        QTest::newRow("press 3, drag to 4, release") << "D1@60,20 M1@90,20 U1@90,20" << -1 << "P3 R3";
+        QTest::newRow("press 3, off the bar and back")
+            << "D1@60,20 M1@60,50 M1@300,20 M1@60,20 U1@60,20" << 3 << "P3 R3";
+        QTest::newRow("press 3, release off the bar") << "D1@60,20 U1@60,50" << -1 << "P3 R3";
+        QTest::newRow("press on shared edge 76, release on it") << "D1@76,20 U1@76,20" << 3 << "P3 R3";
+        QTest::newRow("press on shared edge 76, release at 77") << "D1@76,20 U1@77,20" << -1 << "P3 R3";
+        QTest::newRow("leading separator") << "D1@4,20 U1@4,20" << -1 << "";
+        QTest::newRow("separator 2") << "D1@42,20 U1@42,20" << -1 << "";
+        QTest::newRow("separator, release on a button") << "D1@42,20 U1@60,20" << -1 << "";
+        QTest::newRow("band above") << "D1@60,2 U1@60,2" << -1 << "";
+        QTest::newRow("band below") << "D1@60,36 U1@60,36" << -1 << "";
+        QTest::newRow("right of the last item") << "D1@190,20 U1@190,20" << -1 << "";
+        QTest::newRow("right press and release") << "D2@60,20 U2@60,20" << -1 << "";
+        QTest::newRow("middle press and release") << "D4@60,20 U4@60,20" << -1 << "";
+        QTest::newRow("two clicks") << "D1@60,20 U1@60,20 D1@90,20 U1@90,20" << 4 << "P3 R3 P4 R4";
+        // A click is reported once: no second release may run the command again.
+        QTest::newRow("second release without a press") << "D1@60,20 U1@60,20 U1@60,20" << -1 << "P3 R3";
+        QTest::newRow("right release after a click") << "D1@60,20 U1@60,20 U2@60,20" << -1 << "P3 R3";
+        QTest::newRow("release before any press") << "U1@20,20" << -1 << "";
+        QTest::newRow("right release while left held") << "D1@60,20 D2@60,20 U2@60,20" << -1 << "P3";
+        QTest::newRow("left release after a right one")
+            << "D1@60,20 D2@60,20 U2@60,20 U1@60,20" << 3 << "P3 R3";
+        QTest::newRow("middle release while left held") << "D1@60,20 U4@60,20" << -1 << "P3";
+    }
+
+    void pressAndRelease()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, selected);
+        QFETCH(QString, drawn);
+        ToolBarModel bar = mainBar();
+        QCOMPARE(play(bar, script), drawn);
+        QCOMPARE(bar.SelectedIndex(), selected);
+    }
+
+    void hover_data()
+    {
+        QTest::addColumn<bool>("showTips");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("moving");
+        QTest::addColumn<int>("result");
+        const int nothing = int(ToolBarModel::MoveResult::Nothing);
+        const int arm = int(ToolBarModel::MoveResult::ArmTip);
+        const int hide = int(ToolBarModel::MoveResult::HideTip);
+        QTest::newRow("enter 3") << true << "M0@60,20" << 3 << arm;
+        QTest::newRow("enter 3 with tips off") << false << "M0@60,20" << 3 << nothing;
+        QTest::newRow("stay on 3") << true << "M0@60,20 M0@61,21" << 3 << nothing;
+        QTest::newRow("3 then 4") << true << "M0@60,20 M0@90,20" << 4 << arm;
+        QTest::newRow("3, separator, back to 3") << true << "M0@60,20 M0@110,20 M0@60,20" << 3 << nothing;
+        QTest::newRow("3, off the bar, back to 3") << true << "M0@60,20 M0@60,50 M0@60,20" << 3 << nothing;
+        QTest::newRow("3, then 4 with a button held") << true << "M0@60,20 M1@90,20" << 3 << hide;
+        QTest::newRow("separator only") << true << "M0@42,20" << 0 << nothing;
+    }
+
+    void hover()
+    {
+        QFETCH(bool, showTips);
+        QFETCH(QString, script);
+        QFETCH(int, moving);
+        QFETCH(int, result);
+        ToolBarModel bar = mainBar(showTips);
+        const QStringList events = script.split(u' ');
+        for (const QString &event : events.mid(0, events.size() - 1))
+            play(bar, event);
+        const QString last = events.last();
+        const QStringList xy = last.mid(last.indexOf(u'@') + 1).split(u',');
+        const auto got = bar.MouseMove(last.mid(1, 1).toInt(), xy.at(0).toInt() * Factor, xy.at(1).toInt() * Factor);
+        QCOMPARE(int(got), result);
+        QCOMPARE(bar.MovingButtonIndex(), moving);
+    }
+
+    void tipShowsAtTick11AndHidesAtTick82()
+    {
+        ToolBarModel bar = mainBar();
+        QCOMPARE(bar.MouseMove(0, 60 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
+        const QPoint onNew = screenPoint(60, 20);
+        QStringList nonQuiet;
+        for (int tick = 1; tick <= 82; ++tick) {
+            const auto result = bar.TimerEvent(true, onNew, BoxOrigin);
+            if (result != ToolBarModel::TickResult::Nothing)
+                nonQuiet << QStringLiteral("%1:%2").arg(tick).arg(int(result));
+            if (tick == 10)
+                QCOMPARE(bar.TipTicks(), 10);
+            if (tick == 81)
+                QCOMPARE(bar.TipTicks(), 81);
+        }
+        QCOMPARE(nonQuiet, QStringList({QStringLiteral("11:%1").arg(int(ToolBarModel::TickResult::ShowTip)),
+                                        QStringLiteral("82:%1").arg(int(ToolBarModel::TickResult::StopTimerAndHideTip))}));
+        QCOMPARE(bar.TipTicks(), 0);
+        QCOMPARE(bar.MovingButtonIndex(), 3);
+        // Resting on the button does not bring the tip back; leaving and coming back does.
+        QCOMPARE(bar.MouseMove(0, 61 * Factor, 20 * Factor), ToolBarModel::MoveResult::Nothing);
+        QCOMPARE(bar.MouseMove(0, 90 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
+        QCOMPARE(bar.MouseMove(0, 60 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
+    }
+
+    void anotherButtonRestartsTheCount()
+    {
+        ToolBarModel bar = mainBar();
+        bar.MouseMove(0, 60 * Factor, 20 * Factor);
+        QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(60, 20)), 11);
+        for (int tick = 12; tick <= 40; ++tick)
+            bar.TimerEvent(true, screenPoint(60, 20), BoxOrigin);
+        QCOMPARE(bar.MouseMove(0, 90 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
+        QCOMPARE(bar.TipTicks(), 0);
+        QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(90, 20)), 11);
+        QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::StopTimerAndHideTip, screenPoint(90, 20)), 82 - 11);
+    }
+
+    void pressDoesNotStopTheCount()
+    {
+        ToolBarModel bar = mainBar();
+        bar.MouseMove(0, 60 * Factor, 20 * Factor);
+        for (int tick = 1; tick <= 5; ++tick)
+            bar.TimerEvent(true, screenPoint(60, 20), BoxOrigin);
+        bar.MouseDown(1, 60 * Factor, 20 * Factor);
+        QCOMPARE(bar.MouseMove(1, 62 * Factor, 20 * Factor), ToolBarModel::MoveResult::HideTip);
+        QCOMPARE(bar.TipTicks(), 5);
+        QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(62, 20)), 6);
+    }
+
+    void inactiveWindowStopsTheTimer()
+    {
+        ToolBarModel bar = mainBar();
+        bar.MouseMove(0, 60 * Factor, 20 * Factor);
+        tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(60, 20));
+        QCOMPARE(bar.TimerEvent(false, screenPoint(60, 20), BoxOrigin), ToolBarModel::TickResult::StopTimer);
+        QCOMPARE(bar.TipTicks(), 0);
+        QCOMPARE(bar.MovingButtonIndex(), 3);
+    }
+
+    void showingTickIgnoresThePointer()
+    {
+        ToolBarModel bar = mainBar();
+        bar.MouseMove(0, 60 * Factor, 20 * Factor);
+        for (int tick = 1; tick <= 10; ++tick)
+            bar.TimerEvent(true, screenPoint(60, 20), BoxOrigin);
+        const QPoint offTheBar = screenPoint(60, 80);
+        QCOMPARE(bar.TimerEvent(true, offTheBar, BoxOrigin), ToolBarModel::TickResult::ShowTip);
+        QCOMPARE(bar.TimerEvent(true, offTheBar, BoxOrigin), ToolBarModel::TickResult::StopTimerAndHideTip);
+        QCOMPARE(bar.MovingButtonIndex(), -1);
+        QCOMPARE(bar.TipTicks(), 0);
+    }
+
+    void tickLooksUnderThePointer_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("moving");
+        QTest::addColumn<int>("ticks");
+        const int nothing = int(ToolBarModel::TickResult::Nothing);
+        const int off = int(ToolBarModel::TickResult::StopTimerAndHideTip);
+        QTest::newRow("still on 3") << QPoint(60, 20) << nothing << 3 << 4;
+        QTest::newRow("on 3's top edge") << QPoint(60, 4) << nothing << 3 << 4;
+        QTest::newRow("on 3's bottom edge") << QPoint(75, 34) << nothing << 3 << 4;
+        QTest::newRow("shared edge 46 is separator 2") << QPoint(46, 20) << off << -1 << 0;
+        QTest::newRow("leading separator keeps the count") << QPoint(4, 20) << nothing << 3 << 4;
+        QTest::newRow("later separator ends it") << QPoint(110, 20) << off << -1 << 0;
+        QTest::newRow("off the bar ends it") << QPoint(60, 36) << off << -1 << 0;
+        QTest::newRow("onto 4 follows it") << QPoint(90, 20) << nothing << 4 << 4;
+        QTest::newRow("shared edge 76 is 3") << QPoint(76, 20) << nothing << 3 << 4;
+    }
+
+    void tickLooksUnderThePointer()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(int, result);
+        QFETCH(int, moving);
+        QFETCH(int, ticks);
+        ToolBarModel bar = mainBar();
+        bar.MouseMove(0, 60 * Factor, 20 * Factor);
+        for (int tick = 1; tick <= 3; ++tick)
+            bar.TimerEvent(true, screenPoint(60, 20), BoxOrigin);
+        QCOMPARE(int(bar.TimerEvent(true, BoxOrigin + pointer, BoxOrigin)), result);
+        QCOMPARE(bar.MovingButtonIndex(), moving);
+        QCOMPARE(bar.TipTicks(), ticks);
+    }
+
+    void toolTipTextReplacesTheCaption()
+    {
+        ToolBarModel bar = mainBar();
+        bar.SetToolTipText(3, QStringLiteral("新規"));
+        QCOMPARE(bar.ToolTipText(3), QStringLiteral("新規"));
+        QCOMPARE(bar.ToolTipText(4), QStringLiteral("Wring"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestToolBarModel)
+#include "test_toolbar_model.moc"
