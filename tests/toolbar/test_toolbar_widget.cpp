@@ -1,0 +1,492 @@
+#include "platform/PictureBox.h"
+#include "resources/ResourceCatalogue.h"
+#include "platform/cWindow.h"
+#include "toolbar/cToolBar.h"
+#include "toolbar/frmToolTips.h"
+
+#include <QCursor>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// The toolbar on a real picture box: what it draws into the persistent image and the overlay,
+// and the tooltip window driven tick by tick with the pointer placed on the screen.
+class TestToolBarWidget : public QObject {
+    Q_OBJECT
+
+private:
+    static constexpr int Button = 30;
+    static constexpr int Inset = 5;   // the pictures' opaque square starts 5 pixels into a cell
+    static constexpr int Square = 20;
+    static inline const QColor Face{200, 200, 200};
+    static inline const QColor Highlight{255, 255, 250};
+    static inline const QColor Midlight{230, 230, 225};
+    static inline const QColor ButtonShadow{128, 128, 120};
+    static inline const QColor DarkShadow{20, 20, 30};
+    static inline const QColor Bleed{255, 0, 255};
+
+    static QColor pictureColour(int index) { return QColor(40 * index + 30, 100, 250 - 40 * index); }
+
+    // Five cells: each picture an opaque square on black, its mask black there and white elsewhere.
+    // The cells' last column and row are opaque in a colour that must never reach the bar.
+    static QImage strip()
+    {
+        QImage image(5 * Button, 2 * Button, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int n = 0; n < 5; ++n) {
+            const QRect cell(n * Button, 0, Button, Button);
+            for (int y = 0; y < Button; ++y) {
+                for (int x = 0; x < Button; ++x) {
+                    const bool last = x == Button - 1 || y == Button - 1;
+                    const bool square = x >= Inset && x < Inset + Square && y >= Inset && y < Inset + Square;
+                    const QColor picture = last ? Bleed : square ? pictureColour(n) : QColor(Qt::black);
+                    image.setPixelColor(cell.x() + x, y, picture);
+                    image.setPixelColor(cell.x() + x, Button + y, last || square ? Qt::black : Qt::white);
+                }
+            }
+        }
+        return image;
+    }
+
+    static QPalette barPalette()
+    {
+        QPalette palette;
+        palette.setColor(QPalette::Button, Face);
+        palette.setColor(QPalette::Light, Highlight);
+        palette.setColor(QPalette::Midlight, Midlight);
+        palette.setColor(QPalette::Dark, ButtonShadow);
+        palette.setColor(QPalette::Shadow, DarkShadow);
+        return palette;
+    }
+
+    struct Fixture {
+        QWidget window;
+        PictureBox *box = nullptr;
+        QTimer timer;
+        cToolBar bar;
+
+        explicit Fixture(bool showTips = true)
+        {
+            window.setGeometry(100, 100, 400, 300);
+            box = new PictureBox(&window);
+            box->setPalette(barPalette());
+            box->setGeometry(0, 0, 400, 20);
+            bar.SetPictureBox(box);
+            bar.SetImagePictureBox(strip());
+            bar.SetButtonWidth(cWindow::toTwipsX(Button));
+            bar.SetButtonHeight(cWindow::toTwipsY(Button));
+            bar.SetTipHelpTimer(&timer);
+            bar.SetShowTips(showTips);
+            bar.Add(QString(), 3, 0);
+            bar.Add(QStringLiteral("Exit"), 1, 0);
+            bar.Add(QString(), 3, 0);
+            bar.Add(QStringLiteral("New"), 1, 1);
+            bar.Add(QStringLiteral("Wring"), 1, 2);
+            bar.Add(QString(), 3, 0);
+            bar.Add(QStringLiteral("Properties"), 1, 3);
+            bar.Add(QString(), 3, 0);
+            bar.Add(QStringLiteral("About"), 1, 4);
+        }
+
+        double twipsX(int pixels) const { return pixels * cWindow::TwipsPerPixelX(); }
+        double twipsY(int pixels) const { return pixels * cWindow::TwipsPerPixelY(); }
+        void press(int button, int x, int y) { bar.MouseDown(button, 0, twipsX(x), twipsY(y)); }
+        void release(int button, int x, int y) { bar.MouseUp(button, 0, twipsX(x), twipsY(y)); }
+        void hover(int x, int y)
+        {
+            QCursor::setPos(box->mapToGlobal(QPoint(x, y)));
+            bar.MouseMove(0, 0, twipsX(x), twipsY(y));
+        }
+        void tick(int times)
+        {
+            for (int i = 0; i < times; ++i)
+                bar.TimerEvent();
+        }
+        QColor persistent(int x, int y) const { return box->image().pixelColor(x, y); }
+        // What the screen shows: the overlay where it is drawn, else the persistent image.
+        QColor shown(int x, int y) const
+        {
+            const QImage &overlay = box->transient();
+            return overlay.pixelColor(x, y).alpha() == 255 ? overlay.pixelColor(x, y) : persistent(x, y);
+        }
+        bool overlayIsEmpty() const
+        {
+            const QImage &overlay = box->transient();
+            for (int y = 0; y < overlay.height(); ++y)
+                for (int x = 0; x < overlay.width(); ++x)
+                    if (overlay.pixelColor(x, y).alpha() != 0)
+                        return false;
+            return true;
+        }
+    };
+
+    static std::unique_ptr<Fixture> activeFixture()
+    {
+        auto f = std::make_unique<Fixture>();
+        f->window.show();
+        f->window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f->window))
+            return nullptr;
+        return f;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (cWindow::TwipsPerPixelX() != 15 || cWindow::TwipsPerPixelY() != 15)
+            QSKIP("the pixel examples assume 96 dots per inch");
+    }
+
+    void barIsThirtyEightPixelsHighWithTheArrow()
+    {
+        Fixture f;
+        f.window.setCursor(Qt::PointingHandCursor);
+        QCOMPARE(f.box->height(), 38);
+        QCOMPARE(f.box->image().size(), QSize(400, 38));
+        QCOMPARE(f.box->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(f.box->hasMouseTracking());
+    }
+
+    void edgeLinesSpanTheBar()
+    {
+        Fixture f;
+        for (int x : {0, 200, 399}) {
+            QCOMPARE(f.persistent(x, 0), ButtonShadow);
+            QCOMPARE(f.persistent(x, 1), Highlight);
+            QCOMPARE(f.persistent(x, 36), ButtonShadow);
+            QCOMPARE(f.persistent(x, 37), DarkShadow);
+        }
+        QCOMPARE(f.persistent(300, 20), Face);
+    }
+
+    void buttonsAreRaisedAndSeparatorsAreGaps()
+    {
+        Fixture f;
+        // Item 3 spans 46-76 x 4-34: raised edge, then the picture of image 1 at its top-left.
+        QCOMPARE(f.persistent(46, 4), Midlight);
+        QCOMPARE(f.persistent(47, 5), Highlight);
+        QCOMPARE(f.persistent(75, 33), DarkShadow);
+        QCOMPARE(f.persistent(74, 32), ButtonShadow);
+        QCOMPARE(f.persistent(46 + Inset, 4 + Inset), pictureColour(1));
+        QCOMPARE(f.persistent(46 + Inset + Square - 1, 4 + Inset + Square - 1), pictureColour(1));
+        QCOMPARE(f.persistent(46 + Inset - 1, 4 + Inset), Face);
+        QCOMPARE(f.persistent(152 + Inset, 4 + Inset), pictureColour(4));
+        // Separators are not drawn: background from top band to bottom band.
+        for (int y = 2; y < 36; ++y)
+            QCOMPARE(f.persistent(42, y), Face);
+    }
+
+    void lastRowAndColumnOfACellAreNeverCopied()
+    {
+        Fixture f;
+        for (int item : {8, 46, 76, 114, 152}) {
+            for (int i = 0; i < Button; ++i) {
+                QVERIFY(f.persistent(item + Button - 1, 4 + i) != Bleed);
+                QVERIFY(f.persistent(item + i, 4 + Button - 1) != Bleed);
+            }
+        }
+    }
+
+    void stripPicturesLandMaskedOnTheButtons()
+    {
+        const QImage strip = ResourceCatalogue::LoadResPicture(101).convertToFormat(QImage::Format_RGB32);
+        if (strip.isNull())
+            QSKIP("bitmap 101 is not built in yet");
+        QCOMPARE(strip.size(), QSize(5 * Button, 2 * Button));
+        Fixture bare;
+        bare.bar.SetImagePictureBox(QImage());
+        bare.bar.Resize();
+        Fixture f;
+        f.bar.SetImagePictureBox(strip);
+        f.bar.Resize();
+        const int lefts[] = {8, 46, 76, 114, 152};
+        for (int n = 0; n < 5; ++n) {
+            for (int y = 0; y < Button; ++y) {
+                for (int x = 0; x < Button; ++x) {
+                    const QRgb under = bare.persistent(lefts[n] + x, 4 + y).rgb();
+                    const bool copied = x < Button - 1 && y < Button - 1;
+                    const QRgb mask = strip.pixel(n * Button + x, Button + y);
+                    const QRgb picture = strip.pixel(n * Button + x, y);
+                    const QRgb expected = copied ? ((under & mask) ^ picture) | 0xff000000 : under;
+                    QCOMPARE(f.persistent(lefts[n] + x, 4 + y).rgb(), expected);
+                }
+            }
+        }
+    }
+
+    void pressedButtonIsSunkenWithThePictureShifted()
+    {
+        Fixture f;
+        const QImage before = f.box->image().copy();
+        f.press(1, 60, 20);
+        QCOMPARE(f.bar.SelectedIndex(), 3);
+        // Sunken: shadow outside at top-left, highlight outside at bottom-right.
+        QCOMPARE(f.shown(46, 4), ButtonShadow);
+        QCOMPARE(f.shown(47, 5), DarkShadow);
+        QCOMPARE(f.shown(75, 33), Highlight);
+        for (int y = 0; y < Square; ++y)
+            for (int x = 0; x < Square; ++x)
+                QCOMPARE(f.shown(46 + Inset + 1 + x, 4 + Inset + 1 + y),
+                         f.persistent(46 + Inset + x, 4 + Inset + y));
+        QCOMPARE(f.shown(46 + Inset, 4 + Inset), Face);
+        // Only the pressed button is drawn over, and the persistent image keeps it raised.
+        QCOMPARE(f.shown(90, 20), f.persistent(90, 20));
+        QVERIFY(f.box->transient().pixelColor(90, 20).alpha() == 0);
+        QCOMPARE(f.box->image(), before);
+
+        f.release(1, 60, 20);
+        QCOMPARE(f.bar.SelectedIndex(), 3);
+        QVERIFY(f.overlayIsEmpty());
+        QCOMPARE(f.box->image(), before);
+    }
+
+    void draggedOffTheButtonStaysPressed()
+    {
+        Fixture f;
+        f.press(1, 60, 20);
+        f.bar.MouseMove(1, 0, f.twipsX(90), f.twipsY(20));
+        QCOMPARE(f.shown(46, 4), ButtonShadow);
+        QCOMPARE(f.shown(76, 4), Midlight);
+        f.release(1, 90, 20);
+        QCOMPARE(f.bar.SelectedIndex(), -1);
+        QVERIFY(f.overlayIsEmpty());
+    }
+
+    void pressOutsideAButtonDrawsNothing_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("point");
+        QTest::newRow("separator") << 1 << QPoint(42, 20);
+        QTest::newRow("band above") << 1 << QPoint(60, 2);
+        QTest::newRow("band below") << 1 << QPoint(60, 36);
+        QTest::newRow("right of the last item") << 1 << QPoint(300, 20);
+        QTest::newRow("right button on a button") << 2 << QPoint(60, 20);
+    }
+
+    void pressOutsideAButtonDrawsNothing()
+    {
+        QFETCH(int, button);
+        QFETCH(QPoint, point);
+        Fixture f;
+        const QImage before = f.box->image().copy();
+        f.press(button, point.x(), point.y());
+        QVERIFY(f.overlayIsEmpty());
+        f.release(button, point.x(), point.y());
+        QCOMPARE(f.bar.SelectedIndex(), -1);
+        QCOMPARE(f.box->image(), before);
+    }
+
+    void resizeRepaintsAcrossTheNewWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrower") << 250;
+        QTest::newRow("wider") << 640;
+    }
+
+    void resizeRepaintsAcrossTheNewWidth()
+    {
+        QFETCH(int, width);
+        Fixture f;
+        f.press(1, 60, 20);
+        f.box->resize(width, f.box->height());
+        f.bar.Resize();
+        QCOMPARE(f.box->image().width(), width);
+        QCOMPARE(f.persistent(width - 1, 0), ButtonShadow);
+        QCOMPARE(f.persistent(width - 1, 1), Highlight);
+        QCOMPARE(f.persistent(width - 1, 36), ButtonShadow);
+        QCOMPARE(f.persistent(width - 1, 37), DarkShadow);
+        // The buttons stay where they were; a held button shows raised until its release.
+        QCOMPARE(f.persistent(46, 4), Midlight);
+        QCOMPARE(f.shown(46, 4), Midlight);
+        QCOMPARE(f.persistent(46 + Inset, 4 + Inset), pictureColour(1));
+        f.release(1, 60, 20);
+        QCOMPARE(f.bar.SelectedIndex(), 3);
+    }
+
+    void resizeWithoutItemsDrawsNothing()
+    {
+        QWidget window;
+        auto *box = new PictureBox(&window);
+        box->resize(300, 38);
+        cToolBar bar;
+        bar.SetPictureBox(box);
+        bar.Resize();
+        QVERIFY(box->image().isNull());
+    }
+
+    void tipShowsAtTick11AndHidesAtTick82()
+    {
+        auto f = activeFixture();
+        QVERIFY(f);
+        f->hover(60, 20);
+        QVERIFY(f->timer.isActive());
+        QCOMPARE(f->timer.interval(), 50);
+        frmToolTips *tip = f->bar.ToolTipForm();
+        QVERIFY(tip);
+        QCOMPARE(tip->Tag(), QStringLiteral("New"));
+        f->tick(10);
+        QVERIFY(!tip->isVisible());
+        f->tick(1);
+        QVERIFY(tip->isVisible());
+        QCOMPARE(QApplication::activeWindow(), &f->window);
+        // A third of a button into item 3: 46 + 30 \ 3 pixels from the bar's left screen edge.
+        const QPoint boxOnScreen = f->box->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(tip->x(), boxOnScreen.x() + 56);
+        QCOMPARE(tip->y(), qMax(QCursor::pos().y() + 24, boxOnScreen.y() + 38));
+        f->tick(70);
+        QVERIFY(tip->isVisible());
+        QVERIFY(f->timer.isActive());
+        f->tick(1);
+        QVERIFY(!tip->isVisible());
+        QVERIFY(!f->timer.isActive());
+    }
+
+    void tipIsSizedAndPaintedForItsCaption()
+    {
+        auto f = activeFixture();
+        QVERIFY(f);
+        f->hover(60, 20);
+        f->tick(11);
+        frmToolTips *tip = f->bar.ToolTipForm();
+        QVERIFY(tip->isVisible());
+        const QSize text = tip->textSize(QStringLiteral("New"));
+        QCOMPARE(tip->size(), text + QSize(6, 4));
+        QCOMPARE(tip->font(), cWindow::toFont(cWindow::StatusBarFont(tip)));
+        QCOMPARE(tip->windowType(), Qt::ToolTip);
+        QVERIFY(tip->testAttribute(Qt::WA_ShowWithoutActivating));
+        // One pixel of background left of the caption, then ink in the info-text colour.
+        const QImage &client = tip->client()->image();
+        const QColor background = tip->palette().color(QPalette::ToolTipBase);
+        const QColor ink = tip->palette().color(QPalette::ToolTipText);
+        QVERIFY(background != ink);
+        QCOMPARE(client.size(), text + QSize(4, 2));
+        bool inked = false;
+        for (int y = 0; y < client.height(); ++y) {
+            QCOMPARE(client.pixelColor(0, y), background);
+            for (int x = 1; x < client.width(); ++x)
+                inked = inked || client.pixelColor(x, y) != background;
+        }
+        QVERIFY(inked);
+    }
+
+    void anotherButtonRelabelsAndRestarts()
+    {
+        auto f = activeFixture();
+        QVERIFY(f);
+        f->hover(60, 20);
+        f->tick(40);
+        frmToolTips *tip = f->bar.ToolTipForm();
+        QVERIFY(tip->isVisible());
+        const int oldX = tip->x();
+        f->hover(90, 20);
+        QVERIFY(tip->isVisible());
+        QCOMPARE(tip->Tag(), QStringLiteral("Wring"));
+        QCOMPARE(tip->x(), oldX + 30);
+        QCOMPARE(tip->width(), tip->textSize(QStringLiteral("Wring")).width() + 6);
+        f->tick(81);
+        QVERIFY(tip->isVisible());
+        f->tick(1);
+        QVERIFY(!tip->isVisible());
+    }
+
+    void leavingTheBarHidesTheTip()
+    {
+        auto f = activeFixture();
+        QVERIFY(f);
+        f->hover(60, 20);
+        f->tick(12);
+        frmToolTips *tip = f->bar.ToolTipForm();
+        QVERIFY(tip->isVisible());
+        QCursor::setPos(f->box->mapToGlobal(QPoint(60, 100)));
+        f->tick(1);
+        QVERIFY(!tip->isVisible());
+        QVERIFY(!f->timer.isActive());
+        QCOMPARE(f->bar.MovingButtonIndex(), -1);
+    }
+
+    void inactiveWindowStopsTheTimerAndLeavesTheTip()
+    {
+        auto f = activeFixture();
+        QVERIFY(f);
+        f->hover(60, 20);
+        f->tick(11);
+        frmToolTips *tip = f->bar.ToolTipForm();
+        QVERIFY(tip->isVisible());
+        QWidget other;
+        other.setGeometry(600, 400, 100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f->tick(1);
+        QVERIFY(!f->timer.isActive());
+        QCOMPARE(f->bar.model().TipTicks(), 0);
+        QVERIFY(tip->isVisible());
+        // The next press on the bar takes it away.
+        f->press(2, 60, 20);
+        QVERIFY(!tip->isVisible());
+    }
+
+    void pressOrDragHidesTheTip_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("left press") << 0;
+        QTest::newRow("right press") << 1;
+        QTest::newRow("drag") << 2;
+        QTest::newRow("release") << 3;
+    }
+
+    void pressOrDragHidesTheTip()
+    {
+        QFETCH(int, kind);
+        auto f = activeFixture();
+        QVERIFY(f);
+        f->hover(60, 20);
+        f->tick(11);
+        frmToolTips *tip = f->bar.ToolTipForm();
+        QVERIFY(tip->isVisible());
+        if (kind == 0)
+            f->press(1, 60, 20);
+        else if (kind == 1)
+            f->press(2, 60, 20);
+        else if (kind == 2)
+            f->bar.MouseMove(1, 0, f->twipsX(61), f->twipsY(20));
+        else
+            f->release(1, 60, 20);
+        QVERIFY(!tip->isVisible());
+        QVERIFY(f->timer.isActive());
+    }
+
+    void tipsOffArmNothing()
+    {
+        Fixture f(false);
+        f.hover(60, 20);
+        QCOMPARE(f.bar.MovingButtonIndex(), 3);
+        QVERIFY(!f.timer.isActive());
+        QVERIFY(!f.bar.ToolTipForm());
+    }
+
+    void destroyedTipComesBackNew()
+    {
+        auto f = activeFixture();
+        QVERIFY(f);
+        f->hover(60, 20);
+        f->tick(11);
+        QPointer<frmToolTips> first = f->bar.ToolTipForm();
+        QVERIFY(first->isVisible());
+        f->bar.DestroyToolTip();
+        QVERIFY(first.isNull());
+        QVERIFY(!f->bar.ToolTipForm());
+        f->hover(90, 20);
+        frmToolTips *second = f->bar.ToolTipForm();
+        QVERIFY(second);
+        QVERIFY(!second->isVisible());
+        QCOMPARE(second->Tag(), QStringLiteral("Wring"));
+        QCOMPARE(second->font(), cWindow::toFont(cWindow::StatusBarFont(second)));
+        f->tick(11);
+        QVERIFY(second->isVisible());
+    }
+};
+
+QTEST_MAIN(TestToolBarWidget)
+#include "test_toolbar_widget.moc"
