@@ -4,7 +4,9 @@
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
 #include "core/basTokalo.h"
+#include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
+#include "platform/cFile.h"
 #include "platform/cWave.h"
 #include "platform/cWindow.h"
 #include "resources/ResourceCatalogue.h"
@@ -82,6 +84,11 @@ void frmTokalo::createMenus()
     mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("終了(&X)"), this, &QWidget::close);
 
+    mnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    mnuHelpTopic = mnuHelp->addAction(QStringLiteral("トピックの検索(&H)..."), this,
+                                      [] { HelpViewer::instance().showContents(); });
+    mnuHelpTopic->setEnabled(false);
+
     mnuPopup = new QMenu(QStringLiteral("mnuPopUp"), this);
     mnuPopupSmash = mnuPopup->addAction(QStringLiteral("潰す(&S)"), this, &frmTokalo::Smash);
     mnuPopup->setDefaultAction(mnuPopupSmash);
@@ -93,9 +100,13 @@ void frmTokalo::createMenus()
 bool frmTokalo::Load()
 {
     applyPlacement();
-    m_helpContextId = 500;
+    SetHelpContextID(500);
     basTokalo::EggClicks = 0;
     ApplyLanguage(appState().Language);
+    if (cFile::FileExists(basTokalo::HelpFilePath)) {
+        HelpViewer::instance().setHelpFile(basTokalo::HelpFilePath);
+        mnuHelpTopic->setEnabled(true);
+    }
     BuildBubbleImages();
     SizeGrid();
     LoadRows();
@@ -137,6 +148,8 @@ void frmTokalo::ApplyLanguage(bool language)
     mnuFileNew->setText(caption(1));
     mnuFileWrung->setText(caption(2));
     mnuFileExit->setText(caption(3));
+    mnuHelp->setTitle(caption(6));
+    mnuHelpTopic->setText(caption(7));
     mnuPopupSmash->setText(caption(9));
     mnuPopUpNew->setText(caption(1));
     mnuPopUpWring->setText(caption(2));
@@ -359,6 +372,7 @@ void frmTokalo::runCloseSequence()
         saved = SettingsStore::Placement{placement->left(), placement->top(), placement->width(), placement->height()};
     const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection).Save(appState(), saved, state, BubbleRows());
+    HelpViewer::instance().quit();
     cWave().StopWaveSound();
     QCoreApplication::exit(0);
 }

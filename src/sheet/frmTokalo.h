@@ -43,8 +43,8 @@ public:
 
     void setLoadingGauge(LoadingGauge *gauge) { m_gauge = gauge; }
     bool isDrawingSheet() const { return m_drawingSheet; }
-    int HelpContextID() const { return m_helpContextId; }
-    void SetHelpContextID(int id) { m_helpContextId = id; }
+    int HelpContextID() const { return property("HelpContextID").toInt(); }
+    void SetHelpContextID(int id) { setProperty("HelpContextID", id); }
 
     PictureBox *sheet() const { return m_sheet; }
     PictureBox *toolBarBox() const { return picToolBar; }
@@ -68,7 +68,6 @@ private:
     std::array<QImage, 2> picTokalo;
     QRegion m_pending;
     LoadingGauge *m_gauge = nullptr;
-    int m_helpContextId = 500;
     bool m_mouseBusy = false;
     bool m_drawingSheet = false;
     bool m_closing = false;
