@@ -204,25 +204,9 @@ void frmConfig::createSoundPage()
 
 void frmConfig::connectEvents()
 {
-    auto redrawSample = [this] { DrawSample(m_pendingSize, m_pendingColor, m_pendingFinger); };
-    connect(grpColor, &QButtonGroup::idToggled, this, [this, redrawSample](int id, bool checked) {
-        if (checked) {
-            m_pendingColor = id;
-            redrawSample();
-        }
-    });
-    connect(grpSize, &QButtonGroup::idToggled, this, [this, redrawSample](int id, bool checked) {
-        if (checked) {
-            m_pendingSize = id;
-            redrawSample();
-        }
-    });
-    connect(grpFinger, &QButtonGroup::idToggled, this, [this, redrawSample](int id, bool checked) {
-        if (checked) {
-            m_pendingFinger = id;
-            redrawSample();
-        }
-    });
+    connectOptionGroup(grpColor, m_pendingColor);
+    connectOptionGroup(grpSize, m_pendingSize);
+    connectOptionGroup(grpFinger, m_pendingFinger);
     connect(cmbLanguage, &QComboBox::currentIndexChanged, this,
             [this](int item) { chkStart[1]->setEnabled(ConfigRules::adviceAllowed(item)); });
 
@@ -247,6 +231,17 @@ void frmConfig::connectEvents()
         accept();
     });
     connect(cmdBtn[1], &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// A selected option becomes the pending choice and the sample follows it at once.
+void frmConfig::connectOptionGroup(QButtonGroup *group, int &pending)
+{
+    connect(group, &QButtonGroup::idToggled, this, [this, &pending](int id, bool checked) {
+        if (!checked)
+            return;
+        pending = id;
+        DrawSample(m_pendingSize, m_pendingColor, m_pendingFinger);
+    });
 }
 
 void frmConfig::applyFonts()

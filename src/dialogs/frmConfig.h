@@ -36,6 +36,7 @@ private:
     void createViewPage();
     void createSoundPage();
     void connectEvents();
+    void connectOptionGroup(QButtonGroup *group, int &pending);
     void applyFonts();
     void LoadCaptions(bool language);
     void ShowCurrentOptions();
