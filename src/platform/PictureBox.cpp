@@ -1,7 +1,9 @@
 #include "platform/PictureBox.h"
 
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <cstring>
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent), m_backColor(palette().color(QPalette::Button))
@@ -53,17 +55,62 @@ void PictureBox::clearTransient()
     update();
 }
 
+bool PictureBox::copyStraightToBackingStore(QPainter &painter, const QRegion &region)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || !m_transient.isNull())
+        return false;
+    auto *target = static_cast<QImage *>(device);
+    const QTransform transform = painter.deviceTransform();
+    if (target->format() != m_image.format() || target->devicePixelRatio() != 1.0
+        || transform.type() > QTransform::TxTranslate)
+        return false;
+    const QPoint offset(qRound(transform.dx()), qRound(transform.dy()));
+    const QRect copyable = m_image.rect() & target->rect().translated(-offset);
+    for (const QRect &dirty : region) {
+        if ((dirty & copyable) != dirty)
+            return false;
+    }
+    uchar *to = target->bits();
+    const uchar *from = m_image.constBits();
+    const qsizetype toStride = target->bytesPerLine();
+    const qsizetype fromStride = m_image.bytesPerLine();
+    for (const QRect &dirty : region) {
+        const size_t bytes = size_t(dirty.width()) * 4;
+        for (int y = dirty.top(); y <= dirty.bottom(); ++y)
+            memcpy(to + (y + offset.y()) * toStride + (dirty.left() + offset.x()) * 4,
+                   from + y * fromStride + dirty.left() * 4, bytes);
+    }
+    return true;
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    const QRect drawn = dirty & m_image.rect();
-    if (drawn != dirty)
-        painter.fillRect(dirty, m_backColor);
-    if (!drawn.isEmpty())
+    // Many scattered cells at once (a wring) are plain block copies when the backing store is
+    // an image like ours; clipping each draw against the whole region would cost far more.
+    if (event->region().rectCount() > 1 && copyStraightToBackingStore(painter, event->region()))
+        return;
+    // Scattered cells arrive as one region: copy each of its rectangles, not their bounding box.
+    for (const QRect &dirty : event->region()) {
+        const QRect drawn = dirty & m_image.rect();
+        if (drawn != dirty)
+            painter.fillRect(dirty, m_backColor);
+        if (drawn.isEmpty())
+            continue;
         painter.drawImage(drawn.topLeft(), m_image, drawn);
-    if (!m_transient.isNull() && !drawn.isEmpty())
-        painter.drawImage(drawn.topLeft(), m_transient, drawn);
+        if (!m_transient.isNull())
+            painter.drawImage(drawn.topLeft(), m_transient, drawn);
+    }
+}
+
+void PictureBox::changeEvent(QEvent *event)
+{
+    // The picture looks the same enabled or disabled: no need to repaint all of it.
+    if (event->type() == QEvent::EnabledChange)
+        return;
+    QWidget::changeEvent(event);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

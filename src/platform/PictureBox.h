@@ -27,6 +27,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -47,6 +48,8 @@ signals:
     void resized();
 
 private:
+    bool copyStraightToBackingStore(QPainter &painter, const QRegion &region);
+
     QImage m_image;
     QImage m_transient;
     QColor m_backColor;

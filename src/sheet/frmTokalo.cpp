@@ -23,7 +23,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using basTokalo::appState;
 using basTokalo::BubbleRows;
@@ -31,10 +33,26 @@ using basTokalo::BubbleRows;
 namespace {
 constexpr int ToolBarButtonPixels = 30;
 constexpr int GaugePacingMs = 50;
+constexpr int WringFrameMs = 16;
 
 int percentOf(int row, int rows)
 {
     return qMin(100, roundHalfEven(100.0 * row / rows));
+}
+
+// A plain block copy of one cell into the sheet image, clipped to it: the hot path of every pop.
+void copyCell(QImage &target, QPoint at, const QImage &cell)
+{
+    const QRect area = QRect(at, cell.size()) & target.rect();
+    if (area.isEmpty() || cell.format() != target.format())
+        return;
+    const size_t bytes = size_t(area.width()) * 4;
+    uchar *to = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar *from = cell.constScanLine(y - at.y()) + (area.left() - at.x()) * 4;
+        memcpy(to + y * stride + area.left() * 4, from, bytes);
+    }
 }
 
 int rollDie(int sides)
@@ -197,7 +215,7 @@ void frmTokalo::DrawSheet()
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     m_sheet->setImageSize(screen.expandedTo(QSize(grid.rowLength(2) * grid.cellWidth(),
                                                   grid.toolbarHeight() + grid.rowCount() * grid.cellHeight())));
-    m_pending = QRegion();
+    m_pending.clear();
     m_sheet->update();
     StepGauge(0);
     const int rows = grid.rowCount();
@@ -237,24 +255,39 @@ void frmTokalo::PopBubble(int column, int row)
         return;
     CountAndSound(400, appState().Sound);
     const QRect cell = cellRect(column, row);
-    {
-        QPainter painter(&m_sheet->image());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(cell.topLeft(), picTokalo[1]);
-    }
-    m_pending += cell;
+    copyCell(m_sheet->image(), cell.topLeft(), picTokalo[1]);
+    m_pending.append(cell);
     if (basTokalo::PopRun == 0)
         Refresh();
     grid.pop(column, row);
     ++basTokalo::PopRun;
 }
 
+QRegion frmTokalo::pendingRegion()
+{
+    // Cells of one row share their top and height and never overlap: sorted by row and column
+    // they form a banded region directly, without merging rectangles one by one.
+    std::sort(m_pending.begin(), m_pending.end(), [](const QRect &a, const QRect &b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    m_pending.erase(std::unique(m_pending.begin(), m_pending.end()), m_pending.end());
+    QRegion region;
+    region.setRects(m_pending.constData(), int(m_pending.size()));
+    return region;
+}
+
 void frmTokalo::Refresh()
 {
     if (m_pending.isEmpty())
         return;
-    m_sheet->repaint(m_pending);
-    m_pending = QRegion();
+    // The wring never yields: its refreshes are shown at once, but no faster than the screen
+    // can show them; what is held back goes out with the next refresh or the last one.
+    if (m_wringClock.isValid() && !m_wringClock.hasExpired(WringFrameMs))
+        return;
+    m_sheet->repaint(pendingRegion());
+    m_pending.clear();
+    if (m_wringClock.isValid())
+        m_wringClock.start();
 }
 
 void frmTokalo::CountAndSound(int soundId, bool soundFlag)
@@ -276,6 +309,7 @@ void frmTokalo::WringSheet()
     AppState &s = appState();
     const bool savedSound = s.Sound;
     setEnabled(false);
+    m_wringClock.start();
     const BubbleGrid &grid = BubbleRows();
     const int attempts = grid.bubbleCount() + 1;
     for (int k = 0; k < attempts; ++k) {
@@ -291,6 +325,7 @@ void frmTokalo::WringSheet()
         s.Sound = savedSound;
     }
     setEnabled(true);
+    m_wringClock.invalidate();
     Refresh();
 }
 

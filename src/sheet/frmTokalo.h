@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QRegion>
@@ -60,13 +61,15 @@ private:
     void showInSavedState();
     void StepGauge(int percent);
     void Refresh();
+    QRegion pendingRegion();
     QRect cellRect(int column, int row) const;
     void drawRow(QPainter &painter, int row);
 
     PictureBox *m_sheet = nullptr;
     PictureBox *picToolBar = nullptr;
     std::array<QImage, 2> picTokalo;
-    QRegion m_pending;
+    QList<QRect> m_pending;
+    QElapsedTimer m_wringClock;
     LoadingGauge *m_gauge = nullptr;
     bool m_mouseBusy = false;
     bool m_drawingSheet = false;

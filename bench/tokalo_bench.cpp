@@ -1,0 +1,91 @@
+// Prints the cost of popping and wringing on a 3840 x 2160 screen, beside the plain cost of
+// copying the same cells with QPainter. Not a test: figures only.
+#include "core/basTokalo.h"
+#include "platform/PictureBox.h"
+#include "sheet/frmTokalo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+QByteArray screenConfig(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/screen.json");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(R"({"screens": [{"name": "4K", "x": 0, "y": 0, "width": 3840, "height": 2160,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    return "offscreen:configfile=" + path.toUtf8();
+}
+
+void prepare(frmTokalo &window, int size)
+{
+    basTokalo::appState().Size = size;
+    window.BuildBubbleImages();
+    window.SizeGrid();
+    window.DrawSheet();
+}
+
+double microsecondsPerPop(frmTokalo &window)
+{
+    const BubbleGrid &grid = basTokalo::BubbleRows();
+    QElapsedTimer clock;
+    clock.start();
+    int pops = 0;
+    for (int row = 1; row <= grid.rowCount(); ++row) {
+        for (int column = 1; column <= grid.rowLength(row); ++column) {
+            basTokalo::PopRun = 0;
+            window.PopBubble(column, row);
+            ++pops;
+        }
+    }
+    return double(clock.nsecsElapsed()) / 1000.0 / pops;
+}
+
+double copyFloorMs(const QImage &cell, int cells)
+{
+    QImage target(3840, 2160, QImage::Format_RGB32);
+    target.fill(Qt::gray);
+    QElapsedTimer clock;
+    clock.start();
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const int perRow = 3840 / cell.width() + 1;
+    for (int i = 0; i < cells; ++i)
+        painter.drawImage((i % perRow) * cell.width(), ((i / perRow) % 108) * cell.height(), cell);
+    painter.end();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+}
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir folder;
+    qputenv("QT_QPA_PLATFORM", screenConfig(folder.path()));
+    qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+    QApplication app(argc, argv);
+    basTokalo::appState().Sound = false;
+
+    frmTokalo window;
+    window.resize(3840, 2160);
+    window.show();
+    for (int size : {0, 3}) {
+        prepare(window, size);
+        std::printf("PopBubble, size %d: %.2f us per pop\n", size, microsecondsPerPop(window));
+    }
+
+    prepare(window, 0);
+    const int cells = basTokalo::BubbleRows().bubbleCount();
+    QElapsedTimer clock;
+    clock.start();
+    window.WringSheet();
+    const double wringMs = double(clock.nsecsElapsed()) / 1e6;
+    const double floorMs = copyFloorMs(window.bubbleImage(1), cells);
+    std::printf("WringSheet, 3840 x 2160, size 0, %d bubbles: %.1f ms\n", cells, wringMs);
+    std::printf("Copy floor, %d cells with QPainter: %.1f ms (wring / floor = %.2f)\n", cells, floorMs,
+                wringMs / floorMs);
+    return 0;
+}
