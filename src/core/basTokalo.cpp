@@ -7,7 +7,10 @@
 #include "platform/cWave.h"
 #include "platform/cWindow.h"
 #include "resources/ResourceCatalogue.h"
+#include "dialogs/AdvicePicker.h"
 #include "sheet/frmTokalo.h"
+#include "startup/GaugeController.h"
+#include "startup/frmTitle.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -102,15 +105,22 @@ int Main(int argc, char **argv)
 
     SdlSoundBackend sound({400, 401});
     cWave::setBackend(&sound);
+    auto *title = new frmTitle;
+    title->Load();
     LoadSettings();
 
     frmTokalo mainWindow;
+    GaugeController gauge(&mainWindow);
+    mainWindow.setLoadingGauge(&gauge);
+    mainWindow.setTitleScreen(title);
+    mainWindow.setArgumentText(AdvicePicker::ArgumentText(QCoreApplication::arguments()));
     ShutdownSignals shutdownSignals;
     QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, &mainWindow, &QWidget::close);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow, &QWidget::close);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &frmTokalo::runCloseSequence);
     instance.setActivationTarget(&mainWindow);
     const int exitCode = mainWindow.Load() ? app.exec() : 0;
+    mainWindow.setLoadingGauge(nullptr);
     cWave::setBackend(nullptr);
     return exitCode;
 }

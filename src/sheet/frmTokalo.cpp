@@ -12,6 +12,13 @@
 #include "resources/ResourceCatalogue.h"
 #include "sheet/BubbleSprites.h"
 #include "sheet/LoadingGauge.h"
+#include "dialogs/AboutTexts.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmAdvice.h"
+#include "dialogs/frmConfig.h"
+#include "platform/QtLanguage.h"
+#include "toolbar/cToolBar.h"
+#include "TokaloVersion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +26,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -87,10 +95,81 @@ frmTokalo::frmTokalo(QWidget *parent) : QMainWindow(parent)
     connect(m_sheet, &PictureBox::resized, this, [this] {
         picToolBar->resize(m_sheet->width(), picToolBar->height());
     });
+    setWindowIcon(ResourceCatalogue::LoadResIcon(1));
+    m_toolBar = std::make_unique<cToolBar>();
+    tmrToolTip = new QTimer(this);
+    connect(tmrToolTip, &QTimer::timeout, this, [this] { m_toolBar->TimerEvent(); });
+    connectToolBarEvents();
     createMenus();
 }
 
 frmTokalo::~frmTokalo() = default;
+
+void frmTokalo::connectToolBarEvents()
+{
+    const auto twips = [](QMouseEvent *e) {
+        return QPointF(e->position().x() * cWindow::TwipsPerPixelX(), e->position().y() * cWindow::TwipsPerPixelY());
+    };
+    connect(picToolBar, &PictureBox::mousePressed, this, [this, twips](QMouseEvent *e) {
+        const QPointF p = twips(e);
+        m_toolBar->MouseDown(int(e->button()), 0, p.x(), p.y());
+    });
+    connect(picToolBar, &PictureBox::mouseMoved, this, [this, twips](QMouseEvent *e) {
+        const QPointF p = twips(e);
+        m_toolBar->MouseMove(int(e->buttons() & 7), 0, p.x(), p.y());
+    });
+    connect(picToolBar, &PictureBox::mouseReleased, this, [this, twips](QMouseEvent *e) {
+        const QPointF p = twips(e);
+        m_toolBar->MouseUp(int(e->button()), 0, p.x(), p.y());
+        runToolBarCommand(m_toolBar->SelectedIndex());
+    });
+    connect(picToolBar, &PictureBox::resized, this, [this] { m_toolBar->Resize(); });
+    connect(picToolBar, &PictureBox::mouseDoubleClicked, this, [this](QMouseEvent *e) {
+        if (e->button() == Qt::LeftButton)
+            ToolBarSurprise();
+    });
+}
+
+void frmTokalo::createToolBar()
+{
+    m_toolBar->SetPictureBox(picToolBar);
+    m_toolBar->SetImagePictureBox(ResourceCatalogue::LoadResPicture(101));
+    m_toolBar->SetButtonWidth(cWindow::toTwipsX(ToolBarButtonPixels));
+    m_toolBar->SetButtonHeight(cWindow::toTwipsY(ToolBarButtonPixels));
+    m_toolBar->SetTipHelpTimer(tmrToolTip);
+    m_toolBar->SetShowTips(appState().TipHelp);
+    const struct {
+        const char *caption;
+        int style;
+        int image;
+    } items[] = {{"", 3, 0}, {"終了", 1, 0}, {"", 3, 0}, {"新規", 1, 1}, {"絞る", 1, 2},
+                 {"", 3, 0}, {"プロパティ", 1, 3}, {"", 3, 0}, {"バージョン情報", 1, 4}};
+    for (const auto &item : items)
+        m_toolBar->Add(QString::fromUtf8(item.caption), item.style, item.image);
+}
+
+void frmTokalo::runToolBarCommand(int index)
+{
+    switch (index) {
+    case 1:
+        close();
+        break;
+    case 3:
+        NewSheet();
+        break;
+    case 4:
+        WringSheet();
+        break;
+    case 6:
+        Properties();
+        break;
+    case 8:
+        About();
+        break;
+    default:
+        break;
+    }
+}
 
 void frmTokalo::createMenus()
 {
@@ -102,10 +181,19 @@ void frmTokalo::createMenus()
     mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("終了(&X)"), this, &QWidget::close);
 
+    mnuOption = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
+    mnuOptionPropaty = mnuOption->addAction(QStringLiteral("プロパティ(&P)..."), this, &frmTokalo::Properties);
+
     mnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     mnuHelpTopic = mnuHelp->addAction(QStringLiteral("トピックの検索(&H)..."), this,
                                       [] { HelpViewer::instance().showContents(); });
     mnuHelpTopic->setEnabled(false);
+    mnuHelp->addSeparator();
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)..."), this, &frmTokalo::About);
+
+    // No tooltip may stay over an open menu.
+    for (QMenu *title : {mnuFile, mnuOption, mnuHelp})
+        connect(title, &QMenu::aboutToShow, this, [this] { m_toolBar->DestroyToolTip(); });
 
     mnuPopup = new QMenu(QStringLiteral("mnuPopUp"), this);
     mnuPopupSmash = mnuPopup->addAction(QStringLiteral("潰す(&S)"), this, &frmTokalo::Smash);
@@ -113,6 +201,8 @@ void frmTokalo::createMenus()
     mnuPopup->addSeparator();
     mnuPopUpNew = mnuPopup->addAction(QStringLiteral("新規(&N)"), this, &frmTokalo::NewSheet);
     mnuPopUpWring = mnuPopup->addAction(QStringLiteral("絞る(&W)"), this, &frmTokalo::WringSheet);
+    mnuPopup->addSeparator();
+    mnuPopUpPropaty = mnuPopup->addAction(QStringLiteral("プロパティ(&P)..."), this, &frmTokalo::Properties);
 }
 
 bool frmTokalo::Load()
@@ -120,6 +210,7 @@ bool frmTokalo::Load()
     applyPlacement();
     SetHelpContextID(500);
     basTokalo::EggClicks = 0;
+    createToolBar();
     ApplyLanguage(appState().Language);
     if (cFile::FileExists(basTokalo::HelpFilePath)) {
         HelpViewer::instance().setHelpFile(basTokalo::HelpFilePath);
@@ -129,13 +220,31 @@ bool frmTokalo::Load()
     SizeGrid();
     LoadRows();
     DrawSheet();
+    unloadTitleScreen();
     if (m_closing)
         return false;
     showInSavedState();
+    showAdvice();
     cWindow::SetFormTopMost(this, appState().AllwaysTop);
     SetFingerCursor(appState().Finger);
     m_sheet->setFocus();
     return !m_closing;
+}
+
+void frmTokalo::unloadTitleScreen()
+{
+    if (m_titleScreen) {
+        m_titleScreen->close();
+        delete m_titleScreen;
+    }
+}
+
+void frmTokalo::showAdvice()
+{
+    if (appState().Language || !appState().TokaloAdvice || m_closing)
+        return;
+    frmAdvice advice(this, m_argumentText);
+    advice.exec();
 }
 
 void frmTokalo::applyPlacement()
@@ -166,11 +275,85 @@ void frmTokalo::ApplyLanguage(bool language)
     mnuFileNew->setText(caption(1));
     mnuFileWrung->setText(caption(2));
     mnuFileExit->setText(caption(3));
+    mnuOption->setTitle(caption(4));
+    mnuOptionPropaty->setText(caption(5));
     mnuHelp->setTitle(caption(6));
     mnuHelpTopic->setText(caption(7));
+    mnuHelpAbout->setText(caption(8));
     mnuPopupSmash->setText(caption(9));
     mnuPopUpNew->setText(caption(1));
     mnuPopUpWring->setText(caption(2));
+    mnuPopUpPropaty->setText(caption(5));
+    QtLanguage::apply(language);
+    const int tips[][2] = {{1, 10}, {3, 11}, {4, 12}, {6, 13}, {8, 14}};
+    for (const auto &[index, offset] : tips)
+        m_toolBar->SetToolTipText(index, caption(offset));
+}
+
+void frmTokalo::Properties()
+{
+    if (m_drawingSheet || m_closing)
+        return;
+    cWindow::SetFormTopMost(this, false);
+    const AppState before = appState();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        frmConfig dialog(this);
+        dialog.exec();
+    }
+    if (m_closing)
+        return;
+    const AppState &now = appState();
+    if (now.Size != before.Size || now.Color != before.Color) {
+        BuildBubbleImages();
+        SizeGrid();
+        DrawSheet();
+        m_sheet->update();
+    }
+    if (now.Finger != before.Finger)
+        SetFingerCursor(now.Finger);
+    if (now.Language != before.Language)
+        ApplyLanguage(now.Language);
+    m_toolBar->SetShowTips(now.TipHelp);
+    cWindow::SetFormTopMost(this, now.AllwaysTop);
+}
+
+void frmTokalo::About()
+{
+    if (m_closing)
+        return;
+    cWindow::SetFormTopMost(this, false);
+    {
+        frmAbout about(this);
+        about.exec();
+    }
+    if (!m_closing)
+        cWindow::SetFormTopMost(this, appState().AllwaysTop);
+}
+
+void frmTokalo::ToolBarSurprise()
+{
+    if (basTokalo::EggClicks < 2) {
+        ++basTokalo::EggClicks;
+        return;
+    }
+    cWindow::SetFormTopMost(this, false);
+    const bool english = appState().Language;
+    const QString homePage = AboutTexts::HomePageUrl().toString();
+    const QString company = QString::fromUtf8(TokaloVersion::CompanyName);
+    const QStringList lines = english
+        ? QStringList{QStringLiteral("Please come and visit the author's home page: ") + homePage, company,
+                      basTokalo::AuthorName}
+        : QStringList{QStringLiteral("作者のホームページにも遊びに来てください。") + homePage,
+                      QStringLiteral("お待ちしています。"), company, QString::fromUtf8(TokaloVersion::LegalCopyright)};
+    const QString title = (english ? basTokalo::SettingsSection : QString::fromUtf8(TokaloVersion::ProductName))
+        + QStringLiteral(" for Windows");
+    QMessageBox box(QMessageBox::Information, title, lines.join(QLatin1Char('\n')), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("toolBarSurprise"));
+    box.exec();
+    if (!m_closing)
+        cWindow::SetFormTopMost(this, appState().AllwaysTop);
+    basTokalo::EggClicks = 0;
 }
 
 void frmTokalo::BuildBubbleImages()

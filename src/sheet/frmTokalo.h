@@ -3,13 +3,17 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRegion>
 #include <array>
+#include <memory>
 
 class PictureBox;
 class LoadingGauge;
 class QAction;
 class QMenu;
+class QTimer;
+class cToolBar;
 
 // The main window: the sheet of bubbles under its toolbar, its menus and commands,
 // and the two ends of the program's life (the load and the close sequence).
@@ -42,7 +46,17 @@ public:
     void SheetMouseMove(Qt::MouseButtons buttons, int x, int y);
     void SheetKeyPress(int characterCode);
 
+    void Properties();
+    void About();
+    void ToolBarSurprise();
+    void runToolBarCommand(int index);
+
     void setLoadingGauge(LoadingGauge *gauge) { m_gauge = gauge; }
+    // The title screen stands until the sheet is drawn, then goes just before this window shows.
+    void setTitleScreen(QWidget *title) { m_titleScreen = title; }
+    // The arguments after the program's path, for the advice dialog.
+    void setArgumentText(const QString &text) { m_argumentText = text; }
+    cToolBar &toolBar() const { return *m_toolBar; }
     bool isDrawingSheet() const { return m_drawingSheet; }
     int HelpContextID() const { return property("HelpContextID").toInt(); }
     void SetHelpContextID(int id) { setProperty("HelpContextID", id); }
@@ -51,12 +65,18 @@ public:
     PictureBox *toolBarBox() const { return picToolBar; }
     const QImage &bubbleImage(int state) const { return picTokalo.at(state); }
     QMenu *popupMenu() const { return mnuPopup; }
+    QAction *propertiesAction() const { return mnuOptionPropaty; }
+    QAction *aboutAction() const { return mnuHelpAbout; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void createMenus();
+    void createToolBar();
+    void connectToolBarEvents();
+    void unloadTitleScreen();
+    void showAdvice();
     void applyPlacement();
     void showInSavedState();
     void StepGauge(int percent);
@@ -71,6 +91,10 @@ private:
     QList<QRect> m_pending;
     QElapsedTimer m_wringClock;
     LoadingGauge *m_gauge = nullptr;
+    QPointer<QWidget> m_titleScreen;
+    QString m_argumentText;
+    std::unique_ptr<cToolBar> m_toolBar;
+    QTimer *tmrToolTip = nullptr;
     bool m_mouseBusy = false;
     bool m_drawingSheet = false;
     bool m_closing = false;
@@ -80,10 +104,13 @@ private:
     QAction *mnuFileWrung = nullptr;
     QAction *mnuFileExit = nullptr;
     QMenu *mnuOption = nullptr;
+    QAction *mnuOptionPropaty = nullptr;
     QMenu *mnuHelp = nullptr;
     QAction *mnuHelpTopic = nullptr;
+    QAction *mnuHelpAbout = nullptr;
     QMenu *mnuPopup = nullptr;
     QAction *mnuPopupSmash = nullptr;
     QAction *mnuPopUpNew = nullptr;
     QAction *mnuPopUpWring = nullptr;
+    QAction *mnuPopUpPropaty = nullptr;
 };

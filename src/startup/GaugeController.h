@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class QWidget;
-class frmGauge;
+#include "startup/frmGauge.h"
 
 // Gives the sheet drawing its loading gauge: a freshly loaded frmGauge for every drawing,
 // placed over the main window when that window is visible.

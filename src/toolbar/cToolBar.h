@@ -9,7 +9,7 @@
 class PictureBox;
 class QPainter;
 class QTimer;
-class frmToolTips;
+#include "toolbar/frmToolTips.h"
 
 // The owner-drawn toolbar: image buttons and separators drawn on a picture box handed to it.
 // The host forwards the box's mouse and resize events and the tooltip timer's tick, and reads
