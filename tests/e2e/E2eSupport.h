@@ -130,6 +130,34 @@ public:
         waitFor([&] { return !(id = findMainWindow()).isEmpty(); }, timeoutMs);
         return id;
     }
+    // Closes the greeting advice that a Japanese start shows, with Esc.
+    static bool dismissAdvice()
+    {
+        const QString advice = waitForWindow(QStringLiteral("アドバイス"));
+        if (advice.isEmpty())
+            return false;
+        activate(advice);
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        return waitFor([] { return findWindow(QStringLiteral("アドバイス")).isEmpty(); });
+    }
+    // Starts with the greeting switched off, for tests about something else.
+    QProcess *startQuietly(const QStringList &arguments = {})
+    {
+        writeSetting(QStringLiteral("Tokalo Tokalo/TokaloAdvice"), QStringLiteral("False"));
+        return start(arguments);
+    }
+    // Where the toolbar starts below the window's top: found by its shadow and highlight lines.
+    static int menuBarHeight(const QString &windowId)
+    {
+        const QRect client = geometry(windowId);
+        const QImage shot = screenshot();
+        const int x = client.left() + 300;
+        for (int y = client.top(); y < client.top() + 80 && y + 1 < shot.height(); ++y) {
+            if (shot.pixel(x, y) == qRgb(0x9f, 0x9f, 0x9f) && shot.pixel(x, y + 1) == qRgb(0xff, 0xff, 0xff))
+                return y - client.top();
+        }
+        return -1;
+    }
     static void activate(const QString &windowId)
     {
         xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId});
@@ -137,17 +165,18 @@ public:
     // The window's client area on the screen.
     static QRect geometry(const QString &windowId)
     {
-        const QString out = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId});
+        const QString out = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
         QRect r;
         for (const QString &line : out.split(QLatin1Char('\n'))) {
-            const QStringList kv = line.split(QLatin1Char('='));
+            const QStringList kv = line.trimmed().split(QStringLiteral(":"));
             if (kv.size() != 2)
                 continue;
-            const int v = kv[1].toInt();
-            if (kv[0] == QLatin1String("X")) r.moveLeft(v);
-            if (kv[0] == QLatin1String("Y")) r.moveTop(v);
-            if (kv[0] == QLatin1String("WIDTH")) r.setWidth(v);
-            if (kv[0] == QLatin1String("HEIGHT")) r.setHeight(v);
+            const QString key = kv[0].trimmed();
+            const int v = kv[1].trimmed().toInt();
+            if (key == QLatin1String("Absolute upper-left X")) r.moveLeft(v);
+            if (key == QLatin1String("Absolute upper-left Y")) r.moveTop(v);
+            if (key == QLatin1String("Width")) r.setWidth(v);
+            if (key == QLatin1String("Height")) r.setHeight(v);
         }
         return r;
     }

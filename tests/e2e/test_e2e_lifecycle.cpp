@@ -1,5 +1,6 @@
 #include "e2e/E2eSupport.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QTest>
 #include <csignal>
@@ -21,6 +22,7 @@ void TestLifecycle::firstStartWritesEveryDefault()
     QProcess *app = tokalo.start();
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
+    QVERIFY(Tokalo::dismissAdvice());
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(app->exitCode(), 0);
@@ -42,16 +44,18 @@ void TestLifecycle::firstStartWritesEveryDefault()
 void TestLifecycle::secondStartHandsOverAndLeavesNoTrace()
 {
     Tokalo tokalo;
-    QProcess *first = tokalo.start();
+    QProcess *first = tokalo.startQuietly();
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
     e2e::xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
     QVERIFY(e2e::waitFor([&] { return Tokalo::findMainWindow().isEmpty(); }));
 
+    const QDateTime written = QFileInfo(tokalo.settingsFile()).lastModified();
     QProcess *second = tokalo.start();
     QVERIFY(Tokalo::waitForExit(second));
     QCOMPARE(second->exitCode(), 0);
-    QVERIFY(!QFileInfo::exists(tokalo.settingsFile()));
+    QCOMPARE(QFileInfo(tokalo.settingsFile()).lastModified(), written);
+    QVERIFY(!tokalo.setting(QStringLiteral("Tokalo Tokalo/WindowState")).isValid());
     QVERIFY(e2e::waitFor([&] { return Tokalo::findMainWindow() == window; }));
     QCOMPARE(e2e::run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                   QStringLiteral("--pid"), QString::number(second->processId())}),
@@ -59,13 +63,13 @@ void TestLifecycle::secondStartHandsOverAndLeavesNoTrace()
 
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(first));
-    QVERIFY(QFileInfo::exists(tokalo.settingsFile()));
+    QVERIFY(tokalo.setting(QStringLiteral("Tokalo Tokalo/WindowState")).isValid());
 }
 
 void TestLifecycle::sigtermSavesLikeTheCloseBox()
 {
     Tokalo tokalo;
-    QProcess *app = tokalo.start();
+    QProcess *app = tokalo.startQuietly();
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
     Tokalo::activate(window);
@@ -82,7 +86,7 @@ void TestLifecycle::halfPoppedSheetComesBackByTheMergeRule()
     tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001"), QStringLiteral("1111"));
     tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0002"), QString(40, QLatin1Char('1')));
     tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0004"), QStringLiteral("1111"));
-    QProcess *app = tokalo.start();
+    QProcess *app = tokalo.startQuietly();
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
     Tokalo::closeThroughWindowManager(window);

@@ -1,0 +1,101 @@
+#include "e2e/E2eSupport.h"
+
+#include <QTest>
+
+using e2e::Tokalo;
+
+namespace {
+QString row(const Tokalo &tokalo, int i)
+{
+    return tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo%1").arg(i, 4, 10, QLatin1Char('0'))).toString();
+}
+
+QString count(const Tokalo &tokalo)
+{
+    return tokalo.setting(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString();
+}
+
+void mouse(const QString &action, QPoint p)
+{
+    e2e::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    if (!action.isEmpty())
+        e2e::xdotool({action, QStringLiteral("1")});
+}
+}
+
+class TestSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void spaceClickAndDragPop();
+    void newAndWringFromTheKeyboard();
+    void toolBarExitRunsTheCloseSequence();
+};
+
+void TestSheet::spaceClickAndDragPop()
+{
+    Tokalo tokalo;
+    QProcess *app = tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::activate(window);
+    const int menuBar = Tokalo::menuBarHeight(window);
+    QVERIFY(menuBar > 0);
+    const QPoint origin = Tokalo::geometry(window).topLeft() + QPoint(0, menuBar);
+
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("space")});
+    // The left half cell of row 2 holds that row's first bubble.
+    mouse(QStringLiteral("click"), origin + QPoint(4, 38 + 20 + 10));
+    // Drag along row 5 from its first to its tenth bubble.
+    mouse(QStringLiteral("mousedown"), origin + QPoint(5, 38 + 4 * 20 + 10));
+    for (int x = 5; x <= 9 * 32 + 5; x += 8)
+        mouse(QString(), origin + QPoint(x, 38 + 4 * 20 + 10));
+    mouse(QStringLiteral("mouseup"), origin + QPoint(9 * 32 + 5, 38 + 4 * 20 + 10));
+
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    QVERIFY(row(tokalo, 1).startsWith(QStringLiteral("110")));
+    QVERIFY(row(tokalo, 2).startsWith(QStringLiteral("10")));
+    QVERIFY(row(tokalo, 5).startsWith(QString(10, QLatin1Char('1')) + QLatin1Char('0')));
+    QCOMPARE(count(tokalo), QString::number(2 + 1 + 10));
+}
+
+void TestSheet::newAndWringFromTheKeyboard()
+{
+    Tokalo tokalo;
+    QProcess *app = tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::activate(window);
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+w")});
+    // The wring takes the window's input away while it runs; Ctrl+N after it brings a fresh sheet
+    // once the gauge has come and gone.
+    QVERIFY(e2e::waitFor([&] { return Tokalo::findWindow(QStringLiteral("^Tokalo$")) == window; }));
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+n")});
+    QVERIFY(!Tokalo::waitForWindow(QStringLiteral("^Tokalo$"), 10000).isEmpty());
+    QVERIFY(e2e::waitFor([&] {
+        const QString id = Tokalo::findWindow(QStringLiteral("^Tokalo$"));
+        return id == window;
+    }));
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    QVERIFY(count(tokalo).toInt() > 500);
+    QCOMPARE(row(tokalo, 1), QString(32, QLatin1Char('0')));
+}
+
+void TestSheet::toolBarExitRunsTheCloseSequence()
+{
+    Tokalo tokalo;
+    QProcess *app = tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::activate(window);
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("space")});
+    const QPoint exitButton = Tokalo::geometry(window).topLeft() + QPoint(8 + 15, Tokalo::menuBarHeight(window) + 19);
+    mouse(QStringLiteral("click"), exitButton);
+    QVERIFY(Tokalo::waitForExit(app));
+    QCOMPARE(count(tokalo), QStringLiteral("1"));
+    QVERIFY(row(tokalo, 1).startsWith(QStringLiteral("10")));
+}
+
+QTEST_GUILESS_MAIN(TestSheet)
+#include "test_e2e_sheet.moc"
