@@ -9,7 +9,7 @@ TOKALO_RUN_PACKAGES=(
 )
 
 TOKALO_TEST_PACKAGES=(
-    xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
+    xvfb xauth xdotool openbox wmctrl x11-utils imagemagick xclip
 )
 
 missing_packages() {

@@ -9,7 +9,9 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -87,6 +89,7 @@ void frmAdvice::createControls()
     txtAdvice = new QPlainTextEdit(picFrame);
     txtAdvice->setObjectName(QStringLiteral("txtAdvice"));
     txtAdvice->setReadOnly(true);
+    txtAdvice->installEventFilter(this);
     txtAdvice->setFrameShape(QFrame::NoFrame);
     txtAdvice->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     txtAdvice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -180,4 +183,17 @@ void frmAdvice::nextClicked()
 void frmAdvice::adviceClicked()
 {
     basTokalo::appState().TokaloAdvice = chkAdvice->isChecked();
+}
+
+bool frmAdvice::eventFilter(QObject *watched, QEvent *event)
+{
+    // The read-only text box would swallow Enter and Esc; in this dialog both mean OK.
+    if (watched == txtAdvice && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdOK->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -20,6 +20,9 @@ public:
 
     static const QString ClosingMessage;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createControls();
     void applyDialogFont();

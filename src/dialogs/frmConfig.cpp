@@ -375,6 +375,14 @@ void frmConfig::showSelectedPage()
 
 void frmConfig::apply()
 {
+    // A mnemonic clicks its button 100 ms after the key: an Enter inside that time must not
+    // lose the choice it made.
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        if (button->isDown() && button != cmdBtn[0]) {
+            button->setDown(false);
+            button->click();
+        }
+    }
     AppState &s = appState();
     s.Color = m_pendingColor;
     s.Size = m_pendingSize;

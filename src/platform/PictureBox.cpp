@@ -135,6 +135,8 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
+    // Keys go on to the window (Enter, Esc, mnemonics) unless a handler accepts them.
+    event->ignore();
     emit keyPressed(event);
 }
 

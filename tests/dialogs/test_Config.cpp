@@ -132,6 +132,7 @@ private slots:
     void okWritesExactlyTheChange_data();
     void okWritesExactlyTheChange();
     void okWithoutChangesWritesTheSameValues();
+    void enterRightAfterAMnemonicKeepsItsChoice();
     void closingWithoutOkWritesNothing_data();
     void closingWithoutOkWritesNothing();
     void enterAndEscFromTheTabStrip_data();
@@ -225,6 +226,16 @@ void TestConfig::okWritesExactlyTheChange()
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(!dialog->isVisible());
     QCOMPARE(describe(appState()), describe(expected));
+}
+
+void TestConfig::enterRightAfterAMnemonicKeepsItsChoice()
+{
+    auto dialog = openDialog();
+    // A mnemonic clicks its option only 100 ms later; OK at once must still take it.
+    control<QAbstractButton>(*dialog, QStringLiteral("optSize2"))->animateClick();
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(appState().Size, 2);
 }
 
 void TestConfig::okWithoutChangesWritesTheSameValues()

@@ -1,0 +1,125 @@
+#include "e2e/E2eSupport.h"
+#include "resources/ResourceCatalogue.h"
+
+#include <QTest>
+
+using e2e::Tokalo;
+
+namespace {
+void click(QPoint p)
+{
+    e2e::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    e2e::xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QString clipboard()
+{
+    return e2e::run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+}
+
+// The small gauge window, not the main window that shares its caption.
+QString findGauge()
+{
+    const QStringList ids = e2e::run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                QStringLiteral("--name"), QStringLiteral("^Tokalo$")})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &id : ids) {
+        if (Tokalo::geometry(id).width() < 400)
+            return id;
+    }
+    return {};
+}
+
+bool hasRedLettering(const QImage &shot, const QRect &area)
+{
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            red += shot.pixel(x, y) == qRgb(255, 0, 0);
+    return red > 200;
+}
+}
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsTheTitleAndTheGaugeTogether();
+    void propertiesFromTheToolBarMakeLargeBubbles();
+    void commandLineNamesTheAdvice();
+};
+
+void TestDialogs::startShowsTheTitleAndTheGaugeTogether()
+{
+    Tokalo tokalo;
+    QProcess *app = tokalo.startQuietly();
+    // The title stands centred on the screen with its logo while the gauge works above it.
+    const QRect title((1024 - 315) / 2, (768 - 240) / 2, 315, 240);
+    QString gauge;
+    QVERIFY(e2e::waitFor([&] {
+        gauge = findGauge();
+        return !gauge.isEmpty() && hasRedLettering(e2e::screenshot(), title);
+    }));
+    const QRect placed = Tokalo::geometry(gauge);
+    QCOMPARE(placed.size(), QSize(284, 86));
+    QVERIFY(qAbs(placed.center().x() - 512) <= 4);
+    QVERIFY(placed.top() < title.top());
+
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    QVERIFY(findGauge().isEmpty());
+    QVERIFY(!hasRedLettering(e2e::screenshot(), title));
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+}
+
+void TestDialogs::propertiesFromTheToolBarMakeLargeBubbles()
+{
+    Tokalo tokalo;
+    QProcess *app = tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::activate(window);
+    const int menuBar = Tokalo::menuBarHeight(window);
+    QVERIFY(menuBar > 0);
+    click(Tokalo::geometry(window).topLeft() + QPoint(114 + 15, menuBar + 19));
+    const QString dialog = Tokalo::waitForWindow(QStringLiteral("のプロパティ$"));
+    QVERIFY(!dialog.isEmpty());
+    Tokalo::activate(dialog);
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("alt+l"), QStringLiteral("Return")});
+    QVERIFY(e2e::waitFor([] { return Tokalo::findWindow(QStringLiteral("のプロパティ$")).isEmpty(); }));
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Size")).toString(), QStringLiteral("1"));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001")).toString().size(), 1024 / 64);
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0002")).toString().size(), 1024 / 64 + 1);
+}
+
+void TestDialogs::commandLineNamesTheAdvice()
+{
+    Tokalo tokalo;
+    QProcess *app = tokalo.start({QStringLiteral("/MES:1005")});
+    const QString advice = Tokalo::waitForWindow(QStringLiteral("アドバイス"));
+    QVERIFY(!advice.isEmpty());
+    Tokalo::activate(advice);
+    const QRect area = Tokalo::geometry(advice);
+    const QPoint text = area.topLeft() + QPoint(16 + 120, 16 + 32 + 40);
+    const auto copyAdvice = [&] {
+        click(text);
+        e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+        return clipboard();
+    };
+    const QString expected = ResourceCatalogue::LoadResString(1005);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(copyAdvice(), expected);
+    // Next is disabled: its mnemonic and a click on it change nothing.
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("alt+n")});
+    QCOMPARE(copyAdvice(), expected);
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY(e2e::waitFor([] { return Tokalo::findWindow(QStringLiteral("アドバイス")).isEmpty(); }));
+    const QString window = Tokalo::waitForMainWindow();
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+}
+
+QTEST_GUILESS_MAIN(TestDialogs)
+#include "test_e2e_dialogs.moc"
