@@ -1,0 +1,220 @@
+#include "RecordingSound.h"
+#include "TestSupport.h"
+#include "core/basTokalo.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmConfig.h"
+#include "platform/HelpViewer.h"
+#include "platform/PictureBox.h"
+#include "sheet/frmTokalo.h"
+#include "toolbar/cToolBar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using basTokalo::appState;
+using basTokalo::BubbleRows;
+
+namespace {
+// Runs a step on the modal box that the next command opens, then lets the command go on.
+void onNextModal(std::function<void(QWidget *)> step)
+{
+    QTimer::singleShot(0, qApp, [step] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        step(QApplication::activeModalWidget());
+    });
+}
+
+QStringList menuCaptions(const frmTokalo &window)
+{
+    QStringList captions{window.windowTitle()};
+    for (QAction *title : window.menuBar()->actions()) {
+        captions << title->text();
+        for (QAction *item : title->menu()->actions())
+            if (!item->isSeparator())
+                captions << item->text();
+    }
+    for (QAction *item : window.popupMenu()->actions())
+        if (!item->isSeparator())
+            captions << item->text();
+    for (int index : {1, 3, 4, 6, 8})
+        captions << window.toolBar().ToolTipText(index);
+    return captions;
+}
+}
+
+class TestFrmTokaloCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void applyLanguageSwitchesEveryCaptionBothWays();
+    void menusAsCreated();
+    void pointerOnlyChangeKeepsTheSheet();
+    void sizeChangeStartsAFreshSheet();
+    void cancelStillAppliesTipsAndKeepOnTop();
+    void toolBarSurpriseOnTheThirdDoubleClick();
+    void surpriseCountIsSharedWithTheAboutIcon();
+    void helpContextFollowsFocusAndWindow();
+
+private:
+    TempConfig *m_config = nullptr;
+    RecordingSound *m_sound = nullptr;
+    frmTokalo *m_window = nullptr;
+};
+
+void TestFrmTokaloCommands::init()
+{
+    m_config = new TempConfig;
+    m_sound = new RecordingSound;
+    basTokalo::SettingsApp = QStringLiteral("Vantrel");
+    basTokalo::SettingsSection = QStringLiteral("Tokalo Tokalo");
+    basTokalo::AuthorName = QStringLiteral("Tokalo Project");
+    appState() = AppState{};
+    appState().TokaloAdvice = false;
+    appState().Width = 9000;
+    appState().Height = 6000;
+    m_window = new frmTokalo;
+    QVERIFY(m_window->Load());
+}
+
+void TestFrmTokaloCommands::cleanup()
+{
+    delete m_window;
+    delete m_sound;
+    delete m_config;
+}
+
+void TestFrmTokaloCommands::applyLanguageSwitchesEveryCaptionBothWays()
+{
+    const QStringList japanese = menuCaptions(*m_window);
+    QCOMPARE(japanese.first(), QStringLiteral("Tokalo"));
+    QVERIFY(japanese.contains(QStringLiteral("トピックの検索(&H)")));
+    m_window->ApplyLanguage(true);
+    const QStringList english = menuCaptions(*m_window);
+    QCOMPARE(english.size(), japanese.size());
+    for (int i = 0; i < english.size(); ++i)
+        QVERIFY2(english[i] != japanese[i], qPrintable(english[i]));
+    QCOMPARE(english.first(), QStringLiteral("Tokalo Tokalo"));
+    QVERIFY(english.contains(QStringLiteral("&Propaties...")));
+    QVERIFY(english.contains(QStringLiteral("Wring")));
+    m_window->ApplyLanguage(false);
+    QCOMPARE(menuCaptions(*m_window), japanese);
+}
+
+void TestFrmTokaloCommands::menusAsCreated()
+{
+    const QList<QAction *> titles = m_window->menuBar()->actions();
+    QCOMPARE(titles.size(), 3);
+    QMenu *file = titles[0]->menu();
+    QCOMPARE(file->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(file->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    QCOMPARE(m_window->popupMenu()->defaultAction()->text(), QStringLiteral("潰す(&S)"));
+    QCOMPARE(m_window->HelpContextID(), 500);
+}
+
+void TestFrmTokaloCommands::pointerOnlyChangeKeepsTheSheet()
+{
+    m_window->SheetKeyPress(32);
+    m_window->SheetKeyPress(32);
+    onNextModal([](QWidget *dialog) {
+        dialog->findChild<QAbstractButton *>(QStringLiteral("optFinger1"))->click();
+        dialog->findChild<QAbstractButton *>(QStringLiteral("cmdBtn0"))->click();
+    });
+    m_window->Properties();
+    QCOMPARE(appState().Finger, 1);
+    QVERIFY(BubbleRows().row(1).startsWith(QStringLiteral("110")));
+    QVERIFY(m_window->sheet()->cursor().shape() == Qt::BitmapCursor);
+}
+
+void TestFrmTokaloCommands::sizeChangeStartsAFreshSheet()
+{
+    m_window->SheetKeyPress(32);
+    onNextModal([](QWidget *dialog) {
+        dialog->findChild<QAbstractButton *>(QStringLiteral("optSize1"))->click();
+        dialog->findChild<QAbstractButton *>(QStringLiteral("cmdBtn0"))->click();
+    });
+    m_window->Properties();
+    QCOMPARE(appState().Size, 1);
+    QCOMPARE(m_window->bubbleImage(0).size(), QSize(64, 40));
+    QCOMPARE(BubbleRows().cellWidth(), 64);
+    QVERIFY(!BubbleRows().row(1).contains(QLatin1Char('1')));
+    QCOMPARE(appState().TokaloCount, qint64(1));
+}
+
+void TestFrmTokaloCommands::cancelStillAppliesTipsAndKeepOnTop()
+{
+    m_window->toolBar().SetShowTips(false);
+    appState().TipHelp = true;
+    onNextModal([](QWidget *dialog) {
+        dialog->findChild<QAbstractButton *>(QStringLiteral("optColor2"))->click();
+        dialog->findChild<QAbstractButton *>(QStringLiteral("cmdBtn1"))->click();
+    });
+    m_window->Properties();
+    QCOMPARE(appState().Color, 0);
+    QVERIFY(m_window->toolBar().ShowTips());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestFrmTokaloCommands::toolBarSurpriseOnTheThirdDoubleClick()
+{
+    int boxes = 0;
+    QString text;
+    const auto watch = [&] {
+        QTimer::singleShot(0, qApp, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                ++boxes;
+                text = box->text();
+                box->accept();
+            }
+        });
+    };
+    watch();
+    m_window->ToolBarSurprise();
+    watch();
+    m_window->ToolBarSurprise();
+    QCOMPARE(boxes, 0);
+    QCOMPARE(basTokalo::EggClicks, qint16(2));
+    watch();
+    m_window->ToolBarSurprise();
+    QCOMPARE(boxes, 1);
+    QVERIFY(text.contains(QStringLiteral("お待ちしています。")));
+    QCOMPARE(basTokalo::EggClicks, qint16(0));
+}
+
+void TestFrmTokaloCommands::surpriseCountIsSharedWithTheAboutIcon()
+{
+    m_window->ToolBarSurprise();
+    m_window->ToolBarSurprise();
+    QCOMPARE(basTokalo::EggClicks, qint16(2));
+    onNextModal([](QWidget *dialog) {
+        QWidget *icon = dialog->findChild<QWidget *>(QStringLiteral("imgIcon"));
+        QVERIFY(icon);
+        QTest::mouseDClick(icon, Qt::LeftButton);
+        QTRY_VERIFY(!dialog->findChild<QWidget *>(QStringLiteral("lblCounter"))->isVisible());
+        qobject_cast<QDialog *>(dialog)->accept();
+    });
+    m_window->About();
+    QCOMPARE(m_window->HelpContextID(), 1500);
+    QCOMPARE(m_sound->events, QStringList{QStringLiteral("SystemStart")});
+    QCOMPARE(basTokalo::EggClicks, qint16(0));
+}
+
+void TestFrmTokaloCommands::helpContextFollowsFocusAndWindow()
+{
+    QWidget control;
+    control.setProperty("WhatsThisHelpID", 705);
+    QWidget child(&control);
+    QCOMPARE(HelpViewer::contextFor(&child, m_window), 705);
+    QCOMPARE(HelpViewer::contextFor(nullptr, m_window), 500);
+    m_window->SetHelpContextID(1500);
+    QCOMPARE(HelpViewer::contextFor(m_window->sheet(), m_window), 1500);
+}
+
+QTEST_MAIN(TestFrmTokaloCommands)
+#include "test_frmTokaloCommands.moc"
