@@ -72,6 +72,7 @@ void frmAbout::createControls()
     m_background->lower();
 
     imgIcon = createLabel("imgIcon");
+    imgIcon->setAccessibleName(QStringLiteral("Tokalo"));
     const QIcon icon = m_mainWindow ? m_mainWindow->windowIcon() : windowIcon();
     imgIcon->setPixmap(icon.pixmap(IconSize, IconSize));
     imgIcon->setScaledContents(true);

@@ -84,10 +84,12 @@ void frmAdvice::createControls()
 
     picFrame = new PictureBox(this);
     picFrame->setObjectName(QStringLiteral("picFrame"));
+    picFrame->setAccessibleName(QStringLiteral("アドバイス"));
     picFrame->setBackColor(palette().color(QPalette::Base));
 
     txtAdvice = new QPlainTextEdit(picFrame);
     txtAdvice->setObjectName(QStringLiteral("txtAdvice"));
+    txtAdvice->setAccessibleName(QStringLiteral("アドバイス"));
     txtAdvice->setReadOnly(true);
     txtAdvice->installEventFilter(this);
     txtAdvice->setFrameShape(QFrame::NoFrame);

@@ -130,9 +130,25 @@ frmConfig::frmConfig(QWidget *mainWindow)
     SetHelpContextIds();
     ArrangeTabPages();
     drawDialogFrame();
+    setAccessibleNames();
     cWindow::SetChildWindowPos(mainWindow, this);
     if (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+}
+
+void frmConfig::setAccessibleNames()
+{
+    // The owner-drawn surfaces carry no text of their own.
+    QStringList tabs;
+    for (int i = 0; i < m_pageTabs->Count(); ++i) {
+        const QString caption = m_pageTabs->model().tab(i).Caption;
+        picTabSheet[std::size_t(i)]->setAccessibleName(caption);
+        tabs << caption;
+    }
+    picTab->setAccessibleName(tabs.join(QStringLiteral(" / ")));
+    const QString sample = appState().Language ? QStringLiteral("Sample") : QStringLiteral("見本");
+    picSampleFrame->setAccessibleName(sample);
+    picSample->setAccessibleName(sample);
 }
 
 frmConfig::~frmConfig()

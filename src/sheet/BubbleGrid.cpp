@@ -55,6 +55,14 @@ int BubbleGrid::bubbleCount() const
     return count;
 }
 
+int BubbleGrid::poppedCount() const
+{
+    int count = 0;
+    for (const QString &r : m_rows)
+        count += int(r.count(QLatin1Char('1')));
+    return count;
+}
+
 bool BubbleGrid::exists(int column, int row) const
 {
     return column >= 1 && column <= rowLength(row);

@@ -23,6 +23,7 @@ public:
     int rowCount() const { return int(m_rows.size()); }
     int rowLength(int row) const;
     int bubbleCount() const;
+    int poppedCount() const;
     bool exists(int column, int row) const;
     bool isPopped(int column, int row) const;
     // Marks an intact bubble popped; false when there is none there.

@@ -12,6 +12,7 @@
 #include "resources/ResourceCatalogue.h"
 #include "sheet/BubbleSprites.h"
 #include "sheet/LoadingGauge.h"
+#include "sheet/TokaloAccessibility.h"
 #include "dialogs/AboutTexts.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmAdvice.h"
@@ -20,6 +21,7 @@
 #include "toolbar/cToolBar.h"
 #include "TokaloVersion.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -71,6 +73,7 @@ int rollDie(int sides)
 
 frmTokalo::frmTokalo(QWidget *parent) : QMainWindow(parent)
 {
+    TokaloAccessibility::install();
     m_sheet = new PictureBox(this);
     m_sheet->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(m_sheet);
@@ -444,6 +447,10 @@ void frmTokalo::PopBubble(int column, int row)
         Refresh();
     grid.pop(column, row);
     ++basTokalo::PopRun;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(m_sheet, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QRegion frmTokalo::pendingRegion()

@@ -1,0 +1,31 @@
+#include "sheet/TokaloAccessibility.h"
+
+#include "platform/PictureBox.h"
+#include "sheet/SheetAccessible.h"
+#include "sheet/frmTokalo.h"
+#include "toolbar/ToolBarAccessible.h"
+
+namespace {
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    auto *window = widget ? qobject_cast<frmTokalo *>(widget->window()) : nullptr;
+    if (!window)
+        return nullptr;
+    if (widget == window->sheet())
+        return new SheetAccessible(widget);
+    if (widget == window->toolBarBox())
+        return new ToolBarAccessible(widget, &window->toolBar());
+    return nullptr;
+}
+}
+
+namespace TokaloAccessibility {
+void install()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(&factory);
+    installed = true;
+}
+}

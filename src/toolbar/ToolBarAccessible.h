@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <vector>
+
+class cToolBar;
+
+// The owner-drawn toolbar as a toolbar with one accessible button per button item.
+class ToolBarAccessible : public QAccessibleWidget {
+public:
+    ToolBarAccessible(QWidget *box, const cToolBar *bar);
+    ~ToolBarAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QString text(QAccessible::Text t) const override;
+
+private:
+    std::vector<int> buttonItems() const;
+    QAccessibleInterface *buttonFor(int itemIndex) const;
+
+    const cToolBar *m_bar;
+    mutable std::vector<QAccessible::Id> m_ids;
+};

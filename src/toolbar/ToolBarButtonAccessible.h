@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QPointer>
+
+class cToolBar;
+class QWidget;
+
+// One owner-drawn toolbar button for assistive technology: named by its tip text.
+class ToolBarButtonAccessible : public QAccessibleInterface {
+public:
+    ToolBarButtonAccessible(QWidget *box, const cToolBar *bar, int itemIndex);
+
+    bool isValid() const override;
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::PushButton; }
+    QAccessible::State state() const override;
+    int itemIndex() const { return m_itemIndex; }
+
+private:
+    QPointer<QWidget> m_box;
+    const cToolBar *m_bar;
+    int m_itemIndex;
+};

@@ -1,0 +1,511 @@
+// Installs the build into a temporary prefix and builds the Debian package from it, then
+// checks what a desktop and dpkg will see: the layout, the help file beside the program, the
+// desktop entry, the metainfo, the icons, and the package's contents and dependencies.
+#include "core/basTokalo.h"
+#include "resources/ResourceCatalogue.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <filesystem>
+
+namespace {
+const QString AppId = QStringLiteral("org.example.Tokalo");
+const QString PrintPathOption = QStringLiteral("--print-application-file-path");
+constexpr int ToolTimeoutMs = 300000;
+
+struct ToolRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+};
+
+ToolRun runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    ToolRun run;
+    run.finished = process.waitForFinished(ToolTimeoutMs);
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAll());
+    return run;
+}
+
+QString describe(const QString &program, const ToolRun &run)
+{
+    return QStringLiteral("%1 exited with %2:\n%3").arg(program).arg(run.exitCode).arg(run.output);
+}
+
+QString environment(const char *name)
+{
+    return qEnvironmentVariable(name);
+}
+
+QString version()
+{
+    return environment("TOKALO_VERSION");
+}
+
+// The [Desktop Entry] group as key → value, localised keys keeping their [lang] suffix.
+QHash<QString, QString> readDesktopEntry(const QString &path)
+{
+    QFile file(path);
+    QHash<QString, QString> entry;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entry;
+    QString group;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            group = line;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (group == QLatin1String("[Desktop Entry]") && equals > 0)
+            entry.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    return entry;
+}
+
+// Every element's text and attribute by its path from the root: "component/id",
+// "component@type", "component/name[ja]" for xml:lang="ja".
+QHash<QString, QString> readMetainfo(const QString &path)
+{
+    QFile file(path);
+    QHash<QString, QString> values;
+    if (!file.open(QIODevice::ReadOnly))
+        return values;
+    QXmlStreamReader xml(&file);
+    QStringList elements;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString lang = xml.attributes().value(QStringLiteral("xml:lang")).toString();
+            elements.append(xml.name().toString() + (lang.isEmpty() ? QString() : "[" + lang + "]"));
+            for (const QXmlStreamAttribute &attribute : xml.attributes())
+                values.insert(elements.join(QLatin1Char('/')) + "@" + attribute.qualifiedName().toString(),
+                              attribute.value().toString());
+        } else if (xml.isEndElement()) {
+            elements.removeLast();
+        } else if (xml.isCharacters() && !xml.isWhitespace()) {
+            values[elements.join(QLatin1Char('/'))] += xml.text().toString().simplified();
+        }
+    }
+    return xml.hasError() ? QHash<QString, QString>() : values;
+}
+
+// The package names of a Depends field, alternatives included, without version limits.
+QStringList dependencyNames(const QString &depends)
+{
+    QStringList names;
+    for (const QString &item : depends.split(QRegularExpression(QStringLiteral("[,|]"))))
+        names.append(item.section(QLatin1Char('('), 0, 0).section(QLatin1Char(':'), 0, 0).trimmed());
+    return names;
+}
+
+struct DebEntry {
+    QString mode;
+    QString owner;
+    QString linkTarget;
+};
+
+// dpkg-deb -c lines: "<mode> <owner> <size> <date> <time> <path>[ -> <target>]".
+QHash<QString, DebEntry> parseDebContents(const QString &listing)
+{
+    QHash<QString, DebEntry> entries;
+    for (const QString &line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() < 6)
+            continue;
+        const QString name = fields.mid(5).join(QLatin1Char(' '));
+        const QString path = name.section(QStringLiteral(" -> "), 0, 0);
+        entries.insert(path, {fields[0], fields[1], name.section(QStringLiteral(" -> "), 1)});
+    }
+    return entries;
+}
+
+bool samePixel(QRgb a, QRgb b)
+{
+    return a == b || (qAlpha(a) == 0 && qAlpha(b) == 0);
+}
+}
+
+class PackagingCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void programIsInItsFolderWithARelativeLink();
+    void applicationPathResolvesLinks();
+    void helpFileIsFoundFromTheInstalledLink();
+
+    void desktopEntryPassesValidation();
+    void desktopEntryKeys_data();
+    void desktopEntryKeys();
+    void desktopEntryCommentsInBothLanguages();
+    void desktopEntryCommandIsTheInstalledLink();
+
+    void metainfoPassesValidation();
+    void metainfoFields_data();
+    void metainfoFields();
+    void metainfoSummaryInBothLanguages();
+
+    void iconIsDrawnInWholePixelBlocks_data();
+    void iconIsDrawnInWholePixelBlocks();
+    void installedTreePassesValidation();
+
+    void debianPackageFileName();
+    void debianPackageFields_data();
+    void debianPackageFields();
+    void debianPackageDepends_data();
+    void debianPackageDepends();
+    void debianPackageContents_data();
+    void debianPackageContents();
+    void debianPackageFilesBelongToRoot();
+
+private:
+    QString installed(const QString &relativePath) const;
+    bool buildDebianPackage();
+    QString debField(const QString &field);
+
+    QTemporaryDir m_prefix;
+    QTemporaryDir m_debFolder;
+    bool m_debTried = false;
+    QString m_deb;
+    QString m_debLog;
+    QString m_architecture;
+};
+
+void PackagingCheck::initTestCase()
+{
+    QVERIFY2(!environment("TOKALO_BUILD_DIR").isEmpty(), "TOKALO_BUILD_DIR is not set");
+    QVERIFY(m_prefix.isValid());
+    const QString cmake = environment("TOKALO_CMAKE");
+    const ToolRun install = runTool(cmake, {QStringLiteral("--install"),
+                                            environment("TOKALO_BUILD_DIR"),
+                                            QStringLiteral("--prefix"), m_prefix.path()});
+    QVERIFY2(install.finished && install.exitCode == 0, qPrintable(describe(cmake, install)));
+}
+
+QString PackagingCheck::installed(const QString &relativePath) const
+{
+    return m_prefix.filePath(relativePath);
+}
+
+void PackagingCheck::programIsInItsFolderWithARelativeLink()
+{
+    const QFileInfo program(installed(QStringLiteral("lib/tokalo/tokalo")));
+    QVERIFY(program.isFile());
+    QVERIFY(program.isExecutable());
+
+    const QFileInfo link(installed(QStringLiteral("bin/tokalo")));
+    QVERIFY(link.isSymLink());
+    QCOMPARE(QString::fromStdString(std::filesystem::read_symlink(link.filePath().toStdString())),
+             QStringLiteral("../lib/tokalo/tokalo"));
+    QCOMPARE(link.canonicalFilePath(), program.canonicalFilePath());
+}
+
+// The program finds its help file from its own path; started through a link, Qt must report
+// the real file, not the link.
+void PackagingCheck::applicationPathResolvesLinks()
+{
+    QTemporaryDir folder;
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString link = folder.filePath(QStringLiteral("linked-check"));
+    QVERIFY(QFile::link(self, link));
+
+    const ToolRun run = runTool(link, {PrintPathOption});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(link, run)));
+    QCOMPARE(run.output.trimmed(), QFileInfo(self).canonicalFilePath());
+}
+
+void PackagingCheck::helpFileIsFoundFromTheInstalledLink()
+{
+    const QString link = installed(QStringLiteral("bin/tokalo"));
+    const QString helpFile = basTokalo::helpFilePathFor(QFileInfo(link).canonicalFilePath());
+    QCOMPARE(helpFile, QFileInfo(installed(QStringLiteral("lib/tokalo"))).canonicalFilePath()
+                           + QStringLiteral("/tokalo.html"));
+    QVERIFY(QFileInfo(helpFile).isFile());
+    QVERIFY(QFileInfo(helpFile).size() > 0);
+    QVERIFY2(!QFile::exists(basTokalo::helpFilePathFor(link)),
+             "bin/ holds a help file: the check above would pass without resolving the link");
+}
+
+void PackagingCheck::desktopEntryPassesValidation()
+{
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing (desktop-file-utils)");
+    const ToolRun run = runTool(validator, {installed("share/applications/" + AppId + ".desktop")});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(validator, run)));
+}
+
+void PackagingCheck::desktopEntryKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("type") << "Type" << "Application";
+    QTest::newRow("name") << "Name" << "Tokalo";
+    QTest::newRow("name ja") << "Name[ja]" << "トカロ";
+    QTest::newRow("command") << "Exec" << "tokalo";
+    QTest::newRow("icon") << "Icon" << AppId;
+    QTest::newRow("categories") << "Categories" << "Game;Amusement;";
+    QTest::newRow("terminal") << "Terminal" << "false";
+}
+
+void PackagingCheck::desktopEntryKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const auto entry = readDesktopEntry(installed("share/applications/" + AppId + ".desktop"));
+    QVERIFY2(entry.contains(key), qPrintable(key));
+    QCOMPARE(entry.value(key), value);
+}
+
+void PackagingCheck::desktopEntryCommentsInBothLanguages()
+{
+    const auto entry = readDesktopEntry(installed("share/applications/" + AppId + ".desktop"));
+    const QString english = entry.value(QStringLiteral("Comment"));
+    const QString japanese = entry.value(QStringLiteral("Comment[ja]"));
+    QVERIFY(!english.isEmpty());
+    QVERIFY(!japanese.isEmpty());
+    QVERIFY(japanese.contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"))));
+}
+
+// The desktop runs Exec from PATH, which holds the prefix's bin/.
+void PackagingCheck::desktopEntryCommandIsTheInstalledLink()
+{
+    const auto entry = readDesktopEntry(installed("share/applications/" + AppId + ".desktop"));
+    const QString command = QStandardPaths::findExecutable(entry.value(QStringLiteral("Exec")),
+                                                           {installed(QStringLiteral("bin"))});
+    QVERIFY(!command.isEmpty());
+    QCOMPARE(QFileInfo(command).canonicalFilePath(),
+             QFileInfo(installed(QStringLiteral("lib/tokalo/tokalo"))).canonicalFilePath());
+}
+
+void PackagingCheck::metainfoPassesValidation()
+{
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    QVERIFY2(!validator.isEmpty(), "appstreamcli is missing (appstream)");
+    const ToolRun run = runTool(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                            installed("share/metainfo/" + AppId + ".metainfo.xml")});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(validator, run)));
+}
+
+void PackagingCheck::metainfoFields_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("kind") << "component@type" << "desktop-application";
+    QTest::newRow("id") << "component/id" << AppId;
+    QTest::newRow("name") << "component/name" << "Tokalo";
+    QTest::newRow("name ja") << "component/name[ja]" << "トカロ";
+    QTest::newRow("launchable kind") << "component/launchable@type" << "desktop-id";
+    QTest::newRow("launchable") << "component/launchable" << AppId + ".desktop";
+    QTest::newRow("rating") << "component/content_rating@type" << "oars-1.1";
+    QTest::newRow("license") << "component/project_license" << "MIT";
+    QTest::newRow("metadata license") << "component/metadata_license" << "CC0-1.0";
+    QTest::newRow("developer") << "component/developer_name" << "Tokalo Project";
+    QTest::newRow("homepage kind") << "component/url@type" << "homepage";
+    QTest::newRow("homepage") << "component/url" << "https://tokalo.example.org/";
+    QTest::newRow("release") << "component/releases/release@version" << version();
+}
+
+void PackagingCheck::metainfoFields()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, value);
+    const auto metainfo = readMetainfo(installed("share/metainfo/" + AppId + ".metainfo.xml"));
+    QVERIFY2(metainfo.contains(path), qPrintable(path));
+    QCOMPARE(metainfo.value(path), value);
+}
+
+void PackagingCheck::metainfoSummaryInBothLanguages()
+{
+    const auto metainfo = readMetainfo(installed("share/metainfo/" + AppId + ".metainfo.xml"));
+    QVERIFY(!metainfo.value(QStringLiteral("component/summary")).isEmpty());
+    QVERIFY(!metainfo.value(QStringLiteral("component/summary[ja]")).isEmpty());
+    QVERIFY(!metainfo.value(QStringLiteral("component/description/p")).isEmpty());
+}
+
+void PackagingCheck::iconIsDrawnInWholePixelBlocks_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QTest::addRow("%d px", size) << size;
+}
+
+// Each pixel of the largest frame of icon 1 that fits a whole number of times becomes a
+// solid block: sharp at every size, nothing smoothed.
+void PackagingCheck::iconIsDrawnInWholePixelBlocks()
+{
+    QFETCH(int, size);
+    const QIcon icon = ResourceCatalogue::LoadResIcon(1);
+    int frameSize = 0;
+    for (const QSize &available : icon.availableSizes()) {
+        if (size % available.width() == 0)
+            frameSize = qMax(frameSize, available.width());
+    }
+    QVERIFY2(frameSize > 0, "icon 1 has no frame that fits this size");
+    const QImage frame = icon.pixmap(QSize(frameSize, frameSize)).toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(frame.size(), QSize(frameSize, frameSize));
+
+    const QString path = installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size)
+                                   + AppId + ".png");
+    const QImage file(path, "PNG");
+    QVERIFY2(!file.isNull(), qPrintable(path));
+    QCOMPARE(file.size(), QSize(size, size));
+    QVERIFY(file.hasAlphaChannel());
+    const QImage png = file.convertToFormat(QImage::Format_ARGB32);
+
+    const int block = size / frameSize;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (!samePixel(png.pixel(x, y), frame.pixel(x / block, y / block)))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+        }
+    }
+}
+
+// The validator checks the desktop entry, the metainfo and the icon together, as software
+// centres read them.
+void PackagingCheck::installedTreePassesValidation()
+{
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    QVERIFY2(!validator.isEmpty(), "appstreamcli is missing (appstream)");
+    const ToolRun run = runTool(validator, {QStringLiteral("validate-tree"),
+                                            QStringLiteral("--no-net"), m_prefix.path()});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(validator, run)));
+}
+
+bool PackagingCheck::buildDebianPackage()
+{
+    if (m_debTried)
+        return !m_deb.isEmpty();
+    m_debTried = true;
+    const QString cpack = environment("TOKALO_CPACK");
+    const ToolRun run = runTool(cpack, {QStringLiteral("-G"), QStringLiteral("DEB"),
+                                        QStringLiteral("--config"),
+                                        environment("TOKALO_BUILD_DIR") + "/CPackConfig.cmake",
+                                        QStringLiteral("-B"), m_debFolder.path()});
+    m_debLog = describe(cpack, run);
+    const QStringList debs = QDir(m_debFolder.path()).entryList({QStringLiteral("*.deb")});
+    if (run.finished && run.exitCode == 0 && debs.size() == 1)
+        m_deb = m_debFolder.filePath(debs.first());
+    const ToolRun dpkg = runTool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")});
+    m_architecture = dpkg.output.trimmed();
+    return !m_deb.isEmpty();
+}
+
+QString PackagingCheck::debField(const QString &field)
+{
+    return runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, field}).output.trimmed();
+}
+
+void PackagingCheck::debianPackageFileName()
+{
+    QVERIFY2(buildDebianPackage(), qPrintable(m_debLog));
+    QCOMPARE(QFileInfo(m_deb).fileName(),
+             QStringLiteral("tokalo_%1_%2.deb").arg(version(), m_architecture));
+}
+
+void PackagingCheck::debianPackageFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("package") << "Package" << "tokalo";
+    QTest::newRow("version") << "Version" << version();
+    QTest::newRow("section") << "Section" << "games";
+    QTest::newRow("maintainer") << "Maintainer" << "Tokalo Project <tokalo@example.org>";
+    QTest::newRow("homepage") << "Homepage" << "https://tokalo.example.org/";
+}
+
+void PackagingCheck::debianPackageFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QVERIFY2(buildDebianPackage(), qPrintable(m_debLog));
+    QCOMPARE(debField(field), value);
+}
+
+void PackagingCheck::debianPackageDepends_data()
+{
+    QTest::addColumn<QString>("package");
+    for (const char *package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+                                "libqt6network6", "libsdl2-mixer-2.0-0", "libcanberra0", "libasound2",
+                                "fonts-ipafont-gothic", "fonts-liberation2", "sound-theme-freedesktop",
+                                "libcanberra-pulse", "qt6-translations-l10n"})
+        QTest::newRow(package) << QString::fromLatin1(package);
+}
+
+void PackagingCheck::debianPackageDepends()
+{
+    QFETCH(QString, package);
+    QVERIFY2(buildDebianPackage(), qPrintable(m_debLog));
+    const QString depends = debField(QStringLiteral("Depends"));
+    QVERIFY2(dependencyNames(depends).contains(package), qPrintable(depends));
+}
+
+void PackagingCheck::debianPackageContents_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("linkTarget");
+    QTest::newRow("program") << "./usr/lib/tokalo/tokalo" << "-rwxr-xr-x" << "";
+    QTest::newRow("link") << "./usr/bin/tokalo" << "lrwxrwxrwx" << "../lib/tokalo/tokalo";
+    QTest::newRow("help") << "./usr/lib/tokalo/tokalo.html" << "-rw-r--r--" << "";
+    QTest::newRow("desktop entry") << "./usr/share/applications/" + AppId + ".desktop"
+                                   << "-rw-r--r--" << "";
+    QTest::newRow("metainfo") << "./usr/share/metainfo/" + AppId + ".metainfo.xml"
+                              << "-rw-r--r--" << "";
+    QTest::newRow("copyright") << "./usr/share/doc/tokalo/copyright" << "-rw-r--r--" << "";
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QTest::addRow("icon %d", size)
+            << QStringLiteral("./usr/share/icons/hicolor/%1x%1/apps/").arg(size) + AppId + ".png"
+            << "-rw-r--r--" << "";
+    }
+}
+
+void PackagingCheck::debianPackageContents()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, mode);
+    QFETCH(QString, linkTarget);
+    QVERIFY2(buildDebianPackage(), qPrintable(m_debLog));
+    const ToolRun listing = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), m_deb});
+    const auto entries = parseDebContents(listing.output);
+    QVERIFY2(entries.contains(path), qPrintable(listing.output));
+    QCOMPARE(entries.value(path).mode, mode);
+    QCOMPARE(entries.value(path).linkTarget, linkTarget);
+}
+
+void PackagingCheck::debianPackageFilesBelongToRoot()
+{
+    QVERIFY2(buildDebianPackage(), qPrintable(m_debLog));
+    const ToolRun listing = runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), m_deb});
+    const auto entries = parseDebContents(listing.output);
+    QVERIFY(!entries.isEmpty());
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        QVERIFY2(it->owner == QLatin1String("root/root"), qPrintable(it.key() + " " + it->owner));
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (app.arguments().value(1) == PrintPathOption) {
+        QTextStream(stdout) << QCoreApplication::applicationFilePath() << '\n';
+        return 0;
+    }
+    PackagingCheck check;
+    return QTest::qExec(&check, argc, argv);
+}
+
+#include "packaging_check.moc"

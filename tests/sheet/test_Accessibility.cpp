@@ -1,0 +1,140 @@
+#include "TestSupport.h"
+#include "core/basTokalo.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmAdvice.h"
+#include "dialogs/frmConfig.h"
+#include "platform/PictureBox.h"
+#include "sheet/frmTokalo.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+
+using basTokalo::appState;
+
+namespace {
+QString accessibleText(QWidget *widget, QAccessible::Text t)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(t) : QString();
+}
+
+// Every control a user can reach or read: buttons, lists, text, labels and named picture boxes.
+QStringList unnamedControls(QWidget &dialog)
+{
+    QStringList unnamed;
+    for (QWidget *w : dialog.findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QLabel *>(w)
+            || (qobject_cast<PictureBox *>(w) && !w->objectName().isEmpty());
+        if (control && w->isVisibleTo(&dialog) && accessibleText(w, QAccessible::Name).trimmed().isEmpty())
+            unnamed << w->objectName() + QLatin1Char(':') + QString::fromLatin1(w->metaObject()->className());
+    }
+    return unnamed;
+}
+}
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sheetTellsIntactAndPoppedAsTheyPop();
+    void toolBarButtonsAreNamedByTheirTips();
+    void everyDialogControlHasAName_data();
+    void everyDialogControlHasAName();
+
+private:
+    std::unique_ptr<TempConfig> m_config;
+    std::unique_ptr<frmTokalo> m_window;
+};
+
+void TestAccessibility::initTestCase()
+{
+    m_config = std::make_unique<TempConfig>();
+    basTokalo::SettingsApp = QStringLiteral("Vantrel");
+    basTokalo::SettingsSection = QStringLiteral("Tokalo Tokalo");
+    appState() = AppState{};
+    appState().TokaloAdvice = false;
+    appState().Width = 9000;
+    appState().Height = 6000;
+    m_window = std::make_unique<frmTokalo>();
+    QVERIFY(m_window->Load());
+}
+
+void TestAccessibility::cleanupTestCase()
+{
+    m_window.reset();
+    m_config.reset();
+}
+
+void TestAccessibility::sheetTellsIntactAndPoppedAsTheyPop()
+{
+    const int bubbles = basTokalo::BubbleRows().bubbleCount();
+    QWidget *sheet = m_window->sheet();
+    QCOMPARE(accessibleText(sheet, QAccessible::Name), QStringLiteral("気泡シート"));
+    QCOMPARE(accessibleText(sheet, QAccessible::Description),
+             QStringLiteral("残りの泡 %1 個、潰した泡 0 個").arg(bubbles));
+    for (int i = 0; i < 3; ++i)
+        m_window->SheetKeyPress(32);
+    QCOMPARE(accessibleText(sheet, QAccessible::Description),
+             QStringLiteral("残りの泡 %1 個、潰した泡 3 個").arg(bubbles - 3));
+    appState().Language = true;
+    QCOMPARE(accessibleText(sheet, QAccessible::Description),
+             QStringLiteral("%1 bubbles intact, 3 popped").arg(bubbles - 3));
+    appState().Language = false;
+}
+
+void TestAccessibility::toolBarButtonsAreNamedByTheirTips()
+{
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_window->toolBarBox());
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::ToolBar);
+    QCOMPARE(bar->childCount(), 5);
+    const QStringList japanese{QStringLiteral("終了"), QStringLiteral("新規"), QStringLiteral("絞る"),
+                               QStringLiteral("プロパティ"), QStringLiteral("バージョン情報")};
+    for (int i = 0; i < 5; ++i) {
+        QAccessibleInterface *button = bar->child(i);
+        QCOMPARE(button->role(), QAccessible::PushButton);
+        QCOMPARE(button->text(QAccessible::Name), japanese[i]);
+        QCOMPARE(bar->indexOfChild(button), i);
+        QCOMPARE(button->rect().width(), 30);
+        QCOMPARE(bar->childAt(button->rect().center().x(), button->rect().center().y()), button);
+    }
+    m_window->ApplyLanguage(true);
+    QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("Wring"));
+    m_window->ApplyLanguage(false);
+}
+
+void TestAccessibility::everyDialogControlHasAName_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("english");
+    for (const char *name : {"properties", "advice", "about"}) {
+        QTest::addRow("%s in Japanese", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s in English", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+void TestAccessibility::everyDialogControlHasAName()
+{
+    QFETCH(QString, dialog);
+    QFETCH(bool, english);
+    appState().Language = english;
+    std::unique_ptr<QDialog> box;
+    if (dialog == QLatin1String("properties"))
+        box = std::make_unique<frmConfig>(m_window.get());
+    else if (dialog == QLatin1String("advice"))
+        box = std::make_unique<frmAdvice>(m_window.get(), QString());
+    else
+        box = std::make_unique<frmAbout>(m_window.get());
+    appState().Language = false;
+    QCOMPARE(unnamedControls(*box), QStringList());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_Accessibility.moc"
