@@ -1,0 +1,155 @@
+#include "TestSupport.h"
+#include "core/basTokalo.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmAdvice.h"
+#include "platform/PictureBox.h"
+#include "sheet/frmTokalo.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+using basTokalo::appState;
+
+namespace {
+// The whole test runs at a device pixel ratio of 2, as on a HiDPI screen.
+const bool scaled = [] {
+    qputenv("QT_SCALE_FACTOR", "2");
+    return true;
+}();
+
+QImage grabbed(QWidget *widget, const QRect &area)
+{
+    return widget->grab(area).toImage();
+}
+
+// Widgets whose text needs more room than they were given.
+QStringList clippedControls(QWidget &dialog)
+{
+    QStringList clipped;
+    for (QWidget *w : dialog.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&dialog))
+            continue;
+        const bool textual = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QComboBox *>(w);
+        if (textual && (w->sizeHint().width() > w->width() || w->minimumSizeHint().height() > w->height()))
+            clipped << w->objectName();
+        if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()) && textual)
+            clipped << w->objectName() + QStringLiteral(" outside its parent");
+    }
+    return clipped;
+}
+}
+
+class TestHiDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void runsAtRatioTwo();
+    void sheetPixelsAreTwoByTwoBlocks();
+    void toolBarPixelsAreTwoByTwoBlocks();
+    void hitTestingStaysExact();
+    void dialogsLayOutWithoutClipping_data();
+    void dialogsLayOutWithoutClipping();
+
+private:
+    std::unique_ptr<TempConfig> m_config;
+    std::unique_ptr<frmTokalo> m_window;
+};
+
+void TestHiDpi::initTestCase()
+{
+    QVERIFY(scaled);
+    m_config = std::make_unique<TempConfig>();
+    basTokalo::SettingsApp = QStringLiteral("Vantrel");
+    basTokalo::SettingsSection = QStringLiteral("Tokalo Tokalo");
+    appState() = AppState{};
+    appState().TokaloAdvice = false;
+    appState().Width = 9000;
+    appState().Height = 6000;
+    m_window = std::make_unique<frmTokalo>();
+    QVERIFY(m_window->Load());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestHiDpi::cleanupTestCase()
+{
+    m_window.reset();
+    m_config.reset();
+}
+
+void TestHiDpi::runsAtRatioTwo()
+{
+    QCOMPARE(m_window->devicePixelRatio(), 2.0);
+}
+
+void TestHiDpi::sheetPixelsAreTwoByTwoBlocks()
+{
+    m_window->SheetKeyPress(32);
+    const QRect cell(basTokalo::BubbleRows().CellPosition(1, 1), QSize(32, 20));
+    for (int state = 0; state < 2; ++state) {
+        const QRect area = state ? cell : cell.translated(32, 0);
+        const QImage shot = grabbed(m_window->sheet(), area);
+        QCOMPARE(shot.size(), QSize(64, 40));
+        const QImage &sprite = m_window->bubbleImage(state);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 64; ++x)
+                QCOMPARE(shot.pixel(x, y), sprite.pixel(x / 2, y / 2));
+    }
+}
+
+void TestHiDpi::toolBarPixelsAreTwoByTwoBlocks()
+{
+    PictureBox *bar = m_window->toolBarBox();
+    const QRect button(8, 4, 30, 30);
+    const QImage shot = grabbed(bar, button);
+    QCOMPARE(shot.size(), QSize(60, 60));
+    const QImage drawn = bar->image().copy(button).convertToFormat(shot.format());
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            QCOMPARE(shot.pixel(x, y), drawn.pixel(x / 2, y / 2));
+}
+
+void TestHiDpi::hitTestingStaysExact()
+{
+    const BubbleGrid &grid = basTokalo::BubbleRows();
+    const QPoint inside = grid.CellPosition(3, 4) + QPoint(31, 19);
+    QTest::mouseClick(m_window->sheet(), Qt::LeftButton, {}, inside);
+    QVERIFY(grid.isPopped(3, 4));
+    QVERIFY(!grid.isPopped(4, 4));
+    QTest::mouseClick(m_window->sheet(), Qt::LeftButton, {}, inside + QPoint(1, 0));
+    QVERIFY(grid.isPopped(4, 4));
+}
+
+void TestHiDpi::dialogsLayOutWithoutClipping_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("english");
+    for (const char *name : {"advice", "about"}) {
+        QTest::addRow("%s in Japanese", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s in English", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+void TestHiDpi::dialogsLayOutWithoutClipping()
+{
+    QFETCH(QString, dialog);
+    QFETCH(bool, english);
+    appState().Language = english;
+    std::unique_ptr<QDialog> box;
+    if (dialog == QLatin1String("advice"))
+        box = std::make_unique<frmAdvice>(m_window.get(), QString());
+    else
+        box = std::make_unique<frmAbout>(m_window.get());
+    appState().Language = false;
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QStringList clipped = clippedControls(*box);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(TestHiDpi)
+#include "test_HiDpi.moc"
