@@ -470,14 +470,20 @@ void frmTokalo::Refresh()
 {
     if (m_pending.isEmpty())
         return;
-    // The wring never yields: its refreshes are shown at once, but no faster than the screen
+    // A pop from the mouse or the keyboard is painted as soon as its handler returns, together
+    // with any others of the same moment.
+    if (!m_wringClock.isValid()) {
+        m_sheet->update(pendingRegion());
+        m_pending.clear();
+        return;
+    }
+    // The wring never yields: its refreshes are painted at once, but no faster than the screen
     // can show them; what is held back goes out with the next refresh or the last one.
-    if (m_wringClock.isValid() && !m_wringClock.hasExpired(WringFrameMs))
+    if (!m_wringClock.hasExpired(WringFrameMs))
         return;
     m_sheet->repaint(pendingRegion());
     m_pending.clear();
-    if (m_wringClock.isValid())
-        m_wringClock.start();
+    m_wringClock.start();
 }
 
 void frmTokalo::CountAndSound(int soundId, bool soundFlag)
@@ -516,7 +522,8 @@ void frmTokalo::WringSheet()
     }
     setEnabled(true);
     m_wringClock.invalidate();
-    Refresh();
+    m_sheet->repaint(pendingRegion());
+    m_pending.clear();
 }
 
 void frmTokalo::NewSheet()
