@@ -27,23 +27,27 @@ struct ToolRun {
     bool finished = false;
     int exitCode = -1;
     QString output;
+    QString errors;
 };
 
 ToolRun runTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     ToolRun run;
     run.finished = process.waitForFinished(ToolTimeoutMs);
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromUtf8(process.readAll());
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
 
 QString describe(const QString &program, const ToolRun &run)
 {
-    return QStringLiteral("%1 exited with %2:\n%3").arg(program).arg(run.exitCode).arg(run.output);
+    return QStringLiteral("%1 exited with %2:\n%3%4")
+        .arg(program)
+        .arg(run.exitCode)
+        .arg(run.output, run.errors);
 }
 
 QString environment(const char *name)
