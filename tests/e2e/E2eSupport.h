@@ -40,6 +40,18 @@ bool waitFor(Condition condition, int timeoutMs = 30000)
     return true;
 }
 
+inline void mouse(const QString &action, QPoint p)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    if (!action.isEmpty())
+        xdotool({action, QStringLiteral("1")});
+}
+
+inline void click(QPoint p)
+{
+    mouse(QStringLiteral("click"), p);
+}
+
 inline QImage screenshot()
 {
     QProcess process;
@@ -157,6 +169,12 @@ public:
                 return y - client.top();
         }
         return -1;
+    }
+    // The top left of the main window's toolbar on the screen, where the sheet's layout starts.
+    static QPoint clientOrigin(const QString &windowId)
+    {
+        const int menuBar = menuBarHeight(windowId);
+        return menuBar < 0 ? QPoint(-1, -1) : geometry(windowId).topLeft() + QPoint(0, menuBar);
     }
     static void activate(const QString &windowId)
     {

@@ -6,12 +6,6 @@
 using e2e::Tokalo;
 
 namespace {
-void click(QPoint p)
-{
-    e2e::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
-    e2e::xdotool({QStringLiteral("click"), QStringLiteral("1")});
-}
-
 QString clipboard()
 {
     return e2e::run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
@@ -79,9 +73,7 @@ void TestDialogs::propertiesFromTheToolBarMakeLargeBubbles()
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
     Tokalo::activate(window);
-    const int menuBar = Tokalo::menuBarHeight(window);
-    QVERIFY(menuBar > 0);
-    click(Tokalo::geometry(window).topLeft() + QPoint(114 + 15, menuBar + 19));
+    e2e::click(Tokalo::clientOrigin(window) + QPoint(114 + 15, 19));
     const QString dialog = Tokalo::waitForWindow(QStringLiteral("のプロパティ$"));
     QVERIFY(!dialog.isEmpty());
     Tokalo::activate(dialog);
@@ -104,7 +96,7 @@ void TestDialogs::commandLineNamesTheAdvice()
     const QRect area = Tokalo::geometry(advice);
     const QPoint text = area.topLeft() + QPoint(16 + 120, 16 + 32 + 40);
     const auto copyAdvice = [&] {
-        click(text);
+        e2e::click(text);
         e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
         return clipboard();
     };

@@ -15,12 +15,6 @@ QString count(const Tokalo &tokalo)
     return tokalo.setting(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString();
 }
 
-void mouse(const QString &action, QPoint p)
-{
-    e2e::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
-    if (!action.isEmpty())
-        e2e::xdotool({action, QStringLiteral("1")});
-}
 }
 
 class TestSheet : public QObject {
@@ -38,18 +32,17 @@ void TestSheet::spaceClickAndDragPop()
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
     Tokalo::activate(window);
-    const int menuBar = Tokalo::menuBarHeight(window);
-    QVERIFY(menuBar > 0);
-    const QPoint origin = Tokalo::geometry(window).topLeft() + QPoint(0, menuBar);
+    const QPoint origin = Tokalo::clientOrigin(window);
+    QVERIFY(origin.y() >= 0);
 
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("space")});
     // The left half cell of row 2 holds that row's first bubble.
-    mouse(QStringLiteral("click"), origin + QPoint(4, 38 + 20 + 10));
+    e2e::mouse(QStringLiteral("click"), origin + QPoint(4, 38 + 20 + 10));
     // Drag along row 5 from its first to its tenth bubble.
-    mouse(QStringLiteral("mousedown"), origin + QPoint(5, 38 + 4 * 20 + 10));
+    e2e::mouse(QStringLiteral("mousedown"), origin + QPoint(5, 38 + 4 * 20 + 10));
     for (int x = 5; x <= 9 * 32 + 5; x += 8)
-        mouse(QString(), origin + QPoint(x, 38 + 4 * 20 + 10));
-    mouse(QStringLiteral("mouseup"), origin + QPoint(9 * 32 + 5, 38 + 4 * 20 + 10));
+        e2e::mouse(QString(), origin + QPoint(x, 38 + 4 * 20 + 10));
+    e2e::mouse(QStringLiteral("mouseup"), origin + QPoint(9 * 32 + 5, 38 + 4 * 20 + 10));
 
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
@@ -90,8 +83,7 @@ void TestSheet::toolBarExitRunsTheCloseSequence()
     QVERIFY(!window.isEmpty());
     Tokalo::activate(window);
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("space")});
-    const QPoint exitButton = Tokalo::geometry(window).topLeft() + QPoint(8 + 15, Tokalo::menuBarHeight(window) + 19);
-    mouse(QStringLiteral("click"), exitButton);
+    e2e::click(Tokalo::clientOrigin(window) + QPoint(8 + 15, 19));
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(count(tokalo), QStringLiteral("1"));
     QVERIFY(row(tokalo, 1).startsWith(QStringLiteral("10")));

@@ -1,10 +1,5 @@
-#include "TestSupport.h"
-#include "core/basTokalo.h"
-#include "dialogs/frmAbout.h"
-#include "dialogs/frmAdvice.h"
-#include "dialogs/frmConfig.h"
+#include "MainWindowFixture.h"
 #include "platform/PictureBox.h"
-#include "sheet/frmTokalo.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -56,12 +51,7 @@ private:
 void TestAccessibility::initTestCase()
 {
     m_config = std::make_unique<TempConfig>();
-    basTokalo::SettingsApp = QStringLiteral("Vantrel");
-    basTokalo::SettingsSection = QStringLiteral("Tokalo Tokalo");
-    appState() = AppState{};
-    appState().TokaloAdvice = false;
-    appState().Width = 9000;
-    appState().Height = 6000;
+    resetProgramState();
     m_window = std::make_unique<frmTokalo>();
     QVERIFY(m_window->Load());
 }
@@ -125,13 +115,7 @@ void TestAccessibility::everyDialogControlHasAName()
     QFETCH(QString, dialog);
     QFETCH(bool, english);
     appState().Language = english;
-    std::unique_ptr<QDialog> box;
-    if (dialog == QLatin1String("properties"))
-        box = std::make_unique<frmConfig>(m_window.get());
-    else if (dialog == QLatin1String("advice"))
-        box = std::make_unique<frmAdvice>(m_window.get(), QString());
-    else
-        box = std::make_unique<frmAbout>(m_window.get());
+    const std::unique_ptr<QDialog> box = makeDialog(dialog, m_window.get());
     appState().Language = false;
     QCOMPARE(unnamedControls(*box), QStringList());
 }

@@ -1,9 +1,5 @@
-#include "TestSupport.h"
-#include "core/basTokalo.h"
-#include "dialogs/frmAbout.h"
-#include "dialogs/frmAdvice.h"
+#include "MainWindowFixture.h"
 #include "platform/PictureBox.h"
-#include "sheet/frmTokalo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,12 +60,7 @@ void TestHiDpi::initTestCase()
 {
     QVERIFY(scaled);
     m_config = std::make_unique<TempConfig>();
-    basTokalo::SettingsApp = QStringLiteral("Vantrel");
-    basTokalo::SettingsSection = QStringLiteral("Tokalo Tokalo");
-    appState() = AppState{};
-    appState().TokaloAdvice = false;
-    appState().Width = 9000;
-    appState().Height = 6000;
+    resetProgramState();
     m_window = std::make_unique<frmTokalo>();
     QVERIFY(m_window->Load());
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -139,11 +130,7 @@ void TestHiDpi::dialogsLayOutWithoutClipping()
     QFETCH(QString, dialog);
     QFETCH(bool, english);
     appState().Language = english;
-    std::unique_ptr<QDialog> box;
-    if (dialog == QLatin1String("advice"))
-        box = std::make_unique<frmAdvice>(m_window.get(), QString());
-    else
-        box = std::make_unique<frmAbout>(m_window.get());
+    const std::unique_ptr<QDialog> box = makeDialog(dialog, m_window.get());
     appState().Language = false;
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));

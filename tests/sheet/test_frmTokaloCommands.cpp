@@ -1,11 +1,7 @@
+#include "MainWindowFixture.h"
 #include "RecordingSound.h"
-#include "TestSupport.h"
-#include "core/basTokalo.h"
-#include "dialogs/frmAbout.h"
-#include "dialogs/frmConfig.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
-#include "sheet/frmTokalo.h"
 #include "toolbar/cToolBar.h"
 
 #include <QAbstractButton>
@@ -72,13 +68,7 @@ void TestFrmTokaloCommands::init()
 {
     m_config = new TempConfig;
     m_sound = new RecordingSound;
-    basTokalo::SettingsApp = QStringLiteral("Vantrel");
-    basTokalo::SettingsSection = QStringLiteral("Tokalo Tokalo");
-    basTokalo::AuthorName = QStringLiteral("Tokalo Project");
-    appState() = AppState{};
-    appState().TokaloAdvice = false;
-    appState().Width = 9000;
-    appState().Height = 6000;
+    resetProgramState();
     m_window = new frmTokalo;
     QVERIFY(m_window->Load());
 }
