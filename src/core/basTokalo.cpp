@@ -91,6 +91,7 @@ int Main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tokalo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tokalo"));
     installFontSubstitutions();
 
     SingleInstance instance;
