@@ -1,6 +1,7 @@
 // Installs the build into a temporary prefix and builds the Debian package from it, then
 // checks what a desktop and dpkg will see: the layout, the help file beside the program, the
 // desktop entry, the metainfo, the icons, and the package's contents and dependencies.
+#include "PackagingSupport.h"
 #include "core/basTokalo.h"
 #include "resources/ResourceCatalogue.h"
 
@@ -18,46 +19,14 @@
 
 #include <filesystem>
 
+using namespace packaging;
+
 namespace {
-const QString AppId = QStringLiteral("org.example.Tokalo");
 const QString PrintPathOption = QStringLiteral("--print-application-file-path");
-constexpr int ToolTimeoutMs = 300000;
-
-struct ToolRun {
-    bool finished = false;
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
-ToolRun runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    ToolRun run;
-    run.finished = process.waitForFinished(ToolTimeoutMs);
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromUtf8(process.readAllStandardOutput());
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QString describe(const QString &program, const ToolRun &run)
-{
-    return QStringLiteral("%1 exited with %2:\n%3%4")
-        .arg(program)
-        .arg(run.exitCode)
-        .arg(run.output, run.errors);
-}
-
-QString environment(const char *name)
-{
-    return qEnvironmentVariable(name);
-}
 
 QString version()
 {
-    return environment("TOKALO_VERSION");
+    return qEnvironmentVariable("TOKALO_VERSION");
 }
 
 // The [Desktop Entry] group as key → value, localised keys keeping their [lang] suffix.
@@ -190,13 +159,9 @@ private:
 
 void PackagingCheck::initTestCase()
 {
-    QVERIFY2(!environment("TOKALO_BUILD_DIR").isEmpty(), "TOKALO_BUILD_DIR is not set");
     QVERIFY(m_prefix.isValid());
-    const QString cmake = environment("TOKALO_CMAKE");
-    const ToolRun install = runTool(cmake, {QStringLiteral("--install"),
-                                            environment("TOKALO_BUILD_DIR"),
-                                            QStringLiteral("--prefix"), m_prefix.path()});
-    QVERIFY2(install.finished && install.exitCode == 0, qPrintable(describe(cmake, install)));
+    const QString failure = installBuild(m_prefix.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QString PackagingCheck::installed(const QString &relativePath) const
@@ -227,7 +192,7 @@ void PackagingCheck::applicationPathResolvesLinks()
     QVERIFY(QFile::link(self, link));
 
     const ToolRun run = runTool(link, {PrintPathOption});
-    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(link, run)));
+    QVERIFY2(run.succeeded(), qPrintable(describe(link, run)));
     QCOMPARE(run.output.trimmed(), QFileInfo(self).canonicalFilePath());
 }
 
@@ -248,7 +213,7 @@ void PackagingCheck::desktopEntryPassesValidation()
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing (desktop-file-utils)");
     const ToolRun run = runTool(validator, {installed("share/applications/" + AppId + ".desktop")});
-    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(validator, run)));
+    QVERIFY2(run.succeeded(), qPrintable(describe(validator, run)));
 }
 
 void PackagingCheck::desktopEntryKeys_data()
@@ -262,6 +227,7 @@ void PackagingCheck::desktopEntryKeys_data()
     QTest::newRow("icon") << "Icon" << AppId;
     QTest::newRow("categories") << "Categories" << "Game;Amusement;";
     QTest::newRow("terminal") << "Terminal" << "false";
+    QTest::newRow("window class") << "StartupWMClass" << "tokalo";
 }
 
 void PackagingCheck::desktopEntryKeys()
@@ -300,7 +266,7 @@ void PackagingCheck::metainfoPassesValidation()
     QVERIFY2(!validator.isEmpty(), "appstreamcli is missing (appstream)");
     const ToolRun run = runTool(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
                                             installed("share/metainfo/" + AppId + ".metainfo.xml")});
-    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(validator, run)));
+    QVERIFY2(run.succeeded(), qPrintable(describe(validator, run)));
 }
 
 void PackagingCheck::metainfoFields_data()
@@ -387,7 +353,7 @@ void PackagingCheck::installedTreePassesValidation()
     QVERIFY2(!validator.isEmpty(), "appstreamcli is missing (appstream)");
     const ToolRun run = runTool(validator, {QStringLiteral("validate-tree"),
                                             QStringLiteral("--no-net"), m_prefix.path()});
-    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(validator, run)));
+    QVERIFY2(run.succeeded(), qPrintable(describe(validator, run)));
 }
 
 bool PackagingCheck::buildDebianPackage()
@@ -395,14 +361,14 @@ bool PackagingCheck::buildDebianPackage()
     if (m_debTried)
         return !m_deb.isEmpty();
     m_debTried = true;
-    const QString cpack = environment("TOKALO_CPACK");
+    const QString cpack = qEnvironmentVariable("TOKALO_CPACK");
     const ToolRun run = runTool(cpack, {QStringLiteral("-G"), QStringLiteral("DEB"),
                                         QStringLiteral("--config"),
-                                        environment("TOKALO_BUILD_DIR") + "/CPackConfig.cmake",
+                                        buildFolder() + "/CPackConfig.cmake",
                                         QStringLiteral("-B"), m_debFolder.path()});
     m_debLog = describe(cpack, run);
     const QStringList debs = QDir(m_debFolder.path()).entryList({QStringLiteral("*.deb")});
-    if (run.finished && run.exitCode == 0 && debs.size() == 1)
+    if (run.succeeded() && debs.size() == 1)
         m_deb = m_debFolder.filePath(debs.first());
     const ToolRun dpkg = runTool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")});
     m_architecture = dpkg.output.trimmed();
