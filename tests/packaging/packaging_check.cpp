@@ -117,6 +117,7 @@ private slots:
     void initTestCase();
 
     void programIsInItsFolderWithARelativeLink();
+    void programHasNoRunPath();
     void applicationPathResolvesLinks();
     void helpFileIsFoundFromTheInstalledLink();
 
@@ -180,6 +181,16 @@ void PackagingCheck::programIsInItsFolderWithARelativeLink()
     QCOMPARE(QString::fromStdString(std::filesystem::read_symlink(link.filePath().toStdString())),
              QStringLiteral("../lib/tokalo/tokalo"));
     QCOMPARE(link.canonicalFilePath(), program.canonicalFilePath());
+}
+
+void PackagingCheck::programHasNoRunPath()
+{
+    const QString program = installed(QStringLiteral("lib/tokalo/tokalo"));
+    const ToolRun run = runTool(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), program});
+    QVERIFY2(run.succeeded(), qPrintable(describe(QStringLiteral("readelf"), run)));
+    QVERIFY2(run.output.contains(QStringLiteral("(NEEDED)")), qPrintable(run.output));
+    QVERIFY2(!run.output.contains(QStringLiteral("(RUNPATH)")), qPrintable(run.output));
+    QVERIFY2(!run.output.contains(QStringLiteral("(RPATH)")), qPrintable(run.output));
 }
 
 // The program finds its help file from its own path; started through a link, Qt must report
