@@ -35,6 +35,9 @@ public:
 
     const TabStripModel &model() const { return m_model; }
 
+    // Draws the strip anew, after its picture box changed size.
+    void Redraw() { DrawTabs(); }
+
 private:
     void DrawTabs();
     void DrawTabFocus(bool show);

@@ -128,12 +128,45 @@ frmConfig::frmConfig(QWidget *mainWindow)
     LoadCaptions(appState().Language);
     ShowCurrentOptions();
     SetHelpContextIds();
+    fitControlsToText();
     ArrangeTabPages();
     drawDialogFrame();
     setAccessibleNames();
     cWindow::SetChildWindowPos(mainWindow, this);
     if (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+}
+
+void frmConfig::fitControlsToText()
+{
+    // The design assumes narrower system fonts than a Linux desktop has: a caption that needs
+    // more room gets it, its frame and page grow with it, and the right-hand column moves over
+    // if the left one grew into it.
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        button->resize(button->size().expandedTo(button->sizeHint()));
+    constexpr int margin = 8;
+    for (QGroupBox *frame : findChildren<QGroupBox *>()) {
+        const QRect held = frame->childrenRect();
+        frame->resize(frame->size()
+                          .expandedTo(QSize(held.right() + 1 + margin, held.bottom() + 1 + margin))
+                          .expandedTo(QSize(frame->minimumSizeHint().width(), 0)));
+    }
+    const int overlap = qMax(fraColor->geometry().right(), fraSize->geometry().right()) + margin - fraFinger->x();
+    if (overlap > 0) {
+        fraFinger->move(fraFinger->pos() + QPoint(overlap, 0));
+        picSampleFrame->move(picSampleFrame->pos() + QPoint(overlap, 0));
+    }
+    QSize pages;
+    for (PictureBox *page : picTabSheet) {
+        const QRect held = page->childrenRect();
+        pages = pages.expandedTo(QSize(held.right() + 1 + margin, held.bottom() + 1 + margin));
+    }
+    const int lineHeight = QFontMetrics(picTab->font()).height();
+    const QSize strip = picTab->size().expandedTo(QSize(pages.width() + 4, pages.height() + lineHeight + 11));
+    if (strip != picTab->size()) {
+        picTab->resize(strip);
+        m_pageTabs->Redraw();
+    }
 }
 
 void frmConfig::setAccessibleNames()

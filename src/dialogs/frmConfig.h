@@ -43,6 +43,7 @@ private:
     void SetHelpContextIds();
     void ArrangeTabPages();
     void drawDialogFrame();
+    void fitControlsToText();
     void setAccessibleNames();
     void DrawSample(int size, int color, int finger);
     void showSelectedPage();

@@ -119,7 +119,7 @@ void TestHiDpi::dialogsLayOutWithoutClipping_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<bool>("english");
-    for (const char *name : {"advice", "about"}) {
+    for (const char *name : {"properties", "advice", "about"}) {
         QTest::addRow("%s in Japanese", name) << QString::fromLatin1(name) << false;
         QTest::addRow("%s in English", name) << QString::fromLatin1(name) << true;
     }
