@@ -27,6 +27,9 @@ void prepare(frmTokalo &window, int size)
     window.BuildBubbleImages();
     window.SizeGrid();
     window.DrawSheet();
+    // Back in the event loop, as after any command: the fresh sheet is on the screen.
+    QCoreApplication::processEvents();
+    window.sheet()->repaint();
 }
 
 double microsecondsPerPop(frmTokalo &window)
