@@ -8,12 +8,17 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
+#include <utility>
 
 namespace {
 const QString NoData = QStringLiteral("No Data");
 
+// One line a run: a file that cannot be read at start usually cannot be written at the end either.
 void warn(const char *what, const QString &path)
 {
+    static bool warned = false;
+    if (std::exchange(warned, true))
+        return;
     std::fprintf(stderr, "tokalo: %s %s; %s\n", what, qPrintable(QDir::toNativeSeparators(path)),
                  "the program goes on without it");
 }
