@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 namespace {
 const QString NoData = QStringLiteral("No Data");
+constexpr int AbandonedLockWaitMs = 500;
 
 // One line a run: a file that cannot be read at start usually cannot be written at the end either.
 void warn(const char *what, const QString &path)
@@ -21,6 +23,17 @@ void warn(const char *what, const QString &path)
         return;
     std::fprintf(stderr, "tokalo: %s %s; %s\n", what, qPrintable(QDir::toNativeSeparators(path)),
                  "the program goes on without it");
+}
+
+// A writer killed between creating QSettings' lock file and signing it leaves an empty lock,
+// which QSettings takes for a live one until it is 30 s old: the close would hang that long.
+// The lock of a live writer is held by an advisory lock as well, so only an abandoned one goes.
+void clearAbandonedLock(const QString &file)
+{
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(1);
+    if (lock.tryLock(AbandonedLockWaitMs))
+        lock.unlock();
 }
 
 void readInt(const QSettings &s, const QString &key, qint32 &field)
@@ -97,6 +110,7 @@ bool SettingsStore::Save(const AppState &state, const std::optional<Placement> &
                          const BubbleGrid &grid) const
 {
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    clearAbandonedLock(filePath());
     QSettings s(filePath(), QSettings::IniFormat);
     s.remove(m_section);
     s.beginGroup(m_section);
