@@ -100,13 +100,16 @@ public:
         for (auto it = m_extraEnv.cbegin(); it != m_extraEnv.cend(); ++it)
             env.insert(it.key(), it.value());
         process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessChannelMode(m_errorChannel);
         process->start(QString::fromLocal8Bit(qgetenv("TOKALO_BINARY")), arguments);
         process->waitForStarted(10000);
         m_processes.append(process);
         return process;
     }
     void setEnv(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
+    // Later starts keep the program's standard error for readAllStandardError() instead of
+    // passing it through to the test's own.
+    void keepErrorOutput() { m_errorChannel = QProcess::SeparateChannels; }
 
     // The id of the visible window whose title matches, or empty.
     static QString findWindow(const QString &titlePattern)
@@ -211,6 +214,7 @@ private:
     QTemporaryDir m_config;
     QTemporaryDir m_runtime;
     QHash<QString, QString> m_extraEnv;
+    QProcess::ProcessChannelMode m_errorChannel = QProcess::ForwardedErrorChannel;
     QList<QProcess *> m_processes;
 };
 
