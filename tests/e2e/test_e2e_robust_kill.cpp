@@ -8,7 +8,6 @@
 #include <QTest>
 #include <chrono>
 #include <csignal>
-#include <sys/stat.h>
 #include <thread>
 
 using e2e::Tokalo;
@@ -96,21 +95,15 @@ QStringList strayFiles(const QString &folder)
     return strays;
 }
 
-ino_t inodeOf(const QString &file)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : 0;
-}
-
 // How long the close sequence takes here from SIGTERM until the new file has replaced the old
 // one (a new inode), so that the kills can be spread over the whole of it on any machine.
 std::chrono::microseconds timeToReplace(QProcess *app, const QString &file)
 {
-    const ino_t old = inodeOf(file);
+    const ino_t old = robust::inodeOf(file);
     QElapsedTimer clock;
     clock.start();
     ::kill(pid_t(app->processId()), SIGTERM);
-    while (inodeOf(file) == old && !clock.hasExpired(10000))
+    while (robust::inodeOf(file) == old && !clock.hasExpired(10000))
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     return std::chrono::microseconds(clock.nsecsElapsed() / 1000);
 }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
+#include <sys/stat.h>
 
 // Reads a settings file back the way the next start reads it, and says what keeps it from
 // being a complete save: the robustness tests judge every file the program leaves with this.
@@ -41,6 +42,14 @@ inline QByteArray bytesOf(const QString &file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file's inode, 0 when there is none: a save replaces the whole file, so a new inode
+// shows the moment a new save is in place.
+inline ino_t inodeOf(const QString &file)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 struct SavedSettings {

@@ -23,7 +23,6 @@ const char *const WriterFlag = "--save-until-killed";
 const QString App = QStringLiteral("Vantrel");
 const QString Section = QStringLiteral("Tokalo Tokalo");
 constexpr int Kills = 200;
-constexpr int MaxDelayUs = 40'000;
 constexpr int QuickSaveMs = 5000;
 // A neighbour's section in the same file makes each write long enough to be cut in the middle.
 constexpr int NeighbourKeys = 2000;
@@ -108,6 +107,31 @@ int wholeSave(const QString &file, const Snapshot (&snapshots)[2], QString &prob
 }
 }
 
+// Starts a writer whose first save is the one not on disk, and waits until it is at work.
+bool startWriter(QProcess &writer, int onDisk)
+{
+    writer.start(QCoreApplication::applicationFilePath(), {QLatin1String(WriterFlag), QString::number(1 - onDisk)});
+    return writer.waitForReadyRead(30000);
+}
+
+// How long a writer takes here from its start to its first whole save (sanitizers slow it
+// many times over), so that the kills can be spread over its writes on any build.
+std::chrono::microseconds timeToFirstSave(const QString &file, int onDisk)
+{
+    const ino_t old = robust::inodeOf(file);
+    QProcess writer;
+    if (!startWriter(writer, onDisk))
+        return {};
+    QElapsedTimer clock;
+    clock.start();
+    while (robust::inodeOf(file) == old && !clock.hasExpired(10000))
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    const std::chrono::microseconds taken(clock.nsecsElapsed() / 1000);
+    writer.kill();
+    writer.waitForFinished(30000);
+    return taken;
+}
+
 class TestSettingsKill : public QObject {
     Q_OBJECT
 private slots:
@@ -124,26 +148,32 @@ void TestSettingsKill::killedWritesLeaveOneWholeSave()
     QVERIFY(save(snapshots[0]));
     addNeighbour(file);
 
+    const std::chrono::microseconds firstSave = timeToFirstSave(file, 0);
+    QVERIFY(firstSave.count() > 0);
+    // Up to twice the time of a first save: kills land before, inside and after the writes.
+    const int maxDelayUs = int(firstSave.count() * 2);
+    QString problem;
+    int previous = wholeSave(file, snapshots, problem);
+    QVERIFY2(previous >= 0, qPrintable(problem));
+
     QRandomGenerator random(20240612u);
-    int previous = 0;
     int changes = 0;
     for (int kill = 1; kill <= Kills; ++kill) {
-        const int delayUs = random.bounded(MaxDelayUs + 1);
+        const int delayUs = random.bounded(maxDelayUs + 1);
         const QByteArray where = QStringLiteral("kill %1, %2 us into the writes: ").arg(kill).arg(delayUs).toUtf8();
         QProcess writer;
-        writer.start(QCoreApplication::applicationFilePath(), {QLatin1String(WriterFlag), QString::number(1 - previous)});
-        QVERIFY2(writer.waitForReadyRead(30000), where.constData());
+        QVERIFY2(startWriter(writer, previous), where.constData());
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
         writer.kill();
         QVERIFY2(writer.waitForFinished(30000), where.constData());
 
-        QString problem;
         const int which = wholeSave(file, snapshots, problem);
         QVERIFY2(which >= 0, (where + problem.toUtf8()).constData());
         changes += which != previous ? 1 : 0;
         previous = which;
     }
-    qInfo("%d of %d kills left the other save than the one before", changes, Kills);
+    qInfo("kills up to %d us into the writes: %d of %d left the other save than the one before", maxDelayUs,
+          changes, Kills);
     QVERIFY(changes > 0);
 }
 
