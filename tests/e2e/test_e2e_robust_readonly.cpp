@@ -83,7 +83,9 @@ void TestRobustReadOnly::unusableConfigRunsAndEndsNormally()
     // What could not be read falls back to the defaults, and they greet the user.
     if (!readable)
         QVERIFY(Tokalo::dismissAdvice());
-    QCOMPARE(windowsOf(app), QStringList{window});
+    // No message box: the main window is soon the only one (a search can fail while the
+    // advice dialog's window is being destroyed, so it is repeated).
+    QVERIFY(e2e::waitFor([&] { return windowsOf(app) == QStringList{window}; }, 10000));
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(app->exitCode(), 0);
