@@ -17,17 +17,6 @@ void PictureBox::setImageSize(const QSize &size)
     m_image.fill(m_backColor);
 }
 
-void PictureBox::ensureImageSize(const QSize &size)
-{
-    const QSize wanted = m_image.size().expandedTo(size);
-    if (wanted == m_image.size())
-        return;
-    QImage grown(wanted, QImage::Format_RGB32);
-    grown.fill(m_backColor);
-    QPainter(&grown).drawImage(0, 0, m_image);
-    m_image = grown;
-}
-
 void PictureBox::clear()
 {
     m_image.fill(m_backColor);

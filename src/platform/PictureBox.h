@@ -15,8 +15,6 @@ public:
     const QImage &image() const { return m_image; }
     // Makes the persistent image this large, cleared to the back colour.
     void setImageSize(const QSize &size);
-    // Grows the persistent image to at least this size, keeping what is drawn.
-    void ensureImageSize(const QSize &size);
     void clear();
 
     QColor backColor() const { return m_backColor; }

@@ -65,8 +65,6 @@ public:
     PictureBox *toolBarBox() const { return picToolBar; }
     const QImage &bubbleImage(int state) const { return picTokalo.at(state); }
     QMenu *popupMenu() const { return mnuPopup; }
-    QAction *propertiesAction() const { return mnuOptionPropaty; }
-    QAction *aboutAction() const { return mnuHelpAbout; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
