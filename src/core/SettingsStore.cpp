@@ -27,13 +27,24 @@ void warn(const char *what, const QString &path)
 
 // A writer killed between creating QSettings' lock file and signing it leaves an empty lock,
 // which QSettings takes for a live one until it is 30 s old: the close would hang that long.
-// The lock of a live writer is held by an advisory lock as well, so only an abandoned one goes.
-void clearAbandonedLock(const QString &file)
+// The marker QLockFile makes while it removes a dead lock can be left empty the same way, and
+// blocks that removal, so the markers go first, the deepest first. The lock of a live writer
+// is held by an advisory lock as well, so only an abandoned one goes.
+void clearAbandonedLock(const QString &lockPath)
 {
-    QLockFile lock(file + QStringLiteral(".lock"));
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(1);
     if (lock.tryLock(AbandonedLockWaitMs))
         lock.unlock();
+}
+
+void clearAbandonedLocks(const QString &file)
+{
+    QStringList chain{file + QStringLiteral(".lock")};
+    while (QFileInfo::exists(chain.last() + QStringLiteral(".rmlock")))
+        chain.append(chain.last() + QStringLiteral(".rmlock"));
+    for (auto it = chain.crbegin(); it != chain.crend(); ++it)
+        clearAbandonedLock(*it);
 }
 
 void readInt(const QSettings &s, const QString &key, qint32 &field)
@@ -110,7 +121,7 @@ bool SettingsStore::Save(const AppState &state, const std::optional<Placement> &
                          const BubbleGrid &grid) const
 {
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
-    clearAbandonedLock(filePath());
+    clearAbandonedLocks(filePath());
     QSettings s(filePath(), QSettings::IniFormat);
     s.remove(m_section);
     s.beginGroup(m_section);

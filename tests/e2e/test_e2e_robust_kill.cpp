@@ -136,8 +136,8 @@ bool TestRobustKill::saveOnce(Tokalo &tokalo)
     if (window.isEmpty())
         return false;
     Tokalo::closeThroughWindowManager(window);
-    // A lock left by a writer killed before it could sign it only goes stale after 30 s.
-    return Tokalo::waitForExit(app, 60000) && app->exitCode() == 0;
+    // Locks and markers left by the killed writers are cleared, not waited out.
+    return Tokalo::waitForExit(app) && app->exitCode() == 0;
 }
 
 // One whole close by SIGTERM, timed; its file must be a complete save like any other.

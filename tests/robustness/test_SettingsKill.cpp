@@ -136,6 +136,7 @@ class TestSettingsKill : public QObject {
     Q_OBJECT
 private slots:
     void killedWritesLeaveOneWholeSave();
+    void aLockLeftUnsignedDoesNotStallTheSave_data();
     void aLockLeftUnsignedDoesNotStallTheSave();
     void aLiveWritersLockIsWaitedFor();
 };
@@ -178,22 +179,37 @@ void TestSettingsKill::killedWritesLeaveOneWholeSave()
 }
 
 // A writer killed between creating its lock file and writing its name into it leaves an empty
-// lock; the next save must not wait for that lock to grow old.
+// lock, and one killed while removing such a lock leaves an empty removal marker beside it; the
+// next save must not wait for either to grow old.
+void TestSettingsKill::aLockLeftUnsignedDoesNotStallTheSave_data()
+{
+    QTest::addColumn<QStringList>("leftovers");
+    QTest::newRow("empty lock") << QStringList{QStringLiteral(".lock")};
+    QTest::newRow("empty lock and marker")
+        << QStringList{QStringLiteral(".lock"), QStringLiteral(".lock.rmlock")};
+    QTest::newRow("marker of a marker")
+        << QStringList{QStringLiteral(".lock"), QStringLiteral(".lock.rmlock"), QStringLiteral(".lock.rmlock.rmlock")};
+    QTest::newRow("marker alone") << QStringList{QStringLiteral(".lock.rmlock")};
+}
+
 void TestSettingsKill::aLockLeftUnsignedDoesNotStallTheSave()
 {
+    QFETCH(QStringList, leftovers);
     TempConfig config;
     const QString file = SettingsStore::filePath(App);
     QVERIFY(save(snapshot(0)));
-    QFile lock(file + QStringLiteral(".lock"));
-    QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.close();
+    for (const QString &suffix : leftovers) {
+        QFile leftover(file + suffix);
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+    }
 
     QElapsedTimer clock;
     clock.start();
     QVERIFY(save(snapshot(1)));
     QVERIFY2(clock.elapsed() < QuickSaveMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(robust::readSaved(file).count(), snapshot(1).state.TokaloCount);
-    QVERIFY(!lock.exists());
+    for (const QString &suffix : leftovers)
+        QVERIFY2(!QFile::exists(file + suffix), qPrintable(suffix));
 }
 
 // Clearing abandoned locks must never take the lock of a writer that is still at work.
