@@ -440,9 +440,7 @@ void frmTokalo::PopBubble(int column, int row)
     if (!grid.exists(column, row) || grid.isPopped(column, row))
         return;
     CountAndSound(400, appState().Sound);
-    const QRect cell = cellRect(column, row);
-    copyCell(m_sheet->image(), cell.topLeft(), picTokalo[1]);
-    m_pending.append(cell);
+    m_pending.append(cellRect(column, row));
     if (basTokalo::PopRun == 0)
         Refresh();
     grid.pop(column, row);
@@ -453,16 +451,27 @@ void frmTokalo::PopBubble(int column, int row)
     }
 }
 
-QRegion frmTokalo::pendingRegion()
+QRegion frmTokalo::drawPendingCells()
 {
-    // Cells of one row share their top and height and never overlap: sorted by row and column
-    // they form a banded region directly, without merging rectangles one by one.
+    // A wring pops cells all over the sheet; drawn in address order they share the cache
+    // instead of each missing it, which is most of what a pop costs.
     std::sort(m_pending.begin(), m_pending.end(), [](const QRect &a, const QRect &b) {
         return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
     });
     m_pending.erase(std::unique(m_pending.begin(), m_pending.end()), m_pending.end());
+    // Cells of one row share their top and height and never overlap, so neighbours join into
+    // runs and the runs form a banded region directly.
+    QList<QRect> runs;
+    for (const QRect &cell : std::as_const(m_pending)) {
+        copyCell(m_sheet->image(), cell.topLeft(), picTokalo[1]);
+        if (!runs.isEmpty() && runs.last().top() == cell.top() && runs.last().right() + 1 == cell.left())
+            runs.last().setRight(cell.right());
+        else
+            runs.append(cell);
+    }
+    m_pending.clear();
     QRegion region;
-    region.setRects(m_pending.constData(), int(m_pending.size()));
+    region.setRects(runs.constData(), int(runs.size()));
     return region;
 }
 
@@ -473,16 +482,14 @@ void frmTokalo::Refresh()
     // A pop from the mouse or the keyboard is painted as soon as its handler returns, together
     // with any others of the same moment.
     if (!m_wringClock.isValid()) {
-        m_sheet->update(pendingRegion());
-        m_pending.clear();
+        m_sheet->update(drawPendingCells());
         return;
     }
     // The wring never yields: its refreshes are painted at once, but no faster than the screen
     // can show them; what is held back goes out with the next refresh or the last one.
     if (!m_wringClock.hasExpired(WringFrameMs))
         return;
-    m_sheet->repaint(pendingRegion());
-    m_pending.clear();
+    m_sheet->repaint(drawPendingCells());
     m_wringClock.start();
 }
 
@@ -522,8 +529,7 @@ void frmTokalo::WringSheet()
     }
     setEnabled(true);
     m_wringClock.invalidate();
-    m_sheet->repaint(pendingRegion());
-    m_pending.clear();
+    m_sheet->repaint(drawPendingCells());
 }
 
 void frmTokalo::NewSheet()

@@ -79,7 +79,7 @@ private:
     void showInSavedState();
     void StepGauge(int percent);
     void Refresh();
-    QRegion pendingRegion();
+    QRegion drawPendingCells();
     QRect cellRect(int column, int row) const;
     void drawRow(QPainter &painter, int row);
 

@@ -6,6 +6,7 @@
 #include "sheet/LoadingGauge.h"
 #include "sheet/frmTokalo.h"
 
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -51,6 +52,7 @@ private slots:
     void otherKeysPopNothing();
     void evenRowHalfCellPopsTheFirstBubble();
     void wringPopsAtTheDrawnCellsWithACrackleEveryTwenty();
+    void wringDrawsEveryPoppedCellOnTheScreen();
     void wringOnAPoppedSheetDoesNothing();
     void newSheetIsIntactAndKeepsTheCount();
     void inputDuringDrawingCannotStartAnotherDrawing();
@@ -267,6 +269,42 @@ void TestFrmTokalo::wringPopsAtTheDrawnCellsWithACrackleEveryTwenty()
     QVERIFY(crackles > 10);
     QVERIFY(m_window->isEnabled());
     QVERIFY(appState().Sound);
+}
+
+// The wring's cells reach the sheet image and the window only at its refreshes: after it,
+// every cell must show its bubble's state, in the image and on the screen alike.
+void TestFrmTokalo::wringDrawsEveryPoppedCellOnTheScreen()
+{
+    makeWindow();
+    m_window->resize(640, 480);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QCoreApplication::processEvents();
+    m_window->WringSheet();
+
+    const QImage &image = m_window->sheet()->image();
+    const BubbleGrid &grid = BubbleRows();
+    int popped = 0;
+    for (int row = 1; row <= grid.rowCount(); ++row) {
+        for (int column = 1; column <= grid.rowLength(row); ++column) {
+            const QRect cell(grid.CellPosition(column, row), QSize(grid.cellWidth(), grid.cellHeight()));
+            if (!image.rect().contains(cell))
+                continue;
+            const bool isPopped = grid.isPopped(column, row);
+            popped += isPopped;
+            QVERIFY2(image.copy(cell) == m_window->bubbleImage(isPopped ? 1 : 0),
+                     qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(column)));
+        }
+    }
+    QVERIFY(popped > 100);
+
+    PictureBox *sheet = m_window->sheet();
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(m_window->winId())
+                              .toImage()
+                              .convertToFormat(image.format())
+                              .copy(QRect(sheet->mapTo(m_window, QPoint()), sheet->size()));
+    QCOMPARE(screen, image.copy(sheet->rect()));
 }
 
 void TestFrmTokalo::wringOnAPoppedSheetDoesNothing()
