@@ -61,6 +61,7 @@ private slots:
 
 private:
     void makeWindow();
+    void makeUndrawnWindow(LoadingGauge *gauge = nullptr);
     TempConfig *m_config = nullptr;
     RecordingSound *m_sound = nullptr;
     frmTokalo *m_window = nullptr;
@@ -86,10 +87,18 @@ void TestFrmTokalo::cleanup()
 
 void TestFrmTokalo::makeWindow()
 {
+    makeUndrawnWindow();
+    m_window->DrawSheet();
+}
+
+// Images built and a fresh grid sized, the sheet not yet drawn.
+void TestFrmTokalo::makeUndrawnWindow(LoadingGauge *gauge)
+{
     m_window = new frmTokalo;
+    if (gauge)
+        m_window->setLoadingGauge(gauge);
     m_window->BuildBubbleImages();
     m_window->SizeGrid();
-    m_window->DrawSheet();
 }
 
 void TestFrmTokalo::drawSheetPaintsEveryBubbleWithTheGauge()
@@ -97,10 +106,7 @@ void TestFrmTokalo::drawSheetPaintsEveryBubbleWithTheGauge()
     ScriptedGauge gauge;
     QList<int> steps;
     gauge.onProgress = [&](int percent) { steps.append(percent); };
-    m_window = new frmTokalo;
-    m_window->setLoadingGauge(&gauge);
-    m_window->BuildBubbleImages();
-    m_window->SizeGrid();
+    makeUndrawnWindow(&gauge);
     BubbleRows().pop(2, 1);
     m_window->DrawSheet();
     QCOMPARE(gauge.shown, 1);
@@ -340,10 +346,7 @@ void TestFrmTokalo::inputDuringDrawingCannotStartAnotherDrawing()
 {
     ScriptedGauge gauge;
     int progressCalls = 0;
-    m_window = new frmTokalo;
-    m_window->setLoadingGauge(&gauge);
-    m_window->BuildBubbleImages();
-    m_window->SizeGrid();
+    makeUndrawnWindow(&gauge);
     gauge.onProgress = [&](int percent) {
         ++progressCalls;
         if (percent > 0 && percent < 50) {
@@ -365,10 +368,7 @@ void TestFrmTokalo::closingDuringDrawingSavesAndStops()
 {
     ScriptedGauge gauge;
     int progressCalls = 0;
-    m_window = new frmTokalo;
-    m_window->setLoadingGauge(&gauge);
-    m_window->BuildBubbleImages();
-    m_window->SizeGrid();
+    makeUndrawnWindow(&gauge);
     gauge.onProgress = [&](int percent) {
         ++progressCalls;
         if (percent == 0)

@@ -1,3 +1,4 @@
+#include "toolbar/MainBarItems.h"
 #include "toolbar/ToolBarModel.h"
 
 #include <QtTest>
@@ -17,15 +18,7 @@ private:
         bar.SetButtonWidth(30 * Factor);
         bar.SetButtonHeight(30 * Factor);
         bar.SetShowTips(showTips);
-        bar.Add(QString(), 3, 0);
-        bar.Add(QStringLiteral("Exit"), 1, 0);
-        bar.Add(QString(), 3, 0);
-        bar.Add(QStringLiteral("New"), 1, 1);
-        bar.Add(QStringLiteral("Wring"), 1, 2);
-        bar.Add(QString(), 3, 0);
-        bar.Add(QStringLiteral("Properties"), 1, 3);
-        bar.Add(QString(), 3, 0);
-        bar.Add(QStringLiteral("About"), 1, 4);
+        addMainBarItems(bar);
         return bar;
     }
 

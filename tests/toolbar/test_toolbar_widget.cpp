@@ -3,6 +3,7 @@
 #include "platform/cWindow.h"
 #include "toolbar/cToolBar.h"
 #include "toolbar/frmToolTips.h"
+#include "toolbar/MainBarItems.h"
 
 #include <QCursor>
 #include <QTimer>
@@ -78,15 +79,7 @@ private:
             bar.SetButtonHeight(cWindow::toTwipsY(Button));
             bar.SetTipHelpTimer(&timer);
             bar.SetShowTips(showTips);
-            bar.Add(QString(), 3, 0);
-            bar.Add(QStringLiteral("Exit"), 1, 0);
-            bar.Add(QString(), 3, 0);
-            bar.Add(QStringLiteral("New"), 1, 1);
-            bar.Add(QStringLiteral("Wring"), 1, 2);
-            bar.Add(QString(), 3, 0);
-            bar.Add(QStringLiteral("Properties"), 1, 3);
-            bar.Add(QString(), 3, 0);
-            bar.Add(QStringLiteral("About"), 1, 4);
+            addMainBarItems(bar);
         }
 
         double twipsX(int pixels) const { return pixels * cWindow::TwipsPerPixelX(); }
