@@ -1,5 +1,8 @@
 #include "MainWindowFixture.h"
+#include "dialogs/ConfigRules.h"
+#include "dialogs/frmConfig.h"
 #include "platform/PictureBox.h"
+#include "sheet/BubbleSprites.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,6 +50,8 @@ private slots:
     void runsAtRatioTwo();
     void sheetPixelsAreTwoByTwoBlocks();
     void toolBarPixelsAreTwoByTwoBlocks();
+    void samplePixelsAreTwoByTwoBlocks_data();
+    void samplePixelsAreTwoByTwoBlocks();
     void hitTestingStaysExact();
     void dialogsLayOutWithoutClipping_data();
     void dialogsLayOutWithoutClipping();
@@ -101,6 +106,36 @@ void TestHiDpi::toolBarPixelsAreTwoByTwoBlocks()
     const QImage drawn = bar->image().copy(button).convertToFormat(shot.format());
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x)
+            QCOMPARE(shot.pixel(x, y), drawn.pixel(x / 2, y / 2));
+}
+
+void TestHiDpi::samplePixelsAreTwoByTwoBlocks_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size = 0; size <= 3; ++size)
+        QTest::addRow("size %d", size) << size;
+}
+
+// The properties dialog's sample, at each bubble size, as the user sees it through its frame.
+void TestHiDpi::samplePixelsAreTwoByTwoBlocks()
+{
+    QFETCH(int, size);
+    frmConfig dialog(m_window.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *option = dialog.findChild<QAbstractButton *>(QStringLiteral("optSize%1").arg(size));
+    QVERIFY(option);
+    option->click();
+    auto *sample = dialog.findChild<PictureBox *>(QStringLiteral("picSample"));
+    QVERIFY(sample);
+    QCOMPARE(sample->image().width(), ConfigRules::sampleCell(size).width() * BubbleSprites::scaleFor(size));
+    const QRect visible = sample->rect() & sample->parentWidget()->rect().translated(-sample->pos());
+    QVERIFY(!visible.isEmpty());
+    const QImage shot = grabbed(sample, visible);
+    QCOMPARE(shot.size(), visible.size() * 2);
+    const QImage drawn = sample->image().copy(visible).convertToFormat(shot.format());
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
             QCOMPARE(shot.pixel(x, y), drawn.pixel(x / 2, y / 2));
 }
 
