@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,27 @@
 namespace packaging {
 
 inline const QString AppId = QStringLiteral("org.example.Tokalo");
+// Where the desktop entry and the metainfo lie below an install prefix.
+inline const QString DesktopEntryPath = QStringLiteral("share/applications/") + AppId + QStringLiteral(".desktop");
+inline const QString MetainfoPath = QStringLiteral("share/metainfo/") + AppId + QStringLiteral(".metainfo.xml");
+
+// The [Desktop Entry] group as key → value, localised keys keeping their [lang] suffix.
+inline QHash<QString, QString> readDesktopEntry(const QString &path)
+{
+    QFile file(path);
+    QHash<QString, QString> entry;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entry;
+    QString group;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            group = line;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (group == QLatin1String("[Desktop Entry]") && equals > 0)
+            entry.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    return entry;
+}
 
 struct ToolRun {
     bool finished = false;

@@ -29,24 +29,6 @@ QString version()
     return qEnvironmentVariable("TOKALO_VERSION");
 }
 
-// The [Desktop Entry] group as key → value, localised keys keeping their [lang] suffix.
-QHash<QString, QString> readDesktopEntry(const QString &path)
-{
-    QFile file(path);
-    QHash<QString, QString> entry;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return entry;
-    QString group;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1Char('[')))
-            group = line;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (group == QLatin1String("[Desktop Entry]") && equals > 0)
-            entry.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
-    }
-    return entry;
-}
-
 // Every element's text and attribute by its path from the root: "component/id",
 // "component@type", "component/name[ja]" for xml:lang="ja".
 QHash<QString, QString> readMetainfo(const QString &path)
@@ -223,7 +205,7 @@ void PackagingCheck::desktopEntryPassesValidation()
 {
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing (desktop-file-utils)");
-    const ToolRun run = runTool(validator, {installed("share/applications/" + AppId + ".desktop")});
+    const ToolRun run = runTool(validator, {installed(DesktopEntryPath)});
     QVERIFY2(run.succeeded(), qPrintable(describe(validator, run)));
 }
 
@@ -245,14 +227,14 @@ void PackagingCheck::desktopEntryKeys()
 {
     QFETCH(QString, key);
     QFETCH(QString, value);
-    const auto entry = readDesktopEntry(installed("share/applications/" + AppId + ".desktop"));
+    const auto entry = readDesktopEntry(installed(DesktopEntryPath));
     QVERIFY2(entry.contains(key), qPrintable(key));
     QCOMPARE(entry.value(key), value);
 }
 
 void PackagingCheck::desktopEntryCommentsInBothLanguages()
 {
-    const auto entry = readDesktopEntry(installed("share/applications/" + AppId + ".desktop"));
+    const auto entry = readDesktopEntry(installed(DesktopEntryPath));
     const QString english = entry.value(QStringLiteral("Comment"));
     const QString japanese = entry.value(QStringLiteral("Comment[ja]"));
     QVERIFY(!english.isEmpty());
@@ -263,7 +245,7 @@ void PackagingCheck::desktopEntryCommentsInBothLanguages()
 // The desktop runs Exec from PATH, which holds the prefix's bin/.
 void PackagingCheck::desktopEntryCommandIsTheInstalledLink()
 {
-    const auto entry = readDesktopEntry(installed("share/applications/" + AppId + ".desktop"));
+    const auto entry = readDesktopEntry(installed(DesktopEntryPath));
     const QString command = QStandardPaths::findExecutable(entry.value(QStringLiteral("Exec")),
                                                            {installed(QStringLiteral("bin"))});
     QVERIFY(!command.isEmpty());
@@ -276,7 +258,7 @@ void PackagingCheck::metainfoPassesValidation()
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
     QVERIFY2(!validator.isEmpty(), "appstreamcli is missing (appstream)");
     const ToolRun run = runTool(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                            installed("share/metainfo/" + AppId + ".metainfo.xml")});
+                                            installed(MetainfoPath)});
     QVERIFY2(run.succeeded(), qPrintable(describe(validator, run)));
 }
 
@@ -303,14 +285,14 @@ void PackagingCheck::metainfoFields()
 {
     QFETCH(QString, path);
     QFETCH(QString, value);
-    const auto metainfo = readMetainfo(installed("share/metainfo/" + AppId + ".metainfo.xml"));
+    const auto metainfo = readMetainfo(installed(MetainfoPath));
     QVERIFY2(metainfo.contains(path), qPrintable(path));
     QCOMPARE(metainfo.value(path), value);
 }
 
 void PackagingCheck::metainfoSummaryInBothLanguages()
 {
-    const auto metainfo = readMetainfo(installed("share/metainfo/" + AppId + ".metainfo.xml"));
+    const auto metainfo = readMetainfo(installed(MetainfoPath));
     QVERIFY(!metainfo.value(QStringLiteral("component/summary")).isEmpty());
     QVERIFY(!metainfo.value(QStringLiteral("component/summary[ja]")).isEmpty());
     QVERIFY(!metainfo.value(QStringLiteral("component/description/p")).isEmpty());
@@ -443,10 +425,8 @@ void PackagingCheck::debianPackageContents_data()
     QTest::newRow("program") << "./usr/lib/tokalo/tokalo" << "-rwxr-xr-x" << "";
     QTest::newRow("link") << "./usr/bin/tokalo" << "lrwxrwxrwx" << "../lib/tokalo/tokalo";
     QTest::newRow("help") << "./usr/lib/tokalo/tokalo.html" << "-rw-r--r--" << "";
-    QTest::newRow("desktop entry") << "./usr/share/applications/" + AppId + ".desktop"
-                                   << "-rw-r--r--" << "";
-    QTest::newRow("metainfo") << "./usr/share/metainfo/" + AppId + ".metainfo.xml"
-                              << "-rw-r--r--" << "";
+    QTest::newRow("desktop entry") << "./usr/" + DesktopEntryPath << "-rw-r--r--" << "";
+    QTest::newRow("metainfo") << "./usr/" + MetainfoPath << "-rw-r--r--" << "";
     QTest::newRow("copyright") << "./usr/share/doc/tokalo/copyright" << "-rw-r--r--" << "";
     for (int size : {16, 32, 48, 64, 128, 256}) {
         QTest::addRow("icon %d", size)

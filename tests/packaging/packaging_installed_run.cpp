@@ -12,20 +12,6 @@
 using e2e::Tokalo;
 using namespace packaging;
 
-namespace {
-QString desktopEntryValue(const QString &entryFile, const QString &key)
-{
-    QFile file(entryFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(key + QLatin1Char('=')))
-            return line.mid(key.size() + 1).trimmed();
-    }
-    return {};
-}
-}
-
 class InstalledRun : public QObject {
     Q_OBJECT
 
@@ -52,7 +38,7 @@ void InstalledRun::initTestCase()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     // The desktop looks the command up on PATH; the prefix's bin/ comes first.
-    const QString command = desktopEntryValue(entryFile(), QStringLiteral("Exec"));
+    const QString command = readDesktopEntry(entryFile()).value(QStringLiteral("Exec"));
     QVERIFY(!command.isEmpty());
     qputenv("PATH", (m_prefix.filePath(QStringLiteral("bin")) + ":" + qEnvironmentVariable("PATH")).toLocal8Bit());
     qputenv("TOKALO_BINARY", command.toLocal8Bit());
@@ -71,7 +57,7 @@ void InstalledRun::cleanup()
 
 QString InstalledRun::entryFile() const
 {
-    return m_prefix.filePath("share/applications/" + AppId + ".desktop");
+    return m_prefix.filePath(DesktopEntryPath);
 }
 
 // Starts the program with its greeting off and returns its main window's id.
@@ -112,7 +98,7 @@ void InstalledRun::windowClassIsTheEntrysClass()
     QVERIFY(!window.isEmpty());
     const QString windowClass = e2e::run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
                                                                    QStringLiteral("WM_CLASS")});
-    const QString entryClass = desktopEntryValue(entryFile(), QStringLiteral("StartupWMClass"));
+    const QString entryClass = readDesktopEntry(entryFile()).value(QStringLiteral("StartupWMClass"));
     QVERIFY(!entryClass.isEmpty());
     QVERIFY2(windowClass.endsWith(QStringLiteral(", \"%1\"").arg(entryClass)), qPrintable(windowClass));
 }
