@@ -1,5 +1,5 @@
+#include "MainWindowFixture.h"
 #include "RecordingSound.h"
-#include "TestSupport.h"
 #include "core/SettingsStore.h"
 #include "core/basTokalo.h"
 #include "platform/PictureBox.h"
@@ -71,9 +71,7 @@ void TestFrmTokalo::init()
 {
     m_config = new TempConfig;
     m_sound = new RecordingSound;
-    basTokalo::SettingsApp = QStringLiteral("Vantrel");
-    basTokalo::SettingsSection = QStringLiteral("Tokalo Tokalo");
-    appState() = AppState{};
+    resetProgramState();
     basTokalo::Randomize(12345);
 }
 
