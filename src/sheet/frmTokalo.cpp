@@ -81,13 +81,12 @@ frmTokalo::frmTokalo(QWidget *parent) : QMainWindow(parent)
     picToolBar->setCursor(Qt::ArrowCursor);
     picToolBar->setGeometry(0, 0, m_sheet->width(), ToolBarButtonPixels + 8);
 
-    connect(m_sheet, &PictureBox::mousePressed, this, [this](QMouseEvent *e) {
+    const auto pressOnSheet = [this](QMouseEvent *e) {
         SheetMouseDown(e->button(), qFloor(e->position().x()), qFloor(e->position().y()));
-    });
+    };
+    connect(m_sheet, &PictureBox::mousePressed, this, pressOnSheet);
     // A quick second click is a press like any other: no pop may be lost to a double click.
-    connect(m_sheet, &PictureBox::mouseDoubleClicked, this, [this](QMouseEvent *e) {
-        SheetMouseDown(e->button(), qFloor(e->position().x()), qFloor(e->position().y()));
-    });
+    connect(m_sheet, &PictureBox::mouseDoubleClicked, this, pressOnSheet);
     connect(m_sheet, &PictureBox::mouseMoved, this, [this](QMouseEvent *e) {
         SheetMouseMove(e->buttons(), qFloor(e->position().x()), qFloor(e->position().y()));
     });
