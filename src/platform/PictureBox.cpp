@@ -1,9 +1,10 @@
 #include "platform/PictureBox.h"
 
+#include "platform/BlockCopy.h"
+
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <cstring>
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent), m_backColor(palette().color(QPalette::Button))
@@ -61,16 +62,8 @@ bool PictureBox::copyStraightToBackingStore(QPainter &painter, const QRegion &re
         if ((dirty & copyable) != dirty)
             return false;
     }
-    uchar *to = target->bits();
-    const uchar *from = m_image.constBits();
-    const qsizetype toStride = target->bytesPerLine();
-    const qsizetype fromStride = m_image.bytesPerLine();
-    for (const QRect &dirty : region) {
-        const size_t bytes = size_t(dirty.width()) * 4;
-        for (int y = dirty.top(); y <= dirty.bottom(); ++y)
-            memcpy(to + (y + offset.y()) * toStride + (dirty.left() + offset.x()) * 4,
-                   from + y * fromStride + dirty.left() * 4, bytes);
-    }
+    for (const QRect &dirty : region)
+        BlockCopy::Copy(*target, dirty.topLeft() + offset, m_image, dirty);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
 #include "core/basTokalo.h"
+#include "platform/BlockCopy.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
 #include "platform/cFile.h"
@@ -35,7 +36,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 using basTokalo::appState;
 using basTokalo::BubbleRows;
@@ -48,21 +48,6 @@ constexpr int WringFrameMs = 16;
 int percentOf(int row, int rows)
 {
     return qMin(100, roundHalfEven(100.0 * row / rows));
-}
-
-// A plain block copy of one cell into the sheet image, clipped to it: the hot path of every pop.
-void copyCell(QImage &target, QPoint at, const QImage &cell)
-{
-    const QRect area = QRect(at, cell.size()) & target.rect();
-    if (area.isEmpty() || cell.format() != target.format())
-        return;
-    const size_t bytes = size_t(area.width()) * 4;
-    uchar *to = target.bits();
-    const qsizetype stride = target.bytesPerLine();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar *from = cell.constScanLine(y - at.y()) + (area.left() - at.x()) * 4;
-        memcpy(to + y * stride + area.left() * 4, from, bytes);
-    }
 }
 
 int rollDie(int sides)
@@ -462,7 +447,7 @@ QRegion frmTokalo::drawPendingCells()
     // runs and the runs form a banded region directly.
     QList<QRect> runs;
     for (const QRect &cell : std::as_const(m_pending)) {
-        copyCell(m_sheet->image(), cell.topLeft(), picTokalo[1]);
+        BlockCopy::Copy(m_sheet->image(), cell.topLeft(), picTokalo[1], picTokalo[1].rect());
         if (!runs.isEmpty() && runs.last().top() == cell.top() && runs.last().right() + 1 == cell.left())
             runs.last().setRight(cell.right());
         else
