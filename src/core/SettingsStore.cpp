@@ -1,6 +1,7 @@
 #include "core/SettingsStore.h"
 
 #include "core/SettingsCodec.h"
+#include "core/basTokalo.h"
 #include "sheet/BubbleGrid.h"
 
 #include <QDir>
@@ -102,7 +103,7 @@ void SettingsStore::LoadSettings(AppState &state, qint32 screenWidthTwips, qint3
     readBool(s, QStringLiteral("Language"), state.Language);
     readBool(s, QStringLiteral("TokaloAdvice"), state.TokaloAdvice);
     state.TokaloCount = SettingsCodec::toCount(s.value(QStringLiteral("TokaloCount"), QStringLiteral("0")).toString(),
-                                               99'999'999'999'999);
+                                               basTokalo::MaxTokaloCount);
 }
 
 void SettingsStore::LoadRows(BubbleGrid &grid) const
