@@ -88,14 +88,21 @@ void SingleInstance::bringToFront(const QByteArray &activationToken)
 {
     if (!activationToken.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", activationToken);
-    QWidget *window = QApplication::activeModalWidget();
-    if (!window)
-        window = m_target;
-    if (window && window->isVisible()) {
-        if (window->isMinimized())
-            window->showNormal();
-        window->raise();
-        window->activateWindow();
+    QWidget *dialog = QApplication::activeModalWidget();
+    // The main window first, so that an open dialog comes back over it.
+    for (QWidget *window : {m_target.data(), dialog})
+        restoreFromMinimised(window);
+    QWidget *front = dialog ? dialog : m_target.data();
+    if (front && front->isVisible()) {
+        front->raise();
+        front->activateWindow();
     }
     emit activationRequested();
+}
+
+void SingleInstance::restoreFromMinimised(QWidget *window)
+{
+    // Only the minimised flag goes: a window maximised before it was minimised stays maximised.
+    if (window && window->isVisible() && window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }

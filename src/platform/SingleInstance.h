@@ -30,6 +30,7 @@ private:
     void listen();
     void onNewConnection();
     void bringToFront(const QByteArray &activationToken);
+    static void restoreFromMinimised(QWidget *window);
 
     QLocalServer *m_server = nullptr;
     QPointer<QWidget> m_target;

@@ -14,7 +14,43 @@ private slots:
     void secondStartHandsOverAndLeavesNoTrace();
     void sigtermSavesLikeTheCloseBox();
     void halfPoppedSheetComesBackByTheMergeRule();
+    void handOverRestoresAMaximisedWindowMaximised();
+    void handOverKeepsTheOpenDialogInFront();
 };
+
+namespace {
+QString netWmState(const QString &windowId)
+{
+    return e2e::run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_WM_STATE")});
+}
+
+bool isMaximised(const QString &windowId)
+{
+    const QString state = netWmState(windowId);
+    return state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"))
+        && state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+bool isIconified(const QString &windowId)
+{
+    return netWmState(windowId).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+QString activeWindow()
+{
+    return e2e::run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+}
+
+// Minimises the window, then starts the program again and waits for that start to end.
+bool minimiseAndStartAgain(e2e::Tokalo &tokalo, const QString &window)
+{
+    e2e::xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
+    if (!e2e::waitFor([&] { return isIconified(window); }))
+        return false;
+    QProcess *second = tokalo.start();
+    return e2e::Tokalo::waitForExit(second) && second->exitCode() == 0;
+}
+}
 
 void TestLifecycle::firstStartWritesEveryDefault()
 {
@@ -98,6 +134,38 @@ void TestLifecycle::halfPoppedSheetComesBackByTheMergeRule()
     QCOMPARE(row(2), QString(33, QLatin1Char('1')));
     QCOMPARE(row(3), QString(32, QLatin1Char('0')));
     QCOMPARE(row(4), QString(33, QLatin1Char('0')));
+}
+
+void TestLifecycle::handOverRestoresAMaximisedWindowMaximised()
+{
+    Tokalo tokalo;
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/WindowState"), QStringLiteral("2"));
+    QProcess *app = tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    QVERIFY(e2e::waitFor([&] { return isMaximised(window); }));
+    QVERIFY(minimiseAndStartAgain(tokalo, window));
+    QVERIFY(e2e::waitFor([&] { return !isIconified(window); }));
+    QVERIFY(isMaximised(window));
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/WindowState")).toString(), QStringLiteral("2"));
+}
+
+void TestLifecycle::handOverKeepsTheOpenDialogInFront()
+{
+    Tokalo tokalo;
+    QProcess *app = tokalo.start();
+    const QString advice = Tokalo::waitForWindow(QStringLiteral("アドバイス"));
+    QVERIFY(!advice.isEmpty());
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    QVERIFY(minimiseAndStartAgain(tokalo, window));
+    QVERIFY(e2e::waitFor([&] { return !isIconified(window) && !isIconified(advice); }));
+    QVERIFY(e2e::waitFor([&] { return activeWindow() == advice; }));
+    QVERIFY(Tokalo::dismissAdvice());
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
 }
 
 QTEST_GUILESS_MAIN(TestLifecycle)

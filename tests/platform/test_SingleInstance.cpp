@@ -11,6 +11,7 @@ class TestSingleInstance : public QObject {
     Q_OBJECT
 private slots:
     void firstStartListensInThePrivateFolder();
+    void secondStartHandsOverAndActivates_data();
     void secondStartHandsOverAndActivates();
     void socketLeftByACrashDoesNotBlock();
     void sharedRuntimeFolderIsNotUsed();
@@ -26,14 +27,26 @@ void TestSingleInstance::firstStartListensInThePrivateFolder()
     QVERIFY(QFile::exists(SingleInstance::socketPath()));
 }
 
+void TestSingleInstance::secondStartHandsOverAndActivates_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised") << true;
+}
+
 void TestSingleInstance::secondStartHandsOverAndActivates()
 {
+    QFETCH(bool, maximised);
     TempConfig config;
     QFile::setPermissions(config.runtimePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     SingleInstance first;
     QWidget window;
-    window.show();
-    window.showMinimized();
+    if (maximised)
+        window.showMaximized();
+    else
+        window.show();
+    window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    QVERIFY(window.isMinimized());
     first.setActivationTarget(&window);
     QVERIFY(!first.handOverToRunningInstance());
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
@@ -42,6 +55,7 @@ void TestSingleInstance::secondStartHandsOverAndActivates()
     QVERIFY(second.handOverToRunningInstance());
     QVERIFY(activated.wait(5000));
     QVERIFY(!window.isMinimized());
+    QCOMPARE(window.isMaximized(), maximised);
 }
 
 void TestSingleInstance::socketLeftByACrashDoesNotBlock()
