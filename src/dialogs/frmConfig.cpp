@@ -363,6 +363,7 @@ void frmConfig::ShowCurrentOptions()
 
 void frmConfig::SetHelpContextIds()
 {
+    setProperty("HelpContextID", 600);
     const std::pair<QWidget *, int> ids[] = {
         {fraColor, 601},     {fraSize, 602},     {fraFinger, 603},    {picSampleFrame, 604}, {fraLanguage, 701},
         {fraStart, 702},     {chkStart[0], 703}, {chkStart[1], 704},  {chkAlwaysTop, 705},   {chkToolTip, 706},

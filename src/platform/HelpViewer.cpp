@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
+#include <QWhatsThis>
 
 HelpViewer &HelpViewer::instance()
 {
@@ -18,14 +20,24 @@ void HelpViewer::setHelpFile(const QString &path)
         qApp->installEventFilter(this);
 }
 
-int HelpViewer::contextFor(const QWidget *focus, const QWidget *activeWindow)
+int HelpViewer::contextFor(const QWidget *window)
 {
-    for (const QWidget *w = focus; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    for (const QWidget *w = window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        const int id = w->property("HelpContextID").toInt();
+        if (id > 0)
+            return id;
+    }
+    return 0;
+}
+
+int HelpViewer::whatsThisFor(const QWidget *control)
+{
+    for (const QWidget *w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         const int id = w->property("WhatsThisHelpID").toInt();
         if (id > 0)
             return id;
     }
-    return activeWindow ? activeWindow->property("HelpContextID").toInt() : 0;
+    return 0;
 }
 
 void HelpViewer::showContext(int contextId)
@@ -65,13 +77,45 @@ void HelpViewer::quit()
 
 bool HelpViewer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1
-        && watched->isWidgetType()) {
-        const int id = contextFor(QApplication::focusWidget(), QApplication::activeWindow());
-        if (id > 0) {
-            showContext(id);
-            return true;
-        }
+    if (!watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return handleKey(static_cast<QKeyEvent *>(event)) || QObject::eventFilter(watched, event);
+    case QEvent::QueryWhatsThis:
+    case QEvent::WhatsThis:
+        return handleWhatsThis(static_cast<QWidget *>(watched), event) || QObject::eventFilter(watched, event);
+    default:
+        return QObject::eventFilter(watched, event);
     }
-    return QObject::eventFilter(watched, event);
+}
+
+bool HelpViewer::handleKey(const QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_F1)
+        return false;
+    if (event->modifiers() == Qt::ShiftModifier) {
+        QWhatsThis::enterWhatsThisMode();
+        return true;
+    }
+    const int id = contextFor(QApplication::activeWindow());
+    if (id > 0)
+        showContext(id);
+    return id > 0;
+}
+
+bool HelpViewer::handleWhatsThis(QWidget *control, QEvent *event)
+{
+    const int id = whatsThisFor(control);
+    if (id <= 0)
+        return false;
+    event->accept();
+    if (event->type() == QEvent::WhatsThis) {
+        // Leaving the mode from inside its own event handling would pull it from under Qt.
+        QTimer::singleShot(0, this, [this, id] {
+            QWhatsThis::leaveWhatsThisMode();
+            showContext(id);
+        });
+    }
+    return true;
 }

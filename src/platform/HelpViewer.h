@@ -7,7 +7,8 @@
 #include <QTextBrowser>
 
 // The program's help window: the HTML help file beside the executable, one anchor per help
-// number. F1 opens the topic of the focused control, else of the active window.
+// number. F1 opens the active window's topic; Shift+F1 starts what's-this mode, in which a click
+// on a control opens that control's topic.
 class HelpViewer : public QObject {
     Q_OBJECT
 public:
@@ -24,8 +25,10 @@ public:
     void quit();
     QTextBrowser *window() const { return m_window; }
 
-    // The help number F1 asks for: the focused control's what's-this number, else the window's.
-    static int contextFor(const QWidget *focus, const QWidget *activeWindow);
+    // The help number F1 asks for: the window's own, else that of the window it belongs to.
+    static int contextFor(const QWidget *window);
+    // The what's-this number of a control, or of the nearest control around it that has one.
+    static int whatsThisFor(const QWidget *control);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,6 +36,8 @@ protected:
 private:
     HelpViewer() = default;
     void showAnchor(const QString &anchor);
+    bool handleKey(const QKeyEvent *event);
+    bool handleWhatsThis(QWidget *control, QEvent *event);
 
     QString m_helpFile;
     QPointer<QTextBrowser> m_window;
