@@ -1,11 +1,13 @@
 #include "platform/cWindow.h"
 
 #include "core/Rounding.h"
+#include "platform/FrameWatcher.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -30,6 +32,26 @@ double dpiY()
 qint32 idiv(double a, int b)
 {
     return roundHalfEven(a) / b;
+}
+
+// Window managers give every decorated window of a session the same frame, so the last one
+// seen is the best guess for a window that is not framed yet.
+QMargins &lastSeenFrame()
+{
+    static QMargins margins;
+    return margins;
+}
+
+bool hasNoFrame(const QWidget *form)
+{
+    const Qt::WindowType type = form->windowType();
+    return form->windowFlags().testFlag(Qt::FramelessWindowHint) || type == Qt::Popup || type == Qt::ToolTip
+        || type == Qt::SplashScreen;
+}
+
+bool isRestored(const QWidget *form)
+{
+    return !(form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 cWindow::FontDescription describe(const QFont &font)
@@ -110,23 +132,46 @@ std::optional<QRect> cWindow::GetPlacement(const QWidget *DstForm)
 {
     if (!DstForm)
         return std::nullopt;
-    const QRect normal = DstForm->isMaximized() || DstForm->isMinimized() || DstForm->isFullScreen()
-        ? DstForm->normalGeometry()
-        : DstForm->geometry();
-    if (!normal.isValid())
+    const QRect client = isRestored(DstForm) ? DstForm->geometry() : DstForm->normalGeometry();
+    if (!client.isValid())
         return std::nullopt;
+    // A maximised window's frame is not the one it has when restored.
+    const QMargins frame = isRestored(DstForm) ? FrameMargins(DstForm) : lastSeenFrame();
+    const QRect normal = client.marginsAdded(frame);
     return QRect(toTwipsX(normal.left()), toTwipsY(normal.top()), toTwipsX(normal.width()),
                  toTwipsY(normal.height()));
 }
 
+void cWindow::SetFrameGeometry(QWidget *DstForm, const QRect &frame)
+{
+    const QMargins margins = FrameMargins(DstForm);
+    DstForm->resize(frame.size().shrunkBy(margins));
+    // QWidget::move places a window by its frame.
+    DstForm->move(frame.topLeft());
+}
+
+QMargins cWindow::FrameMargins(const QWidget *DstForm)
+{
+    if (!DstForm || !DstForm->isWindow() || hasNoFrame(DstForm))
+        return {};
+    if (!FrameWatcher::isFramed(DstForm))
+        return lastSeenFrame();
+    const QMargins margins = DstForm->windowHandle()->frameMargins();
+    if (isRestored(DstForm))
+        lastSeenFrame() = margins;
+    return margins;
+}
+
 qint32 cWindow::SystemWidth(const QWidget *DstForm)
 {
-    return toTwipsX(DstForm->frameGeometry().width() - DstForm->width());
+    const QMargins frame = FrameMargins(DstForm);
+    return toTwipsX(frame.left() + frame.right());
 }
 
 qint32 cWindow::SystemHeight(const QWidget *DstForm)
 {
-    return toTwipsY(DstForm->frameGeometry().height() - DstForm->height());
+    const QMargins frame = FrameMargins(DstForm);
+    return toTwipsY(frame.top() + frame.bottom());
 }
 
 QPoint cWindow::ChildWindowPos(const QRect &mainTwips, const QSize &dstTwips, const QSize &screenTwips)
@@ -146,7 +191,7 @@ QPoint cWindow::ChildWindowPos(const QRect &mainTwips, const QSize &dstTwips, co
 void cWindow::SetChildWindowPos(const QWidget *MainForm, QWidget *DstForm)
 {
     const QSize screen(ScreenWidthTwips(), ScreenHeightTwips());
-    const QSize dstPixels = DstForm->frameGeometry().size();
+    const QSize dstPixels = DstForm->size().grownBy(FrameMargins(DstForm));
     const QSize dst(toTwipsX(dstPixels.width()), toTwipsY(dstPixels.height()));
     QPoint twips;
     if (!MainForm) {
@@ -157,6 +202,14 @@ void cWindow::SetChildWindowPos(const QWidget *MainForm, QWidget *DstForm)
         twips = ChildWindowPos(main, dst, screen);
     }
     DstForm->move(toPixelsX(twips.x()), toPixelsY(twips.y()));
+    if (!FrameWatcher::isFramed(DstForm) && !hasNoFrame(DstForm)) {
+        const QPointer<const QWidget> main(MainForm);
+        const bool centredOnScreen = !MainForm;
+        FrameWatcher::whenFramed(DstForm, [main, centredOnScreen, DstForm] {
+            if (main || centredOnScreen)
+                SetChildWindowPos(main, DstForm);
+        });
+    }
 }
 
 cWindow::FontDescription cWindow::MessageBoxFont(const QWidget *objForm)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -36,13 +37,21 @@ public:
     static int FullScreenHeight();
 
     static void SetFormTopMost(QWidget *DstForm, bool blnFlag);
-    // The restored placement in twips, also while the window is minimised or maximised.
+    // The restored placement of the outer window, frame included, in twips; also while the
+    // window is minimised or maximised.
     static std::optional<QRect> GetPlacement(const QWidget *DstForm);
+    // Places the outer window at a rectangle in pixels: the frame at its corner, the client
+    // sized to the rest. Until the window manager has framed the window its frame is estimated.
+    static void SetFrameGeometry(QWidget *DstForm, const QRect &frame);
 
-    // The size of a window's frame (borders, caption, menu bar) in twips.
+    // The window manager's frame around a window, in pixels: its own once the window is framed,
+    // until then the frame last seen on a window in its normal state; none for a frameless one.
+    static QMargins FrameMargins(const QWidget *DstForm);
+    // The size of a window's frame (borders, caption) in twips.
     static qint32 SystemWidth(const QWidget *DstForm);
     static qint32 SystemHeight(const QWidget *DstForm);
     // Centres DstForm over MainForm and keeps it on the screen; centres on the screen without one.
+    // A window not framed yet is centred again once it is, by its real size.
     static void SetChildWindowPos(const QWidget *MainForm, QWidget *DstForm);
     static QPoint ChildWindowPos(const QRect &mainTwips, const QSize &dstTwips, const QSize &screenTwips);
     static FontDescription MessageBoxFont(const QWidget *objForm);

@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 #include "core/basTokalo.h"
 #include "platform/BlockCopy.h"
+#include "platform/FrameWatcher.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
 #include "platform/cFile.h"
@@ -238,12 +239,21 @@ void frmTokalo::applyPlacement()
 {
     AppState &s = appState();
     ClampPlacement(s, cWindow::ScreenWidthTwips(), cWindow::ScreenHeightTwips());
-    setGeometry(cWindow::toPixelsX(s.Left), cWindow::toPixelsY(s.Top), cWindow::toPixelsX(s.Width),
-                cWindow::toPixelsY(s.Height));
+    m_placement = QRect(s.Left, s.Top, s.Width, s.Height);
+    m_placementPending = true;
+    cWindow::SetFrameGeometry(this, placementPixels());
+}
+
+QRect frmTokalo::placementPixels() const
+{
+    return QRect(cWindow::toPixelsX(m_placement.left()), cWindow::toPixelsY(m_placement.top()),
+                 cWindow::toPixelsX(m_placement.width()), cWindow::toPixelsY(m_placement.height()));
 }
 
 void frmTokalo::showInSavedState()
 {
+    // The gauge has been framed meanwhile: its frame is a closer guess than none.
+    cWindow::SetFrameGeometry(this, placementPixels());
     const AppState &s = appState();
     if (s.MaxOnStart || s.WindowState == 2)
         showMaximized();
@@ -251,6 +261,27 @@ void frmTokalo::showInSavedState()
         showMinimized();
     else
         show();
+    FrameWatcher::whenFramed(this, [this] { fitPlacement(); });
+}
+
+void frmTokalo::fitPlacement()
+{
+    // The saved placement is the outer window's; it fits once the window manager has told the
+    // frame, in the restored state, whenever the window first gets there.
+    const bool restored = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (!m_placementPending || !restored || !FrameWatcher::isFramed(this))
+        return;
+    cWindow::SetFrameGeometry(this, placementPixels());
+    m_placementPending = false;
+}
+
+std::optional<SettingsStore::Placement> frmTokalo::restoredPlacement() const
+{
+    // A window never shown restored keeps the placement it was given.
+    const std::optional<QRect> twips = m_placementPending ? m_placement : cWindow::GetPlacement(this);
+    if (!twips)
+        return std::nullopt;
+    return SettingsStore::Placement{twips->left(), twips->top(), twips->width(), twips->height()};
 }
 
 void frmTokalo::ApplyLanguage(bool language)
@@ -588,15 +619,24 @@ void frmTokalo::runCloseSequence()
     if (m_closing)
         return;
     m_closing = true;
-    const std::optional<QRect> placement = cWindow::GetPlacement(this);
-    std::optional<SettingsStore::Placement> saved;
-    if (placement)
-        saved = SettingsStore::Placement{placement->left(), placement->top(), placement->width(), placement->height()};
     const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection).Save(appState(), saved, state, BubbleRows());
+    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection)
+        .Save(appState(), restoredPlacement(), state, BubbleRows());
     HelpViewer::instance().quit();
     cWave().StopWaveSound();
     QCoreApplication::exit(0);
+}
+
+void frmTokalo::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Space pops whenever this window is active. Disabling the window (the wring) or a window
+    // over it (a dialog, the help) takes the keyboard focus from the sheet and never gives it back.
+    if (event->type() == QEvent::WindowStateChange)
+        fitPlacement();
+    const bool regained = event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange;
+    if (regained && isActiveWindow() && isEnabled())
+        m_sheet->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void frmTokalo::closeEvent(QCloseEvent *event)

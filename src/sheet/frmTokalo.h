@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingsStore.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
@@ -68,6 +70,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createMenus();
@@ -77,6 +80,9 @@ private:
     void showAdvice();
     void applyPlacement();
     void showInSavedState();
+    void fitPlacement();
+    QRect placementPixels() const;
+    std::optional<SettingsStore::Placement> restoredPlacement() const;
     void StepGauge(int percent);
     void Refresh();
     QRegion drawPendingCells();
@@ -87,6 +93,9 @@ private:
     PictureBox *picToolBar = nullptr;
     std::array<QImage, 2> picTokalo;
     QList<QRect> m_pending;
+    // The saved outer placement in twips, until the window has it in its restored state.
+    QRect m_placement;
+    bool m_placementPending = false;
     QElapsedTimer m_wringClock;
     LoadingGauge *m_gauge = nullptr;
     QPointer<QWidget> m_titleScreen;

@@ -4,6 +4,7 @@
 #include "core/basTokalo.h"
 #include "platform/PictureBox.h"
 #include "platform/cDraw3D.h"
+#include "platform/FrameWatcher.h"
 #include "platform/cWindow.h"
 #include "startup/GaugeLayout.h"
 #include "startup/cAnimate.h"
@@ -59,7 +60,7 @@ void frmGauge::Load()
     m_text = LoadingText(language);
     setWindowTitle(Caption(language));
     drawBackground();
-    // Placed once shown, when the size of the window's frame is known.
+    // Placed once shown, and again when the window manager has told the frame's size.
     show();
     place();
     repaint();
@@ -103,10 +104,13 @@ void frmGauge::place()
         cWindow::SetChildWindowPos(m_mainWindow, this);
         return;
     }
-    const QSize window(cWindow::toTwipsX(frameGeometry().width()), cWindow::toTwipsY(frameGeometry().height()));
+    const QSize outer = size().grownBy(cWindow::FrameMargins(this));
+    const QSize window(cWindow::toTwipsX(outer.width()), cWindow::toTwipsY(outer.height()));
     const QSize screen(cWindow::ScreenWidthTwips(), cWindow::ScreenHeightTwips());
     const QPoint twips = GaugeLayout::ScreenPosition(screen, window);
     move(cWindow::toPixelsX(twips.x()), cWindow::toPixelsY(twips.y()));
+    if (!FrameWatcher::isFramed(this))
+        FrameWatcher::whenFramed(this, [this] { place(); });
 }
 
 void frmGauge::closeEvent(QCloseEvent *event)

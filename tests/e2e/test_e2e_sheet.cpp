@@ -23,6 +23,7 @@ private slots:
     void spaceClickAndDragPop();
     void newAndWringFromTheKeyboard();
     void toolBarExitRunsTheCloseSequence();
+    void spaceAfterWringPops();
 };
 
 void TestSheet::spaceClickAndDragPop()
@@ -87,6 +88,27 @@ void TestSheet::toolBarExitRunsTheCloseSequence()
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(count(tokalo), QStringLiteral("1"));
     QVERIFY(row(tokalo, 1).startsWith(QStringLiteral("10")));
+}
+
+void TestSheet::spaceAfterWringPops()
+{
+    Tokalo tokalo;
+    QProcess *app = tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::activate(window);
+    // The wring leaves about a third of the first three rows' 96 bubbles whole; Space pops the
+    // first whole bubble in reading order, so 100 presses after it clear those rows, while the
+    // wring alone practically never does.
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+w")});
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5"),
+                  QStringLiteral("--repeat"), QStringLiteral("100"), QStringLiteral("space")});
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY(row(tokalo, i).size() >= 32);
+        QVERIFY2(!row(tokalo, i).contains(QLatin1Char('0')), qPrintable(row(tokalo, i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSheet)

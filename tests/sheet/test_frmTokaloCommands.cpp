@@ -56,7 +56,9 @@ private slots:
     void cancelStillAppliesTipsAndKeepOnTop();
     void toolBarSurpriseOnTheThirdDoubleClick();
     void surpriseCountIsSharedWithTheAboutIcon();
-    void helpContextFollowsFocusAndWindow();
+    void helpContextFollowsTheWindow();
+    void sheetHasTheKeyboardAfterEachCommand_data();
+    void sheetHasTheKeyboardAfterEachCommand();
 
 private:
     TempConfig *m_config = nullptr;
@@ -195,15 +197,58 @@ void TestFrmTokaloCommands::surpriseCountIsSharedWithTheAboutIcon()
     QCOMPARE(basTokalo::EggClicks, qint16(0));
 }
 
-void TestFrmTokaloCommands::helpContextFollowsFocusAndWindow()
+void TestFrmTokaloCommands::helpContextFollowsTheWindow()
 {
-    QWidget control;
-    control.setProperty("WhatsThisHelpID", 705);
+    QWidget control(m_window, Qt::Dialog);
     QWidget child(&control);
-    QCOMPARE(HelpViewer::contextFor(&child, m_window), 705);
-    QCOMPARE(HelpViewer::contextFor(nullptr, m_window), 500);
+    child.setProperty("WhatsThisHelpID", 705);
+    QCOMPARE(HelpViewer::whatsThisFor(&child), 705);
+    QCOMPARE(HelpViewer::contextFor(&control), 500);
+    control.setProperty("HelpContextID", 400);
+    QCOMPARE(HelpViewer::contextFor(&control), 400);
     m_window->SetHelpContextID(1500);
-    QCOMPARE(HelpViewer::contextFor(m_window->sheet(), m_window), 1500);
+    QCOMPARE(HelpViewer::contextFor(m_window), 1500);
+}
+
+void TestFrmTokaloCommands::sheetHasTheKeyboardAfterEachCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("opensABox");
+    QTest::newRow("wring") << "wring" << false;
+    QTest::newRow("new") << "new" << false;
+    QTest::newRow("properties") << "properties" << true;
+    QTest::newRow("about") << "about" << true;
+    QTest::newRow("surprise") << "surprise" << true;
+}
+
+void TestFrmTokaloCommands::sheetHasTheKeyboardAfterEachCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, opensABox);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(m_window->sheet()->hasFocus());
+    if (opensABox)
+        onNextModal([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
+    if (command == QLatin1String("wring"))
+        m_window->WringSheet();
+    else if (command == QLatin1String("new"))
+        m_window->NewSheet();
+    else if (command == QLatin1String("properties"))
+        m_window->Properties();
+    else if (command == QLatin1String("about"))
+        m_window->About();
+    else
+        for (int click = 0; click < 3; ++click)
+            m_window->ToolBarSurprise();
+    // The window manager gives the activation back once a box closes; offscreen there is none.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTRY_VERIFY(m_window->sheet()->hasFocus());
+    const qint64 before = appState().TokaloCount;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(appState().TokaloCount, before + 1);
 }
 
 QTEST_MAIN(TestFrmTokaloCommands)

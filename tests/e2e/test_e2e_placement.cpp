@@ -1,0 +1,118 @@
+#include "e2e/E2eSupport.h"
+
+#include <QTest>
+
+using e2e::Tokalo;
+
+namespace {
+// The window manager's frame around a client window: left, right, top, bottom.
+QMargins frameExtents(const QString &windowId)
+{
+    const QString out = e2e::run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QStringList values = out.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (values.size() != 4)
+        return {};
+    return QMargins(values[0].trimmed().toInt(), values[2].trimmed().toInt(), values[1].trimmed().toInt(),
+                    values[3].trimmed().toInt());
+}
+
+QRect outerGeometry(const QString &windowId)
+{
+    return Tokalo::geometry(windowId).marginsAdded(frameExtents(windowId));
+}
+
+void storePlacement(const Tokalo &tokalo, const QRect &twips)
+{
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Left"), QString::number(twips.left()));
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Top"), QString::number(twips.top()));
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Width"), QString::number(twips.width()));
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Height"), QString::number(twips.height()));
+}
+
+QRect savedPlacement(const Tokalo &tokalo)
+{
+    const auto value = [&](const char *key) {
+        return tokalo.setting(QStringLiteral("Tokalo Tokalo/") + QLatin1String(key)).toInt();
+    };
+    return QRect(value("Left"), value("Top"), value("Width"), value("Height"));
+}
+}
+
+// The saved placement is the outer window's, frame included, at 15 twips a pixel here.
+class TestPlacement : public QObject {
+    Q_OBJECT
+private slots:
+    void outerWindowTakesTheSavedPlacement_data();
+    void outerWindowTakesTheSavedPlacement();
+    void maximisedCloseSavesTheRestoredPlacement();
+    void adviceIsCentredByTheOuterWindows();
+};
+
+void TestPlacement::outerWindowTakesTheSavedPlacement_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("first start: the whole screen") << QRect() << QRect(0, 0, 1024, 768);
+    QTest::newRow("stored") << QRect(1500, 1500, 9000, 6000) << QRect(100, 100, 600, 400);
+    QTest::newRow("off screen to the left") << QRect(-300, 750, 9000, 6000) << QRect(0, 50, 600, 400);
+}
+
+void TestPlacement::outerWindowTakesTheSavedPlacement()
+{
+    QFETCH(QRect, stored);
+    QFETCH(QRect, frame);
+    Tokalo tokalo;
+    if (!stored.isNull())
+        storePlacement(tokalo, stored);
+    QProcess *app = tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    QVERIFY(e2e::waitFor([&] { return !frameExtents(window).isNull(); }));
+    QTRY_COMPARE_WITH_TIMEOUT(outerGeometry(window), frame, 10000);
+    QVERIFY(frameExtents(window).top() > 0);
+
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    QCOMPARE(savedPlacement(tokalo), QRect(frame.left() * 15, frame.top() * 15, frame.width() * 15, frame.height() * 15));
+}
+
+void TestPlacement::maximisedCloseSavesTheRestoredPlacement()
+{
+    Tokalo tokalo;
+    const QRect stored(1500, 1500, 9000, 6000);
+    storePlacement(tokalo, stored);
+    QProcess *app = tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(outerGeometry(window), QRect(100, 100, 600, 400), 10000);
+    e2e::run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
+                                        QStringLiteral("add,maximized_vert,maximized_horz")});
+    QVERIFY(e2e::waitFor([&] { return Tokalo::geometry(window).width() > 600; }));
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/WindowState")).toString(), QStringLiteral("2"));
+    QCOMPARE(savedPlacement(tokalo), stored);
+}
+
+void TestPlacement::adviceIsCentredByTheOuterWindows()
+{
+    Tokalo tokalo;
+    storePlacement(tokalo, QRect(1500, 1500, 9000, 6000));
+    QProcess *app = tokalo.start();
+    const QString advice = Tokalo::waitForWindow(QStringLiteral("アドバイス"));
+    QVERIFY(!advice.isEmpty());
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(outerGeometry(window), QRect(100, 100, 600, 400), 10000);
+    const auto offCentre = [&] {
+        const QPoint d = outerGeometry(advice).center() - outerGeometry(window).center();
+        return qMax(qAbs(d.x()), qAbs(d.y()));
+    };
+    QVERIFY(e2e::waitFor([&] { return !frameExtents(advice).isNull() && offCentre() <= 1; }, 10000));
+    QVERIFY(Tokalo::dismissAdvice());
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+}
+
+QTEST_GUILESS_MAIN(TestPlacement)
+#include "test_e2e_placement.moc"
