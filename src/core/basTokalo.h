@@ -10,7 +10,7 @@ class QPushButton;
 // Program-wide state and procedures.
 namespace basTokalo {
 
-inline const QString ApplicationTitle = QStringLiteral("Tokalo for Windows");
+inline const QString ApplicationTitle = QStringLiteral("Tokalo for Linux");
 inline constexpr qint64 MaxTokaloCount = 99'999'999'999'999;
 
 AppState &appState();

@@ -4,7 +4,7 @@
 
 namespace {
 const QString HomePageAddress = QStringLiteral("https://tokalo.example.org/");
-const QString Platforms = QStringLiteral(" for Windows 9x/Me/NT/2000");
+const QString Platform = QStringLiteral(" for Linux");
 constexpr int GroupSize = 3;
 
 QString productName()
@@ -36,8 +36,8 @@ QString AboutTexts::Caption() const
 QString AboutTexts::Title() const
 {
     if (m_english)
-        return m_settingsSection + Platforms + QStringLiteral(" Version ") + version() + build();
-    return productName() + Platforms + QStringLiteral("\n Version ") + version() + build();
+        return m_settingsSection + Platform + QStringLiteral(" Version ") + version() + build();
+    return productName() + Platform + QStringLiteral("\n Version ") + version() + build();
 }
 
 QString AboutTexts::Counter(qint64 count, const QLocale &locale) const

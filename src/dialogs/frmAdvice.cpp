@@ -11,14 +11,15 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
 constexpr int Margin = 16;
 constexpr int Gap = 8;
-constexpr QSize FrameSize(240, 120);
+constexpr QSize MinimumFrameSize(240, 120);
 // The sunken border of the advice panel; its inside starts this far in.
 constexpr int FrameBorder = 2;
 constexpr int BulbStrip = 32;
@@ -27,6 +28,7 @@ constexpr int CheckBoxHeightTwips = 375;
 constexpr int OkWidthTwips = 1575;
 constexpr double CheckBoxWidthFactor = 1.2;
 constexpr int AdviceCountString = 1000;
+constexpr QTextOption::WrapMode AdviceWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
 
 QString productName()
 {
@@ -36,6 +38,26 @@ QString productName()
 int adviceCount()
 {
     return qint16(ResourceCatalogue::LoadResString(AdviceCountString).trimmed().toInt());
+}
+
+// The height a plain text box of this width needs to show the text whole: its wrapped lines
+// between the document's top and bottom margins, and one pixel more, since the box counts a
+// line that touches its bottom edge as cut and lets it scroll.
+int wrappedHeight(const QString &text, const QFont &font, int width, qreal margin)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(AdviceWrap);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width - 2 * margin);
+        height += line.height();
+    }
+    layout.endLayout();
+    return qCeil(height + 2 * margin) + 1;
 }
 
 int bottomOf(const QWidget *widget)
@@ -93,7 +115,7 @@ void frmAdvice::createControls()
     txtAdvice->setReadOnly(true);
     txtAdvice->installEventFilter(this);
     txtAdvice->setFrameShape(QFrame::NoFrame);
-    txtAdvice->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    txtAdvice->setWordWrapMode(AdviceWrap);
     txtAdvice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtAdvice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -119,10 +141,32 @@ void frmAdvice::applyDialogFont()
         cWindow::applyFont(control, font);
 }
 
+QStringList frmAdvice::shownTexts()
+{
+    QStringList texts{ClosingMessage};
+    const int count = adviceCount();
+    for (int number = AdviceCountString + 1; number <= AdviceCountString + count; ++number)
+        texts << ResourceCatalogue::LoadResString(number);
+    return texts;
+}
+
+// The panel keeps its size unless the font needs more room: then it grows downwards until
+// the tallest text it can show fits whole, so no punch line is ever cut off.
+QSize frmAdvice::panelSize() const
+{
+    const int textWidth = MinimumFrameSize.width() - 2 * FrameBorder;
+    const qreal margin = txtAdvice->document()->documentMargin();
+    int tallest = 0;
+    for (const QString &text : shownTexts())
+        tallest = qMax(tallest, wrappedHeight(text, txtAdvice->font(), textWidth, margin));
+    return {MinimumFrameSize.width(), qMax(MinimumFrameSize.height(), tallest + BulbStrip + 2 * FrameBorder)};
+}
+
 void frmAdvice::layOutControls()
 {
-    picFrame->setGeometry(QRect(QPoint(Margin, Margin), FrameSize));
-    picFrame->setImageSize(FrameSize);
+    const QSize panel = panelSize();
+    picFrame->setGeometry(QRect(QPoint(Margin, Margin), panel));
+    picFrame->setImageSize(panel);
     QPainter painter(&picFrame->image());
     cDraw3D::DrawEdge(painter, picFrame->rect(), cDraw3D::EDGE_SUNKEN, palette());
     const QRect inside = picFrame->rect().adjusted(FrameBorder, FrameBorder, -FrameBorder, -FrameBorder);

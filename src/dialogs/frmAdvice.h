@@ -26,6 +26,8 @@ protected:
 private:
     void createControls();
     void applyDialogFont();
+    static QStringList shownTexts();
+    QSize panelSize() const;
     void layOutControls();
     void placeOnScreen();
     void drawFrame();

@@ -365,7 +365,7 @@ void frmTokalo::ToolBarSurprise()
         : QStringList{QStringLiteral("作者のホームページにも遊びに来てください。") + homePage,
                       QStringLiteral("お待ちしています。"), company, QString::fromUtf8(TokaloVersion::LegalCopyright)};
     const QString title = (english ? basTokalo::SettingsSection : QString::fromUtf8(TokaloVersion::ProductName))
-        + QStringLiteral(" for Windows");
+        + QStringLiteral(" for Linux");
     QMessageBox box(QMessageBox::Information, title, lines.join(QLatin1Char('\n')), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("toolBarSurprise"));
     box.exec();

@@ -96,7 +96,7 @@ void frmTitle::drawTexts(QImage &image) const
                palette().color(QPalette::ButtonText));
 
     painter.setFont(titleFont(QStringLiteral("Times New Roman"), 15, true));
-    printShadowed(painter, QStringLiteral("for Windows 9x/Me/NT/2000"), 65, 64, QColor(0, 0, 128),
+    printShadowed(painter, QStringLiteral("for Linux"), 65, 64, QColor(0, 0, 128),
                   QColor(0, 0, 255));
     painter.setFont(titleFont(QStringLiteral("Times New Roman"), 14, true));
     const QString version = TitleLayout::VersionLine(TokaloVersion::Major, TokaloVersion::Minor,

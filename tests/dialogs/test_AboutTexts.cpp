@@ -55,12 +55,12 @@ private slots:
         QTest::addColumn<QString>("sysInfo");
 
         QTest::newRow("English") << true << "About Tokalo Tokalo"
-                                 << "Tokalo Tokalo for Windows 9x/Me/NT/2000 Version 0.45 [Build:40]"
+                                 << "Tokalo Tokalo for Linux Version 0.45 [Build:40]"
                                  << "If this click then you can mail to Tokalo Project."
                                  << "If this click then you can see Tokalo Project's HomePage."
                                  << "&System Info...";
         QTest::newRow("Japanese") << false << "Tokaloのバージョン情報"
-                                  << "Tokalo for Windows 9x/Me/NT/2000\n Version 0.45 [Build:40]"
+                                  << "Tokalo for Linux\n Version 0.45 [Build:40]"
                                   << "ここをクリックすると、作者にメールを出すことができます。"
                                   << "ここをクリックすると、作者のホームページを見ることができます。"
                                   << "システム情報(&S)...";

@@ -1,9 +1,11 @@
+#include "AdviceShownWhole.h"
 #include "core/basTokalo.h"
 #include "dialogs/frmAdvice.h"
 #include "platform/PictureBox.h"
 #include "platform/cWindow.h"
 #include "resources/ResourceCatalogue.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,11 +59,14 @@ private slots:
         const auto *ok = control<QPushButton>(dialog, "cmdOK");
         const auto *next = nextButton(dialog);
 
-        QCOMPARE(frame->geometry(), QRect(16, 16, 240, 120));
+        // 240 x 120, taller only when the font needs it for the longest text.
+        QCOMPARE(frame->pos(), QPoint(16, 16));
+        QCOMPARE(frame->width(), 240);
+        QVERIFY(frame->height() >= 120);
         // Below the 32-pixel bulb strip, filling the inside of the bordered panel.
         QCOMPARE(text->parentWidget(), frame);
-        QCOMPARE(text->geometry(), QRect(2, 2 + 32, 240 - 4, 120 - 4 - 32));
-        QCOMPARE(check->pos(), QPoint(16, 16 + 120 + 8));
+        QCOMPARE(text->geometry(), QRect(2, 2 + 32, 240 - 4, frame->height() - 4 - 32));
+        QCOMPARE(check->pos(), QPoint(16, bottomOf(frame) + 8));
         QCOMPARE(check->height(), cWindow::toPixelsY(375));
         QVERIFY(check->width() >= int(1.2 * QFontMetrics(dialog.font()).horizontalAdvance(check->text())));
         QCOMPARE(ok->pos(), QPoint(16 + 240 + 8, 16));
@@ -71,6 +76,35 @@ private slots:
         QCOMPARE(next->size(), ok->size());
         // The right and bottom margins equal the left and top ones.
         QCOMPARE(dialog.size(), QSize(rightOf(ok) + 16, bottomOf(check) + 16));
+    }
+
+    void everyTextShowsWhole_data() { AdviceShownWhole::addRows(); }
+
+    void everyTextShowsWhole()
+    {
+        QFETCH(QString, argumentText);
+        QFETCH(int, nextClicks);
+        const QString hidden = AdviceShownWhole::hiddenPart(nullptr, argumentText, nextClicks);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+    }
+
+    void panelGrowsWithTheFont()
+    {
+        const QFont saved = QApplication::font("QMessageBox");
+        const frmAdvice usual(nullptr, QStringLiteral("/MES:1170"));
+        QFont large = saved;
+        large.setPointSizeF(2 * saved.pointSizeF());
+        QApplication::setFont(large, "QMessageBox");
+        const QString hidden = AdviceShownWhole::hiddenPart(nullptr, QStringLiteral("/MES:1170"), 0);
+        const frmAdvice enlarged(nullptr, QStringLiteral("/MES:1170"));
+        QApplication::setFont(saved, "QMessageBox");
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+        const auto *usualFrame = control<PictureBox>(usual, "picFrame");
+        const auto *frame = control<PictureBox>(enlarged, "picFrame");
+        QVERIFY(frame->height() > usualFrame->height());
+        QCOMPARE(frame->width(), 240);
+        QCOMPARE(control<QCheckBox>(enlarged, "chkAdvice")->y(), bottomOf(frame) + 8);
+        QCOMPARE(enlarged.height(), bottomOf(control<QCheckBox>(enlarged, "chkAdvice")) + 16);
     }
 
     void textsAreJapaneseInEitherLanguage_data()

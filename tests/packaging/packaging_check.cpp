@@ -216,6 +216,8 @@ void PackagingCheck::desktopEntryKeys_data()
     QTest::newRow("type") << "Type" << "Application";
     QTest::newRow("name") << "Name" << "Tokalo";
     QTest::newRow("name ja") << "Name[ja]" << "トカロ";
+    QTest::newRow("generic name ja") << "GenericName[ja]" << "気泡シート";
+    QTest::newRow("keywords ja") << "Keywords[ja]" << "気泡シート;気泡;緩衝材;泡;";
     QTest::newRow("command") << "Exec" << "tokalo";
     QTest::newRow("icon") << "Icon" << AppId;
     QTest::newRow("categories") << "Categories" << "Game;Amusement;";

@@ -13,7 +13,8 @@ class TestAdvices : public QObject {
 private:
     static constexpr int CountString = 1000;
     static constexpr int MinLength = 6;
-    static constexpr int MaxLength = 118;
+    // The longest advice, 1170, which the advice dialog's panel is sized to show whole.
+    static constexpr int MaxLength = 101;
 
     static int adviceCount()
     {
@@ -91,6 +92,44 @@ private slots:
             seen.insert(text);
         }
         QCOMPARE(seen.size(), n);
+    }
+
+    // A short advice inside a longer one says nothing new ("ほどほどに。" in "作者から一言。ほどほどに。").
+    void noAdviceRepeatsAnotherInsideIt()
+    {
+        const int n = adviceCount();
+        QVERIFY(n > 0);
+        QStringList texts;
+        for (int m = CountString + 1; m <= CountString + n; ++m)
+            texts << ResourceCatalogue::LoadResString(m);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            for (qsizetype j = 0; j < texts.size(); ++j) {
+                const QByteArray where = QByteArray::number(CountString + 1 + i) + " in "
+                    + QByteArray::number(CountString + 1 + j);
+                QVERIFY2(i == j || !texts.at(j).contains(texts.at(i)), where.constData());
+            }
+        }
+    }
+
+    // Bubble wrap goes by generic words only, and the program runs on Linux.
+    void noAdviceNamesABrandOrAnotherPlatform_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("trademark in katakana") << QStringLiteral("プチプチ");
+        QTest::newRow("trademark in hiragana") << QStringLiteral("ぷちぷち");
+        QTest::newRow("another platform") << QStringLiteral("Windows");
+    }
+
+    void noAdviceNamesABrandOrAnotherPlatform()
+    {
+        QFETCH(QString, word);
+        const int n = adviceCount();
+        QVERIFY(n > 0);
+        for (int m = CountString + 1; m <= CountString + n; ++m) {
+            const QString text = ResourceCatalogue::LoadResString(m);
+            const QByteArray where = QByteArray::number(m) + ": " + text.toUtf8();
+            QVERIFY2(!text.contains(word, Qt::CaseInsensitive), where.constData());
+        }
     }
 
     void medianLengthIsAboutTwentySix()

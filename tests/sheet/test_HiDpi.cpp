@@ -1,3 +1,4 @@
+#include "AdviceShownWhole.h"
 #include "MainWindowFixture.h"
 #include "dialogs/ConfigRules.h"
 #include "dialogs/frmConfig.h"
@@ -55,6 +56,8 @@ private slots:
     void hitTestingStaysExact();
     void dialogsLayOutWithoutClipping_data();
     void dialogsLayOutWithoutClipping();
+    void everyAdviceShowsWhole_data();
+    void everyAdviceShowsWhole();
 
 private:
     std::unique_ptr<TempConfig> m_config;
@@ -171,6 +174,19 @@ void TestHiDpi::dialogsLayOutWithoutClipping()
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     const QStringList clipped = clippedControls(*box);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+}
+
+void TestHiDpi::everyAdviceShowsWhole_data()
+{
+    AdviceShownWhole::addRows();
+}
+
+void TestHiDpi::everyAdviceShowsWhole()
+{
+    QFETCH(QString, argumentText);
+    QFETCH(int, nextClicks);
+    const QString hidden = AdviceShownWhole::hiddenPart(m_window.get(), argumentText, nextClicks);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
 }
 
 QTEST_MAIN(TestHiDpi)

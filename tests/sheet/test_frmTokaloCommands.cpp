@@ -157,11 +157,13 @@ void TestFrmTokaloCommands::toolBarSurpriseOnTheThirdDoubleClick()
 {
     int boxes = 0;
     QString text;
+    QString title;
     const auto watch = [&] {
         QTimer::singleShot(0, qApp, [&] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 ++boxes;
                 text = box->text();
+                title = box->windowTitle();
                 box->accept();
             }
         });
@@ -176,6 +178,7 @@ void TestFrmTokaloCommands::toolBarSurpriseOnTheThirdDoubleClick()
     m_window->ToolBarSurprise();
     QCOMPARE(boxes, 1);
     QVERIFY(text.contains(QStringLiteral("お待ちしています。")));
+    QCOMPARE(title, QStringLiteral("Tokalo for Linux"));
     QCOMPARE(basTokalo::EggClicks, qint16(0));
 }
 

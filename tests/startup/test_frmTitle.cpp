@@ -28,6 +28,7 @@ private slots:
     void linesEndAtTheirMargins_data();
     void linesEndAtTheirMargins();
     void aLongerAuthorNameGrowsToTheLeft();
+    void platformLineNamesLinux();
     void logoAndBubblesAreMasked_data();
     void logoAndBubblesAreMasked();
     void dialogFrameIsDrawn();
@@ -66,6 +67,11 @@ QImage drawnTitle()
 int arialLineHeight()
 {
     return QFontMetrics(QFont(QStringLiteral("Arial"), 9, QFont::Bold)).height();
+}
+
+bool isFaceBlue(QRgb c)
+{
+    return qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60;
 }
 
 bool isFaceYellow(QRgb c)
@@ -186,8 +192,8 @@ void TestTitle::linesEndAtTheirMargins_data()
     QTest::addColumn<int>("bottom");
     QTest::addColumn<PixelTest>("isFace");
     const int line = arialLineHeight();
-    QTest::newRow("for Windows, blue")
-        << 64 << 84 << PixelTest([](QRgb c) { return qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60; });
+    QTest::newRow("for Linux, blue")
+        << 64 << 84 << PixelTest(isFaceBlue);
     QTest::newRow("version, cyan")
         << 98 << 118 << PixelTest([](QRgb c) { return qGreen(c) > 200 && qBlue(c) > 200 && qRed(c) < 60; });
     QTest::newRow("copyright, yellow") << 124 << 124 + line << PixelTest(isFaceYellow);
@@ -217,6 +223,16 @@ void TestTitle::aLongerAuthorNameGrowsToTheLeft()
     QVERIFY(longName.left < shortName.left - 100);
     QVERIFY(qAbs(longName.right - shortName.right) <= 3);
     QVERIFY(longName.right <= 315 - 11);
+}
+
+// The blue line is as wide as "for Linux" in its font, so it names the platform it runs on.
+void TestTitle::platformLineNamesLinux()
+{
+    const Ink ink = inkIn(drawnTitle(), 64, 84, 0, isFaceBlue);
+    const QFontMetrics metrics(QFont(QStringLiteral("Times New Roman"), 15, QFont::Bold));
+    const int expected = metrics.tightBoundingRect(QStringLiteral("for Linux")).width();
+    const int drawn = ink.right - ink.left + 1;
+    QVERIFY2(qAbs(drawn - expected) <= 3, qPrintable(QStringLiteral("%1 drawn, %2 expected").arg(drawn).arg(expected)));
 }
 
 void TestTitle::logoAndBubblesAreMasked_data()
