@@ -80,22 +80,28 @@ void SdlSoundBackend::stop()
 // The device always opens with one fixed format (no changes allowed; SDL converts for the
 // hardware), so sounds decoded for the first opening stay right for every later one. The audio
 // subsystem is shut down with the device: some of SDL's drivers poll for hot-plugged devices.
+// A failed opening is not retried: without sound hardware, every pop would probe every driver.
 bool SdlSoundBackend::ensureOpen()
 {
     if (m_open || m_unavailable)
         return m_open;
-    m_unavailable = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    m_unavailable = !openDevice();
+    if (m_unavailable)
         return false;
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, OutputChannels, BufferFrames, nullptr, 0) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    m_unavailable = false;
     m_open = true;
     Mix_AllocateChannels(1);
     decodeResources();
     return true;
+}
+
+bool SdlSoundBackend::openDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, OutputChannels, BufferFrames, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 void SdlSoundBackend::decodeResources()

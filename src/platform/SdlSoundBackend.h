@@ -33,6 +33,7 @@ public:
 
 private:
     bool ensureOpen();
+    bool openDevice();
     void decodeResources();
     Mix_Chunk *eventChunk(const QString &eventName);
     void play(Mix_Chunk *chunk);

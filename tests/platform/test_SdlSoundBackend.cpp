@@ -123,6 +123,7 @@ private slots:
     void secondSoundCutsTheFirst();
     void crackleAloneRunsItsLength();
     void unknownSoundIsSkipped();
+    void noDeviceIsSilence();
     void eventSound_data();
     void eventSound();
     void popCutsAnEventSound();
@@ -185,6 +186,23 @@ void TestSdlSoundBackend::unknownSoundIsSkipped()
     DiskAudio audio;
     audio.backend->playResource(999);
     audio.backend->stop();
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!QFileInfo::exists(audio.path()));
+}
+
+void TestSdlSoundBackend::noDeviceIsSilence()
+{
+    DiskAudio audio;
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    cWave::setBackend(audio.backend.get());
+    cWave().PlayWaveResourceID(400);
+    cWave().PlayWaveEvent(QStringLiteral("SystemStart"));
+    cWave().StopWaveSound();
+    cWave::setBackend(nullptr);
+    QVERIFY(!audio.backend->isOpen());
+    // A failed opening is not retried.
+    qputenv("SDL_AUDIODRIVER", "disk");
+    audio.backend->playResource(400);
     QVERIFY(!audio.backend->isOpen());
     QVERIFY(!QFileInfo::exists(audio.path()));
 }
