@@ -1,78 +1,155 @@
 #include "platform/SdlSoundBackend.h"
 
+#include "platform/SoundTheme.h"
 #include "resources/ResourceCatalogue.h"
 
+#include <QFile>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
-#include <canberra.h>
 
 namespace {
 constexpr int Channel = 0;
+constexpr int BytesPerSecond = SdlSoundBackend::SampleRate * SdlSoundBackend::OutputChannels * 2;
 
 // A machine without a sound card is normal; ALSA would say so on stderr at every start.
 void silentAlsaError(const char *, int, const char *, int, const char *, ...) {}
 
-// The desktop's name for a start-up sound, in the order they are tried.
-QList<QByteArray> eventIdsFor(const QString &eventName)
+// The desktop's names for an event's sound, in the order they are tried.
+QStringList themeNamesFor(const QString &eventName)
 {
     if (eventName == QLatin1String("SystemStart"))
-        return {"desktop-login", "service-login"};
-    return {eventName.toUtf8()};
+        return {QStringLiteral("desktop-login"), QStringLiteral("service-login")};
+    return {eventName};
+}
+
+QString eventSoundPath(const QString &eventName)
+{
+    const SoundTheme theme(QStringLiteral("freedesktop"));
+    for (const QString &name : themeNamesFor(eventName)) {
+        const QString path = theme.find(name);
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
+std::chrono::milliseconds lengthOf(const Mix_Chunk *chunk)
+{
+    return std::chrono::milliseconds(qint64(chunk->alen) * 1000 / BytesPerSecond);
 }
 }
 
-SdlSoundBackend::SdlSoundBackend(const QList<int> &resourceIds)
+SdlSoundBackend::SdlSoundBackend(const QList<int> &resourceIds, std::chrono::milliseconds closeDelay)
+    : m_resourceIds(resourceIds), m_closeDelay(closeDelay)
 {
     snd_lib_error_set_handler(&silentAlsaError);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, BufferFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    m_open = true;
-    Mix_AllocateChannels(1);
-    for (int id : resourceIds) {
-        const QByteArray wave = ResourceCatalogue::LoadResData(id, QStringLiteral("SOUND"));
-        if (Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1))
-            m_chunks.insert(id, chunk);
-    }
+    m_closeTimer.setSingleShot(true);
+    m_closeTimer.callOnTimeout([this] { closeWhenQuiet(); });
 }
 
 SdlSoundBackend::~SdlSoundBackend()
 {
-    if (m_canberra)
-        ca_context_destroy(m_canberra);
-    if (!m_open)
-        return;
-    Mix_HaltChannel(-1);
+    if (m_open)
+        close();
+    // Chunks own plain sample buffers, which outlive the device.
     for (Mix_Chunk *chunk : std::as_const(m_chunks))
         Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    for (Mix_Chunk *chunk : std::as_const(m_eventChunks))
+        Mix_FreeChunk(chunk);
 }
 
 void SdlSoundBackend::playResource(int resourceId)
 {
-    if (Mix_Chunk *chunk = m_chunks.value(resourceId))
-        Mix_PlayChannel(Channel, chunk, 0);
+    if (m_resourceIds.contains(resourceId) && ensureOpen())
+        play(m_chunks.value(resourceId));
 }
 
 void SdlSoundBackend::playEvent(const QString &eventName)
 {
-    if (!m_canberra && ca_context_create(&m_canberra) != CA_SUCCESS) {
-        m_canberra = nullptr;
-        return;
-    }
-    for (const QByteArray &id : eventIdsFor(eventName)) {
-        if (ca_context_play(m_canberra, 0, CA_PROP_EVENT_ID, id.constData(), nullptr) == CA_SUCCESS)
-            return;
-    }
+    if (ensureOpen())
+        play(eventChunk(eventName));
 }
 
 void SdlSoundBackend::stop()
 {
     if (m_open)
         Mix_HaltChannel(Channel);
+}
+
+// The device always opens with one fixed format (no changes allowed; SDL converts for the
+// hardware), so sounds decoded for the first opening stay right for every later one. The audio
+// subsystem is shut down with the device: some of SDL's drivers poll for hot-plugged devices.
+// A failed opening is not retried: without sound hardware, every pop would probe every driver.
+bool SdlSoundBackend::ensureOpen()
+{
+    if (m_open || m_unavailable)
+        return m_open;
+    m_unavailable = !openDevice();
+    if (m_unavailable)
+        return false;
+    m_open = true;
+    Mix_AllocateChannels(1);
+    decodeResources();
+    return true;
+}
+
+bool SdlSoundBackend::openDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, OutputChannels, BufferFrames, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+void SdlSoundBackend::decodeResources()
+{
+    for (int id : std::as_const(m_resourceIds)) {
+        if (m_chunks.contains(id))
+            continue;
+        const QByteArray wave = ResourceCatalogue::LoadResData(id, QStringLiteral("SOUND"));
+        if (Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1))
+            m_chunks.insert(id, chunk);
+    }
+}
+
+// Looked up and decoded once; an event without a sound is remembered as none.
+Mix_Chunk *SdlSoundBackend::eventChunk(const QString &eventName)
+{
+    const auto cached = m_eventChunks.constFind(eventName);
+    if (cached != m_eventChunks.cend())
+        return *cached;
+    const QString path = eventSoundPath(eventName);
+    Mix_Chunk *chunk = path.isEmpty() ? nullptr : Mix_LoadWAV(QFile::encodeName(path).constData());
+    m_eventChunks.insert(eventName, chunk);
+    return chunk;
+}
+
+void SdlSoundBackend::play(Mix_Chunk *chunk)
+{
+    std::chrono::milliseconds untilQuiet = m_closeDelay;
+    if (chunk) {
+        Mix_PlayChannel(Channel, chunk, 0);
+        untilQuiet += lengthOf(chunk);
+    }
+    m_closeTimer.start(untilQuiet);
+}
+
+void SdlSoundBackend::closeWhenQuiet()
+{
+    if (Mix_Playing(Channel))
+        m_closeTimer.start(m_closeDelay);
+    else
+        close();
+}
+
+void SdlSoundBackend::close()
+{
+    m_closeTimer.stop();
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_open = false;
 }

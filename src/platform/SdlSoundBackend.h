@@ -3,27 +3,48 @@
 #include "platform/SoundBackend.h"
 
 #include <QHash>
+#include <QTimer>
+#include <chrono>
 
 struct Mix_Chunk;
-struct ca_context;
 
-// Plays the program's own sounds through SDL_mixer on one fixed channel, with a small buffer
-// for low latency, and the desktop's named event sounds through libcanberra.
+// Plays the program's own sounds and the desktop's named event sounds through SDL_mixer on one
+// fixed channel, with a small buffer for low latency. The audio device is open only while
+// sounds play: it opens for a sound and closes a while after the last one ends, because an
+// open stream wakes the machine about 90 times a second even when it plays silence.
 class SdlSoundBackend : public SoundBackend {
 public:
-    // Opens the audio device and decodes the given sounds once; without a device it stays silent.
-    explicit SdlSoundBackend(const QList<int> &resourceIds);
+    static constexpr int BufferFrames = 512;
+    static constexpr int SampleRate = 44100;
+    static constexpr int OutputChannels = 2;
+    static constexpr std::chrono::milliseconds DefaultCloseDelay{5000};
+
+    // Nothing is opened or decoded until the first sound; without a device it stays silent.
+    explicit SdlSoundBackend(const QList<int> &resourceIds,
+                             std::chrono::milliseconds closeDelay = DefaultCloseDelay);
     ~SdlSoundBackend() override;
+    SdlSoundBackend(const SdlSoundBackend &) = delete;
+    SdlSoundBackend &operator=(const SdlSoundBackend &) = delete;
 
     bool isOpen() const { return m_open; }
     void playResource(int resourceId) override;
     void playEvent(const QString &eventName) override;
     void stop() override;
 
-    static constexpr int BufferFrames = 512;
-
 private:
+    bool ensureOpen();
+    bool openDevice();
+    void decodeResources();
+    Mix_Chunk *eventChunk(const QString &eventName);
+    void play(Mix_Chunk *chunk);
+    void closeWhenQuiet();
+    void close();
+
+    QList<int> m_resourceIds;
+    std::chrono::milliseconds m_closeDelay;
+    QTimer m_closeTimer;
     bool m_open = false;
+    bool m_unavailable = false;
     QHash<int, Mix_Chunk *> m_chunks;
-    ca_context *m_canberra = nullptr;
+    QHash<QString, Mix_Chunk *> m_eventChunks;
 };

@@ -3,43 +3,30 @@
 #include "platform/cWave.h"
 #include "sheet/frmTokalo.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+#include <cmath>
 #include <memory>
 
+using namespace std::chrono_literals;
+
 namespace {
-constexpr int BytesPerSecond = 44100 * 2 * 2;
+constexpr int BytesPerSecond = SdlSoundBackend::SampleRate * SdlSoundBackend::OutputChannels * 2;
+constexpr double ToneSeconds = 1.0;
 
-// The real sound path with SDL's disk driver, which writes what would be heard to a file.
-class DiskAudio {
-public:
-    DiskAudio()
-    {
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", path().toLocal8Bit());
-        backend = std::make_unique<SdlSoundBackend>(QList<int>{400, 401});
-    }
-    QString path() const { return m_dir.path() + QStringLiteral("/out.raw"); }
-    // Lets the device write this much, then closes it and returns every sample it wrote.
-    QList<qint16> record(double seconds)
-    {
-        const qint64 wanted = qint64(seconds * BytesPerSecond);
-        if (!QTest::qWaitFor([&] { return QFileInfo(path()).size() >= wanted; }, 20000))
-            return {};
-        backend.reset();
-        QFile file(path());
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        QList<qint16> samples(bytes.size() / 2);
-        memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * 2);
-        return samples;
-    }
-    std::unique_ptr<SdlSoundBackend> backend;
-
-private:
-    QTemporaryDir m_dir;
-};
+QList<qint16> samplesIn(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QList<qint16> samples(bytes.size() / 2);
+    memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * 2);
+    return samples;
+}
 
 // Seconds from the first to the last clearly audible sample.
 double audibleSpan(const QList<qint16> &samples)
@@ -53,29 +40,105 @@ double audibleSpan(const QList<qint16> &samples)
             last = i;
         }
     }
-    return first < 0 ? 0.0 : double(last - first) / (44100 * 2);
+    return first < 0 ? 0.0 : double(last - first) / (SdlSoundBackend::SampleRate * 2);
 }
+
+// A one-second tone as a mono 16-bit wave file.
+QByteArray toneWave()
+{
+    const int rate = 22050;
+    const int count = int(rate * ToneSeconds);
+    QByteArray wave("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\0\0\0\0\0\0\0\0\x02\0\x10\0data\0\0\0\0", 44);
+    qToLittleEndian<quint32>(quint32(36 + count * 2), wave.data() + 4);
+    qToLittleEndian<quint32>(quint32(rate), wave.data() + 24);
+    qToLittleEndian<quint32>(quint32(rate * 2), wave.data() + 28);
+    qToLittleEndian<quint32>(quint32(count * 2), wave.data() + 40);
+    for (int i = 0; i < count; ++i) {
+        char sample[2];
+        qToLittleEndian<qint16>(qint16(8000 * std::sin(i * 2 * M_PI * 440 / rate)), sample);
+        wave.append(sample, 2);
+    }
+    return wave;
+}
+
+// The real sound path with SDL's disk driver, which writes what would be heard to a file.
+class DiskAudio {
+public:
+    explicit DiskAudio(std::chrono::milliseconds closeDelay = SdlSoundBackend::DefaultCloseDelay)
+    {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dataDir(QStringLiteral("home")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", dataDir(QStringLiteral("system")).toLocal8Bit());
+        backend = std::make_unique<SdlSoundBackend>(QList<int>{400, 401}, closeDelay);
+    }
+    QString path() const { return m_dir.path() + QStringLiteral("/out.raw"); }
+    QString dataDir(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    // A freedesktop theme in the system data folder with a one-second tone under this name.
+    void addThemeTone(const QString &soundName) const
+    {
+        const QString theme = dataDir(QStringLiteral("system/sounds/freedesktop"));
+        QDir().mkpath(theme + QStringLiteral("/stereo"));
+        QFile index(theme + QStringLiteral("/index.theme"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Sound Theme]\nName=Default\nDirectories=stereo\n\n[stereo]\nOutputProfile=stereo\n");
+        QFile tone(theme + QStringLiteral("/stereo/") + soundName + QStringLiteral(".wav"));
+        QVERIFY(tone.open(QIODevice::WriteOnly));
+        tone.write(toneWave());
+    }
+    bool waitUntilAudible() const
+    {
+        return QTest::qWaitFor([&] { return audibleSpan(samplesIn(path())) > 0.0; }, 5000);
+    }
+    // Whether the device holds its output file open.
+    bool deviceWriting() const
+    {
+        const QFileInfoList fds = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
+        return std::any_of(fds.cbegin(), fds.cend(),
+                           [&](const QFileInfo &fd) { return fd.symLinkTarget() == path(); });
+    }
+    // Lets the device write this much, then closes it and returns every sample it wrote.
+    QList<qint16> record(double seconds)
+    {
+        const qint64 wanted = qint64(seconds * BytesPerSecond);
+        if (!QTest::qWaitFor([&] { return QFileInfo(path()).size() >= wanted; }, 20000))
+            return {};
+        backend.reset();
+        return samplesIn(path());
+    }
+    std::unique_ptr<SdlSoundBackend> backend;
+
+private:
+    QTemporaryDir m_dir;
+};
 }
 
 class TestSdlSoundBackend : public QObject {
     Q_OBJECT
 private slots:
     void init() { basTokalo::Randomize(1); }
-    void nothingPlayedIsSilence();
+    void nothingPlayedNeverOpensTheDevice();
     void popIsAudible();
-    void soundOffWritesSilence();
+    void soundOffNeverOpensTheDevice();
     void secondSoundCutsTheFirst();
     void crackleAloneRunsItsLength();
     void unknownSoundIsSkipped();
+    void noDeviceIsSilence();
+    void eventSound_data();
+    void eventSound();
+    void popCutsAnEventSound();
+    void stopSilencesAnEventSound();
+    void deviceClosesAfterARestAndReopensForTheNextPop();
+    void quickPopsKeepTheDeviceOpen();
 };
 
-void TestSdlSoundBackend::nothingPlayedIsSilence()
+void TestSdlSoundBackend::nothingPlayedNeverOpensTheDevice()
 {
     DiskAudio audio;
-    QVERIFY(audio.backend->isOpen());
-    const QList<qint16> samples = audio.record(0.3);
-    QVERIFY(!samples.isEmpty());
-    QCOMPARE(audibleSpan(samples), 0.0);
+    QVERIFY(!audio.backend->isOpen());
+    audio.backend->stop();
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!QFileInfo::exists(audio.path()));
 }
 
 void TestSdlSoundBackend::popIsAudible()
@@ -89,17 +152,16 @@ void TestSdlSoundBackend::popIsAudible()
     QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
 }
 
-void TestSdlSoundBackend::soundOffWritesSilence()
+void TestSdlSoundBackend::soundOffNeverOpensTheDevice()
 {
     DiskAudio audio;
     cWave::setBackend(audio.backend.get());
     frmTokalo window;
     for (int i = 0; i < 20; ++i)
         window.CountAndSound(400, false);
-    const QList<qint16> samples = audio.record(0.4);
     cWave::setBackend(nullptr);
-    QVERIFY(!samples.isEmpty());
-    QCOMPARE(audibleSpan(samples), 0.0);
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!QFileInfo::exists(audio.path()));
 }
 
 void TestSdlSoundBackend::secondSoundCutsTheFirst()
@@ -124,7 +186,116 @@ void TestSdlSoundBackend::unknownSoundIsSkipped()
     DiskAudio audio;
     audio.backend->playResource(999);
     audio.backend->stop();
-    QCOMPARE(audibleSpan(audio.record(0.3)), 0.0);
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!QFileInfo::exists(audio.path()));
+}
+
+void TestSdlSoundBackend::noDeviceIsSilence()
+{
+    DiskAudio audio;
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    cWave::setBackend(audio.backend.get());
+    cWave().PlayWaveResourceID(400);
+    cWave().PlayWaveEvent(QStringLiteral("SystemStart"));
+    cWave().StopWaveSound();
+    cWave::setBackend(nullptr);
+    QVERIFY(!audio.backend->isOpen());
+    // A failed opening is not retried.
+    qputenv("SDL_AUDIODRIVER", "disk");
+    audio.backend->playResource(400);
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!QFileInfo::exists(audio.path()));
+}
+
+void TestSdlSoundBackend::eventSound_data()
+{
+    QTest::addColumn<QString>("themeSound");
+    QTest::addColumn<bool>("installedTheme");
+    QTest::addColumn<double>("minSpan");
+    QTest::addColumn<double>("maxSpan");
+    QTest::newRow("desktop-login") << "desktop-login" << false << 0.9 << 1.0;
+    QTest::newRow("desktop, for a theme without desktop-login") << "desktop" << false << 0.9 << 1.0;
+    QTest::newRow("service-login when the theme has no desktop sound") << "service-login" << false << 0.9 << 1.0;
+    QTest::newRow("nothing when the theme has none of them") << "service-logout" << false << 0.0 << 0.0;
+    // The installed theme's sound is Ogg Vorbis (.oga).
+    QTest::newRow("installed freedesktop theme") << "" << true << 0.1 << 10.0;
+}
+
+void TestSdlSoundBackend::eventSound()
+{
+    QFETCH(QString, themeSound);
+    QFETCH(bool, installedTheme);
+    QFETCH(double, minSpan);
+    QFETCH(double, maxSpan);
+    DiskAudio audio;
+    if (installedTheme)
+        qputenv("XDG_DATA_DIRS", "/usr/share");
+    else
+        audio.addThemeTone(themeSound);
+    cWave::setBackend(audio.backend.get());
+    cWave().PlayWaveEvent(QStringLiteral("SystemStart"));
+    cWave::setBackend(nullptr);
+    const double span = audibleSpan(audio.record(1.5));
+    QVERIFY2(span >= minSpan && span <= maxSpan, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::popCutsAnEventSound()
+{
+    DiskAudio audio;
+    audio.addThemeTone(QStringLiteral("desktop-login"));
+    audio.backend->playEvent(QStringLiteral("SystemStart"));
+    QVERIFY(audio.waitUntilAudible());
+    audio.backend->playResource(400);
+    const double span = audibleSpan(audio.record(1.5));
+    QVERIFY2(span > 0.02 && span < ToneSeconds - 0.2, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::stopSilencesAnEventSound()
+{
+    DiskAudio audio;
+    audio.addThemeTone(QStringLiteral("desktop-login"));
+    audio.backend->playEvent(QStringLiteral("SystemStart"));
+    QVERIFY(audio.waitUntilAudible());
+    audio.backend->stop();
+    const double span = audibleSpan(audio.record(1.5));
+    QVERIFY2(span < ToneSeconds - 0.3, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::deviceClosesAfterARestAndReopensForTheNextPop()
+{
+    constexpr auto closeDelay = 300ms;
+    DiskAudio audio(closeDelay);
+    audio.backend->playResource(400);
+    QVERIFY(audio.backend->isOpen());
+    QVERIFY(audio.deviceWriting());
+    QVERIFY(audio.waitUntilAudible());
+    QVERIFY(QTest::qWaitFor([&] { return !audio.backend->isOpen(); }, 5000));
+    QVERIFY(!audio.deviceWriting());
+    // The device wrote the pop and the rest after it, and nothing once closed.
+    const double written = double(QFileInfo(audio.path()).size()) / BytesPerSecond;
+    QVERIFY2(written > 0.4 && written < 1.5, qPrintable(QString::number(written)));
+
+    audio.backend->playResource(400);
+    QVERIFY(audio.backend->isOpen());
+    QVERIFY(audio.deviceWriting());
+    const double span = audibleSpan(audio.record(0.4));
+    QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::quickPopsKeepTheDeviceOpen()
+{
+    constexpr auto closeDelay = 400ms;
+    DiskAudio audio(closeDelay);
+    int closedBetweenPops = 0;
+    for (int i = 0; i < 8; ++i) {
+        audio.backend->playResource(400);
+        QTest::qWait(int(closeDelay.count() / 2));
+        closedBetweenPops += audio.backend->isOpen() ? 0 : 1;
+    }
+    QCOMPARE(closedBetweenPops, 0);
+    // Reopening would have started the output file afresh: it holds every pop.
+    const double span = audibleSpan(audio.record(0.1));
+    QVERIFY2(span > 1.4, qPrintable(QString::number(span)));
 }
 
 QTEST_MAIN(TestSdlSoundBackend)
