@@ -521,6 +521,7 @@ void PackagingCheck::manualPageDescribes_data()
     QTest::newRow("wring") << "Ctrl+W";
     QTest::newRow("files") << "FILES";
     QTest::newRow("exit status") << "1 when no display can be opened";
+    QTest::newRow("release") << "Tokalo " + version();
 }
 
 void PackagingCheck::manualPageDescribes()
