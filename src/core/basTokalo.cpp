@@ -2,6 +2,8 @@
 
 #include "core/SettingsStore.h"
 #include "core/ShutdownSignals.h"
+#include "core/TerminalAnswer.h"
+#include "platform/PlatformStart.h"
 #include "platform/SdlSoundBackend.h"
 #include "platform/SingleInstance.h"
 #include "platform/cWave.h"
@@ -89,7 +91,13 @@ void FitButtonHeight(QPushButton *button)
 
 int Main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    const auto request = CommandLine::requestOf(CommandLine::argumentsOf(argc, argv));
+    if (request != CommandLine::Request::Start)
+        return TerminalAnswer::answer(request, argc, argv);
+    PlatformStart platform(argc, argv);
+    if (platform.reportMissingDisplay())
+        return 1;
+    QApplication app(platform.argumentCount(), platform.arguments());
     QApplication::setApplicationName(QStringLiteral("tokalo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tokalo"));
     installFontSubstitutions();

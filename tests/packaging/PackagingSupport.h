@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -42,10 +43,12 @@ struct ToolRun {
     bool succeeded() const { return finished && exitCode == 0; }
 };
 
-inline ToolRun runTool(const QString &program, const QStringList &arguments)
+inline ToolRun runTool(const QString &program, const QStringList &arguments,
+                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     constexpr int ToolTimeoutMs = 300000;
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     ToolRun run;
     run.finished = process.waitForFinished(ToolTimeoutMs);
@@ -61,6 +64,18 @@ inline QString describe(const QString &program, const ToolRun &run)
         .arg(program)
         .arg(run.exitCode)
         .arg(run.output, run.errors);
+}
+
+// The folder below the prefix that holds the tokalo command: games/ unless the build chose another.
+inline QString commandFolder()
+{
+    const QString folder = qEnvironmentVariable("TOKALO_COMMAND_DIR");
+    return folder.isEmpty() ? QStringLiteral("games") : folder;
+}
+
+inline QString commandPath()
+{
+    return commandFolder() + QStringLiteral("/tokalo");
 }
 
 inline QString buildFolder()

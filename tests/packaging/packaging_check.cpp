@@ -1,6 +1,7 @@
 // Installs the build into a temporary prefix and builds the Debian package from it, then
-// checks what a desktop and dpkg will see: the layout, the help file beside the program, the
-// desktop entry, the metainfo, the icons, and the package's contents and dependencies.
+// checks what a desktop, man, dpkg and lintian will see: the layout, the help file beside the
+// program, the desktop entry, the metainfo, the icons, the manual page, the changelog, and the
+// package's contents, dependencies and lintian's verdict.
 #include "PackagingSupport.h"
 #include "core/basTokalo.h"
 #include "resources/ResourceCatalogue.h"
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -18,11 +20,13 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <optional>
 
 using namespace packaging;
 
 namespace {
 const QString PrintPathOption = QStringLiteral("--print-application-file-path");
+const QString ManualPage = QStringLiteral("share/man/man6/tokalo.6.gz");
 
 QString version()
 {
@@ -127,10 +131,20 @@ private slots:
     void debianPackageContents();
     void debianPackageFilesBelongToRoot();
 
+    void manualPageFormatsWithoutWarnings();
+    void manualPageDescribes_data();
+    void manualPageDescribes();
+    void changelogTopEntryIsThisRelease();
+    void debianPackagePassesLintian();
+    void lintianDoesNotReport_data();
+    void lintianDoesNotReport();
+
 private:
     QString installed(const QString &relativePath) const;
     bool buildDebianPackage();
     QString debField(const QString &field);
+    QString manualPageText();
+    const ToolRun &lintianReport();
 
     QTemporaryDir m_prefix;
     QTemporaryDir m_debFolder;
@@ -138,6 +152,7 @@ private:
     QString m_deb;
     QString m_debLog;
     QString m_architecture;
+    std::optional<ToolRun> m_lintian;
 };
 
 void PackagingCheck::initTestCase()
@@ -158,7 +173,7 @@ void PackagingCheck::programIsInItsFolderWithARelativeLink()
     QVERIFY(program.isFile());
     QVERIFY(program.isExecutable());
 
-    const QFileInfo link(installed(QStringLiteral("bin/tokalo")));
+    const QFileInfo link(installed(commandPath()));
     QVERIFY(link.isSymLink());
     QCOMPARE(QString::fromStdString(std::filesystem::read_symlink(link.filePath().toStdString())),
              QStringLiteral("../lib/tokalo/tokalo"));
@@ -191,14 +206,14 @@ void PackagingCheck::applicationPathResolvesLinks()
 
 void PackagingCheck::helpFileIsFoundFromTheInstalledLink()
 {
-    const QString link = installed(QStringLiteral("bin/tokalo"));
+    const QString link = installed(commandPath());
     const QString helpFile = basTokalo::helpFilePathFor(QFileInfo(link).canonicalFilePath());
     QCOMPARE(helpFile, QFileInfo(installed(QStringLiteral("lib/tokalo"))).canonicalFilePath()
                            + QStringLiteral("/tokalo.html"));
     QVERIFY(QFileInfo(helpFile).isFile());
     QVERIFY(QFileInfo(helpFile).size() > 0);
     QVERIFY2(!QFile::exists(basTokalo::helpFilePathFor(link)),
-             "bin/ holds a help file: the check above would pass without resolving the link");
+             "the command's folder holds a help file: the check above would pass without resolving the link");
 }
 
 void PackagingCheck::desktopEntryPassesValidation()
@@ -244,12 +259,12 @@ void PackagingCheck::desktopEntryCommentsInBothLanguages()
     QVERIFY(japanese.contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"))));
 }
 
-// The desktop runs Exec from PATH, which holds the prefix's bin/.
+// The desktop runs Exec from PATH, which holds the prefix's command folder.
 void PackagingCheck::desktopEntryCommandIsTheInstalledLink()
 {
     const auto entry = readDesktopEntry(installed(DesktopEntryPath));
     const QString command = QStandardPaths::findExecutable(entry.value(QStringLiteral("Exec")),
-                                                           {installed(QStringLiteral("bin"))});
+                                                           {installed(commandFolder())});
     QVERIFY(!command.isEmpty());
     QCOMPARE(QFileInfo(command).canonicalFilePath(),
              QFileInfo(installed(QStringLiteral("lib/tokalo/tokalo"))).canonicalFilePath());
@@ -425,11 +440,14 @@ void PackagingCheck::debianPackageContents_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("linkTarget");
     QTest::newRow("program") << "./usr/lib/tokalo/tokalo" << "-rwxr-xr-x" << "";
-    QTest::newRow("link") << "./usr/bin/tokalo" << "lrwxrwxrwx" << "../lib/tokalo/tokalo";
+    QTest::newRow("command") << "./usr/games/tokalo" << "lrwxrwxrwx" << "../lib/tokalo/tokalo";
     QTest::newRow("help") << "./usr/lib/tokalo/tokalo.html" << "-rw-r--r--" << "";
     QTest::newRow("desktop entry") << "./usr/" + DesktopEntryPath << "-rw-r--r--" << "";
     QTest::newRow("metainfo") << "./usr/" + MetainfoPath << "-rw-r--r--" << "";
     QTest::newRow("copyright") << "./usr/share/doc/tokalo/copyright" << "-rw-r--r--" << "";
+    QTest::newRow("changelog") << "./usr/share/doc/tokalo/changelog.gz" << "-rw-r--r--" << "";
+    QTest::newRow("manual page") << "./usr/share/man/man6/tokalo.6.gz" << "-rw-r--r--" << "";
+    QTest::newRow("lintian overrides") << "./usr/share/lintian/overrides/tokalo" << "-rw-r--r--" << "";
     for (int size : {16, 32, 48, 64, 128, 256}) {
         QTest::addRow("icon %d", size)
             << QStringLiteral("./usr/share/icons/hicolor/%1x%1/apps/").arg(size) + AppId + ".png"
@@ -458,6 +476,132 @@ void PackagingCheck::debianPackageFilesBelongToRoot()
     QVERIFY(!entries.isEmpty());
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         QVERIFY2(it->owner == QLatin1String("root/root"), qPrintable(it.key() + " " + it->owner));
+}
+
+// man's own check, as Debian's lintian runs it: groff warnings go to stderr.
+void PackagingCheck::manualPageFormatsWithoutWarnings()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    const ToolRun run = runTool(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-E"),
+                                                        QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                                                        QStringLiteral("-Tutf8"), QStringLiteral("-Z"),
+                                                        installed(ManualPage)},
+                                environment);
+    QVERIFY2(run.succeeded(), qPrintable(describe(QStringLiteral("man"), run)));
+    QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
+    QVERIFY(!run.output.isEmpty());
+}
+
+QString PackagingCheck::manualPageText()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // Wide enough that no line breaks or hyphenates inside a phrase.
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("500"));
+    return runTool(QStringLiteral("man"), {QStringLiteral("-l"), QStringLiteral("-P"), QStringLiteral("cat"),
+                                           installed(ManualPage)},
+                   environment)
+        .output;
+}
+
+void PackagingCheck::manualPageDescribes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("name") << "tokalo - a sheet of bubble wrap to pop";
+    QTest::newRow("synopsis") << "tokalo [/MES:number]";
+    QTest::newRow("advice option") << "/MES:number";
+    QTest::newRow("help") << "--help";
+    QTest::newRow("version") << "--version";
+    QTest::newRow("settings file") << "~/.config/Vantrel.ini";
+    QTest::newRow("settings keys") << "TokaloCount";
+    QTest::newRow("language key") << "False for the Japanese interface, True for English.";
+    QTest::newRow("help file") << "/usr/lib/tokalo/tokalo.html";
+    QTest::newRow("keys") << "KEYS";
+    QTest::newRow("space") << "Space";
+    QTest::newRow("wring") << "Ctrl+W";
+    QTest::newRow("files") << "FILES";
+    QTest::newRow("exit status") << "1 when no display can be opened";
+    QTest::newRow("release") << "Tokalo " + version();
+}
+
+void PackagingCheck::manualPageDescribes()
+{
+    QFETCH(QString, text);
+    const QString page = manualPageText();
+    QVERIFY2(page.contains(text), qPrintable(text + "\n--- not in ---\n" + page));
+}
+
+// One entry per release, the newest first, and it names the version being packaged.
+void PackagingCheck::changelogTopEntryIsThisRelease()
+{
+    const ToolRun unpacked = runTool(QStringLiteral("gzip"), {QStringLiteral("-dc"),
+                                                              installed(QStringLiteral("share/doc/tokalo/changelog.gz"))});
+    QVERIFY2(unpacked.succeeded(), qPrintable(describe(QStringLiteral("gzip"), unpacked)));
+    QTemporaryDir folder;
+    QFile changelog(folder.filePath(QStringLiteral("changelog")));
+    QVERIFY(changelog.open(QIODevice::WriteOnly));
+    changelog.write(unpacked.output.toUtf8());
+    changelog.close();
+
+    const auto parse = [&](const QStringList &options) {
+        return runTool(QStringLiteral("dpkg-parsechangelog"),
+                       QStringList{QStringLiteral("-l"), changelog.fileName()} + options);
+    };
+    const ToolRun top = parse({QStringLiteral("-S"), QStringLiteral("Version")});
+    QVERIFY2(top.succeeded() && top.errors.isEmpty(), qPrintable(describe(QStringLiteral("dpkg-parsechangelog"), top)));
+    QCOMPARE(top.output.trimmed(), version());
+    QCOMPARE(parse({QStringLiteral("-S"), QStringLiteral("Source")}).output.trimmed(), QStringLiteral("tokalo"));
+
+    const QStringList versions = parse({QStringLiteral("--all"), QStringLiteral("-S"), QStringLiteral("Version")})
+                                     .output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!versions.isEmpty());
+    QCOMPARE(QSet<QString>(versions.cbegin(), versions.cend()).size(), versions.size());
+}
+
+const ToolRun &PackagingCheck::lintianReport()
+{
+    if (!m_lintian) {
+        m_lintian = runTool(QStringLiteral("lintian"), {QStringLiteral("--pedantic"), QStringLiteral("--info"),
+                                                        QStringLiteral("--no-tag-display-limit"), m_deb});
+    }
+    return *m_lintian;
+}
+
+// Debian's own checker: no error and no warning, pedantic ones included.
+void PackagingCheck::debianPackagePassesLintian()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+        QSKIP("lintian is not installed");
+    QVERIFY2(buildDebianPackage(), qPrintable(m_debLog));
+    const ToolRun &report = lintianReport();
+    QVERIFY2(report.finished && report.exitCode >= 0, qPrintable(describe(QStringLiteral("lintian"), report)));
+    const QStringList lines = report.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList faults = lines.filter(QRegularExpression(QStringLiteral("^[EW]: ")));
+    QVERIFY2(faults.isEmpty(), qPrintable(report.output));
+}
+
+// The notes lintian gives at its information level that a Debian build would not earn.
+void PackagingCheck::lintianDoesNotReport_data()
+{
+    QTest::addColumn<QString>("tag");
+    for (const char *tag : {"no-changelog", "package-section-games-but-contains-no-game", "no-manual-page",
+                            "hardening-no-relro", "hardening-no-bindnow", "hardening-no-fortify-functions",
+                            "binary-has-unneeded-section", "unstripped-binary-or-object",
+                            "package-contains-timestamped-gzip", "groff-message"})
+        QTest::newRow(tag) << QString::fromLatin1(tag);
+}
+
+void PackagingCheck::lintianDoesNotReport()
+{
+    QFETCH(QString, tag);
+    if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+        QSKIP("lintian is not installed");
+    QVERIFY2(buildDebianPackage(), qPrintable(m_debLog));
+    const ToolRun &report = lintianReport();
+    QVERIFY2(report.finished, qPrintable(describe(QStringLiteral("lintian"), report)));
+    QVERIFY2(!report.output.contains(QStringLiteral(": tokalo: ") + tag), qPrintable(report.output));
 }
 
 int main(int argc, char **argv)

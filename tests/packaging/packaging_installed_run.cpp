@@ -1,6 +1,6 @@
 // Runs the installed program as a desktop starts it: the entry's command found on PATH in the
-// prefix's bin/, on the test's own X display. The real program must come up from lib/tokalo/,
-// find its help file there, and carry the window class the entry names.
+// prefix's command folder, on the test's own X display. The real program must come up from
+// lib/tokalo/, find its help file there, and carry the window class the entry names.
 #include "PackagingSupport.h"
 #include "e2e/E2eSupport.h"
 
@@ -37,10 +37,10 @@ void InstalledRun::initTestCase()
     const QString failure = installBuild(m_prefix.path());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
-    // The desktop looks the command up on PATH; the prefix's bin/ comes first.
+    // The desktop looks the command up on PATH; the prefix's command folder comes first.
     const QString command = readDesktopEntry(entryFile()).value(QStringLiteral("Exec"));
     QVERIFY(!command.isEmpty());
-    qputenv("PATH", (m_prefix.filePath(QStringLiteral("bin")) + ":" + qEnvironmentVariable("PATH")).toLocal8Bit());
+    qputenv("PATH", (m_prefix.filePath(commandFolder()) + ":" + qEnvironmentVariable("PATH")).toLocal8Bit());
     qputenv("TOKALO_BINARY", command.toLocal8Bit());
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The options a terminal user expects, answered before any window: --help and --version.
+// Every other argument is left to the program as before (the advice's "/MES:" among them).
+class CommandLine {
+public:
+    enum class Request { Start, Help, Version };
+
+    // What the usage names besides the options.
+    struct UsageFacts {
+        bool english = false;
+        QString settingsFile;
+        QString helpFile;
+        int firstAdvice = 0;
+        int lastAdvice = 0;
+    };
+
+    static QStringList argumentsOf(int argc, char **argv);
+    // arguments: the program path first. The first of --help and --version given wins.
+    static Request requestOf(const QStringList &arguments);
+    static QString usage(const UsageFacts &facts);
+    static QString versionText();
+};

@@ -1,0 +1,39 @@
+#include "core/TerminalAnswer.h"
+
+#include "core/AppState.h"
+#include "core/SettingsStore.h"
+#include "core/basTokalo.h"
+#include "dialogs/AdvicePicker.h"
+#include "resources/ResourceCatalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+int TerminalAnswer::answer(CommandLine::Request request, int argc, char **argv)
+{
+    // A core application only: it needs no display, and its file path is the real program's
+    // even when started through a link, as the help file's lookup needs.
+    QCoreApplication app(argc, argv);
+    const QString text =
+        request == CommandLine::Request::Version ? CommandLine::versionText() : CommandLine::usage(usageFacts());
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+CommandLine::UsageFacts TerminalAnswer::usageFacts()
+{
+    const QString application = ResourceCatalogue::LoadResString(502);
+    const SettingsStore store(application, ResourceCatalogue::LoadResString(500));
+    // Read only: the language decides the usage's, and the file is left as it is.
+    AppState state;
+    store.LoadSettings(state, 0, 0);
+
+    CommandLine::UsageFacts facts;
+    facts.english = state.Language;
+    facts.settingsFile = QDir::toNativeSeparators(store.filePath());
+    facts.helpFile = basTokalo::helpFilePathFor(QCoreApplication::applicationFilePath());
+    facts.firstAdvice = AdvicePicker::FirstAdvice;
+    facts.lastAdvice = facts.firstAdvice - 1 + ResourceCatalogue::LoadResString(1000).toInt();
+    return facts;
+}
