@@ -10,6 +10,7 @@
 namespace {
 using Setting = SettingsTable::Setting;
 using Default = SettingsTable::Default;
+using Range = SettingsTable::Range;
 
 template <typename... Handlers>
 struct Overloaded : Handlers... {
@@ -17,25 +18,25 @@ struct Overloaded : Handlers... {
 };
 
 const std::array<Setting, 15> Settings{{
-    {"WindowState", &AppState::WindowState},
-    {"Top", &AppState::Top, 0, Default::Value, std::nullopt, true},
-    {"Left", &AppState::Left, 0, Default::Value, std::nullopt, true},
-    {"Height", &AppState::Height, 0, Default::ScreenHeight, std::nullopt, true},
-    {"Width", &AppState::Width, 0, Default::ScreenWidth, std::nullopt, true},
-    {"Sound", &AppState::Sound, true},
-    {"AllwaysTop", &AppState::AllwaysTop, false},
-    {"MaxOnStart", &AppState::MaxOnStart, false},
+    {.key = "WindowState", .field = &AppState::WindowState},
+    {.key = "Top", .field = &AppState::Top, .placement = true},
+    {.key = "Left", .field = &AppState::Left, .placement = true},
+    {.key = "Height", .field = &AppState::Height, .from = Default::ScreenHeight, .placement = true},
+    {.key = "Width", .field = &AppState::Width, .from = Default::ScreenWidth, .placement = true},
+    {.key = "Sound", .field = &AppState::Sound, .fallback = true},
+    {.key = "AllwaysTop", .field = &AppState::AllwaysTop, .fallback = false},
+    {.key = "MaxOnStart", .field = &AppState::MaxOnStart, .fallback = false},
     // White, blue, pink.
-    {"Color", &AppState::Color, 0, Default::Value, SettingsTable::Range{0, 2}},
+    {.key = "Color", .field = &AppState::Color, .fallback = 0, .range = Range{0, 2}},
     // Normal, large, super large, ultra super large.
-    {"Size", &AppState::Size, 0, Default::Value, SettingsTable::Range{0, 3}},
+    {.key = "Size", .field = &AppState::Size, .fallback = 0, .range = Range{0, 3}},
     // Index finger, thumb, the default pointer.
-    {"Finger", &AppState::Finger, 2, Default::Value, SettingsTable::Range{0, 2}},
-    {"TipHelp", &AppState::TipHelp, true},
+    {.key = "Finger", .field = &AppState::Finger, .fallback = 2, .range = Range{0, 2}},
+    {.key = "TipHelp", .field = &AppState::TipHelp, .fallback = true},
     // False is Japanese.
-    {"Language", &AppState::Language, false},
-    {"TokaloAdvice", &AppState::TokaloAdvice, true},
-    {"TokaloCount", &AppState::TokaloCount, 0, Default::Value, SettingsTable::Range{0, basTokalo::MaxTokaloCount}},
+    {.key = "Language", .field = &AppState::Language, .fallback = false},
+    {.key = "TokaloAdvice", .field = &AppState::TokaloAdvice, .fallback = true},
+    {.key = "TokaloCount", .field = &AppState::TokaloCount, .fallback = 0, .range = Range{0, basTokalo::MaxTokaloCount}},
 }};
 }
 

@@ -26,8 +26,11 @@ public:
     struct Setting {
         const char *key;
         Field field;
+        // The default: used for a missing key, and for a value outside the range.
         qint64 fallback = 0;
         Default from = Default::Value;
+        // The values the program uses. An option outside it is kept as read and shown by the
+        // dialog as the default; the counter is clamped to it.
         std::optional<Range> range = std::nullopt;
         // Written only when the window's placement could be read.
         bool placement = false;
