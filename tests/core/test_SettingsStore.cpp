@@ -88,6 +88,13 @@ void TestSettingsStore::firstStartGivesTheDefaults()
     QVERIFY(s.TokaloAdvice);
     QCOMPARE(s.TokaloCount, qint64(0));
     QVERIFY(!QFile::exists(SettingsStore::filePath(App)));
+    // A new state holds the same defaults, but for the size that waits for the screen.
+    AppState fresh;
+    QCOMPARE(fresh.Width, 0);
+    QCOMPARE(fresh.Height, 0);
+    fresh.Width = ScreenW;
+    fresh.Height = ScreenH;
+    QCOMPARE(describe(fresh), describe(s));
 }
 
 void TestSettingsStore::everythingRoundTrips()

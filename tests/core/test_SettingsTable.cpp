@@ -7,7 +7,6 @@ class TestSettingsTable : public QObject {
     Q_OBJECT
 private slots:
     void keysAreReadInTheirOrderAndEachOnce();
-    void aNewStateHoldsTheDefaults();
     void onlyThePlacementWaitsForTheWindow();
     void outOfRangeValuesAreUsedAsTheDefault_data();
     void outOfRangeValuesAreUsedAsTheDefault();
@@ -27,32 +26,6 @@ void TestSettingsTable::keysAreReadInTheirOrderAndEachOnce()
         "Color",       "Size",   "Finger",  "TipHelp",  "Language", "TokaloAdvice", "TokaloCount",
     };
     QCOMPARE(keys, described);
-}
-
-void TestSettingsTable::aNewStateHoldsTheDefaults()
-{
-    const AppState s;
-    QCOMPARE(s.Left, 0);
-    QCOMPARE(s.Top, 0);
-    QCOMPARE(s.Width, 0);
-    QCOMPARE(s.Height, 0);
-    QCOMPARE(s.WindowState, 0);
-    QVERIFY(s.Sound);
-    QVERIFY(!s.AllwaysTop);
-    QVERIFY(!s.MaxOnStart);
-    QVERIFY(s.TipHelp);
-    QCOMPARE(s.Color, 0);
-    QCOMPARE(s.Size, 0);
-    QCOMPARE(s.Finger, 2);
-    QVERIFY(!s.Language);
-    QVERIFY(s.TokaloAdvice);
-    QCOMPARE(s.TokaloCount, qint64(0));
-
-    AppState placed;
-    SettingsTable::setDefaults(placed, 15360, 11520);
-    QCOMPARE(placed.Width, 15360);
-    QCOMPARE(placed.Height, 11520);
-    QCOMPARE(placed.Left, 0);
 }
 
 void TestSettingsTable::onlyThePlacementWaitsForTheWindow()
