@@ -1,7 +1,7 @@
 #include "core/SettingsStore.h"
 
 #include "core/SettingsCodec.h"
-#include "core/basTokalo.h"
+#include "core/SettingsTable.h"
 #include "sheet/BubbleGrid.h"
 
 #include <QDir>
@@ -47,18 +47,6 @@ void clearAbandonedLocks(const QString &file)
     for (auto it = chain.crbegin(); it != chain.crend(); ++it)
         clearAbandonedLock(*it);
 }
-
-void readInt(const QSettings &s, const QString &key, qint32 &field)
-{
-    if (const auto v = SettingsCodec::toInt32(s.value(key, QString()).toString()))
-        field = *v;
-}
-
-void readBool(const QSettings &s, const QString &key, bool &field)
-{
-    if (const auto v = SettingsCodec::toBool(s.value(key, QString()).toString()))
-        field = *v;
-}
 }
 
 SettingsStore::SettingsStore(const QString &application, const QString &section)
@@ -79,31 +67,18 @@ QString SettingsStore::rowsSection() const
 
 void SettingsStore::LoadSettings(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const
 {
-    state = AppState{};
-    state.Width = screenWidthTwips;
-    state.Height = screenHeightTwips;
+    SettingsTable::setDefaults(state, screenWidthTwips, screenHeightTwips);
     QSettings s(filePath(), QSettings::IniFormat);
     if (s.status() == QSettings::AccessError || (QFileInfo::exists(filePath()) && !QFileInfo(filePath()).isReadable())) {
         warn("cannot read the settings file", filePath());
         return;
     }
     s.beginGroup(m_section);
-    readInt(s, QStringLiteral("WindowState"), state.WindowState);
-    readInt(s, QStringLiteral("Top"), state.Top);
-    readInt(s, QStringLiteral("Left"), state.Left);
-    readInt(s, QStringLiteral("Height"), state.Height);
-    readInt(s, QStringLiteral("Width"), state.Width);
-    readBool(s, QStringLiteral("Sound"), state.Sound);
-    readBool(s, QStringLiteral("AllwaysTop"), state.AllwaysTop);
-    readBool(s, QStringLiteral("MaxOnStart"), state.MaxOnStart);
-    readInt(s, QStringLiteral("Color"), state.Color);
-    readInt(s, QStringLiteral("Size"), state.Size);
-    readInt(s, QStringLiteral("Finger"), state.Finger);
-    readBool(s, QStringLiteral("TipHelp"), state.TipHelp);
-    readBool(s, QStringLiteral("Language"), state.Language);
-    readBool(s, QStringLiteral("TokaloAdvice"), state.TokaloAdvice);
-    state.TokaloCount = SettingsCodec::toCount(s.value(QStringLiteral("TokaloCount"), QStringLiteral("0")).toString(),
-                                               basTokalo::MaxTokaloCount);
+    for (const SettingsTable::Setting &setting : SettingsTable::all()) {
+        const QVariant stored = s.value(setting.Key());
+        if (stored.isValid())
+            setting.read(state, stored.toString());
+    }
 }
 
 void SettingsStore::LoadRows(BubbleGrid &grid) const
@@ -126,23 +101,18 @@ bool SettingsStore::Save(const AppState &state, const std::optional<Placement> &
     QSettings s(filePath(), QSettings::IniFormat);
     s.remove(m_section);
     s.beginGroup(m_section);
+    AppState stored = state;
+    stored.WindowState = windowState;
     if (placement) {
-        s.setValue(QStringLiteral("Top"), SettingsCodec::fromInt(placement->Top));
-        s.setValue(QStringLiteral("Left"), SettingsCodec::fromInt(placement->Left));
-        s.setValue(QStringLiteral("Height"), SettingsCodec::fromInt(placement->Height));
-        s.setValue(QStringLiteral("Width"), SettingsCodec::fromInt(placement->Width));
+        stored.Left = placement->Left;
+        stored.Top = placement->Top;
+        stored.Width = placement->Width;
+        stored.Height = placement->Height;
     }
-    s.setValue(QStringLiteral("WindowState"), SettingsCodec::fromInt(windowState));
-    s.setValue(QStringLiteral("Sound"), SettingsCodec::fromBool(state.Sound));
-    s.setValue(QStringLiteral("AllwaysTop"), SettingsCodec::fromBool(state.AllwaysTop));
-    s.setValue(QStringLiteral("MaxOnStart"), SettingsCodec::fromBool(state.MaxOnStart));
-    s.setValue(QStringLiteral("TipHelp"), SettingsCodec::fromBool(state.TipHelp));
-    s.setValue(QStringLiteral("Color"), SettingsCodec::fromInt(state.Color));
-    s.setValue(QStringLiteral("Size"), SettingsCodec::fromInt(state.Size));
-    s.setValue(QStringLiteral("Finger"), SettingsCodec::fromInt(state.Finger));
-    s.setValue(QStringLiteral("Language"), SettingsCodec::fromBool(state.Language));
-    s.setValue(QStringLiteral("TokaloAdvice"), SettingsCodec::fromBool(state.TokaloAdvice));
-    s.setValue(QStringLiteral("TokaloCount"), SettingsCodec::fromInt(state.TokaloCount));
+    for (const SettingsTable::Setting &setting : SettingsTable::all()) {
+        if (placement || !setting.placement)
+            s.setValue(setting.Key(), setting.text(stored));
+    }
     s.endGroup();
     s.beginGroup(rowsSection());
     for (int i = 1; i <= grid.rowCount(); ++i)

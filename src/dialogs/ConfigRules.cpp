@@ -1,30 +1,31 @@
 #include "dialogs/ConfigRules.h"
 
+#include "core/SettingsTable.h"
 #include "sheet/BubbleSprites.h"
 
 namespace {
 constexpr int Margin = 8;
 constexpr int Gap = 4;
 
-bool inRange(int value, int first, int last)
+int shown(qint32 AppState::*option, int stored)
 {
-    return value >= first && value <= last;
+    return int(SettingsTable::of(option).usable(stored));
 }
 }
 
 int ConfigRules::shownColor(int storedColor)
 {
-    return inRange(storedColor, 0, 2) ? storedColor : 0;
+    return shown(&AppState::Color, storedColor);
 }
 
 int ConfigRules::shownSize(int storedSize)
 {
-    return inRange(storedSize, 0, 3) ? storedSize : 0;
+    return shown(&AppState::Size, storedSize);
 }
 
 int ConfigRules::shownFinger(int storedFinger)
 {
-    return inRange(storedFinger, 0, 2) ? storedFinger : 2;
+    return shown(&AppState::Finger, storedFinger);
 }
 
 int ConfigRules::captionBase(bool english)

@@ -11,8 +11,7 @@ class ConfigRules {
 public:
     static constexpr int EnglishItem = 1;
 
-    // A stored value outside its range shows, and is written back as, what the program uses for it:
-    // white, the normal 32 x 20 sheet, the default pointer.
+    // A stored value outside its range shows, and is written back as, its default.
     static int shownColor(int storedColor);
     static int shownSize(int storedSize);
     static int shownFinger(int storedFinger);

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "core/SettingsStore.h"
+#include "core/SettingsTable.h"
 #include "sheet/BubbleGrid.h"
 
 #include <QFile>
@@ -24,6 +25,21 @@ void writeRaw(const QString &key, const QString &value)
     QSettings s(SettingsStore::filePath(App), QSettings::IniFormat);
     s.setValue(key, value);
 }
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every option as "key=text", to compare whole states.
+QString describe(const AppState &state)
+{
+    QStringList options;
+    for (const SettingsTable::Setting &setting : SettingsTable::all())
+        options << setting.Key() + QLatin1Char('=') + setting.text(state);
+    return options.join(QLatin1Char(' '));
+}
 }
 
 class TestSettingsStore : public QObject {
@@ -32,6 +48,7 @@ private slots:
     void fileLivesInTheUsersConfigFolder();
     void firstStartGivesTheDefaults();
     void everythingRoundTrips();
+    void aFileSavedByTheEarlierStoreIsSavedAgainByteForByte();
     void saveDeletesTheSectionFirst();
     void unreadablePlacementIsNotWritten();
     void loadRowsStopsAtTheFirstMissingRow();
@@ -71,6 +88,13 @@ void TestSettingsStore::firstStartGivesTheDefaults()
     QVERIFY(s.TokaloAdvice);
     QCOMPARE(s.TokaloCount, qint64(0));
     QVERIFY(!QFile::exists(SettingsStore::filePath(App)));
+    // A new state holds the same defaults, but for the size that waits for the screen.
+    AppState fresh;
+    QCOMPARE(fresh.Width, 0);
+    QCOMPARE(fresh.Height, 0);
+    fresh.Width = ScreenW;
+    fresh.Height = ScreenH;
+    QCOMPARE(describe(fresh), describe(s));
 }
 
 void TestSettingsStore::everythingRoundTrips()
@@ -121,6 +145,35 @@ void TestSettingsStore::everythingRoundTrips()
     QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/Sound")).toString(), QStringLiteral("False"));
     QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString(), QStringLiteral("12345"));
     QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0002")).toString(), grid.row(2));
+}
+
+// The file was written by the store as it stood before its keys were declared in one table,
+// beside another program's section, with every option away from its default.
+void TestSettingsStore::aFileSavedByTheEarlierStoreIsSavedAgainByteForByte()
+{
+    TempConfig config;
+    const QByteArray earlier = bytesOf(QStringLiteral(TOKALO_TEST_DATA "/saved-settings.ini"));
+    QVERIFY(!earlier.isEmpty());
+    QFile file(SettingsStore::filePath(App));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(earlier), qint64(earlier.size()));
+    file.close();
+
+    const SettingsStore store(App, Section);
+    AppState loaded;
+    store.LoadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.Left, -120);
+    QCOMPARE(loaded.WindowState, 2);
+    QCOMPARE(loaded.Finger, 1);
+    QCOMPARE(loaded.TipHelp, false);
+    QCOMPARE(loaded.TokaloCount, qint64(12'345'678'901'234));
+    BubbleGrid grid = fiveByFour();
+    store.LoadRows(grid);
+    QCOMPARE(grid.row(4), QStringLiteral("00110"));
+
+    QVERIFY(store.Save(loaded, SettingsStore::Placement{loaded.Left, loaded.Top, loaded.Width, loaded.Height},
+                       loaded.WindowState, grid));
+    QCOMPARE(bytesOf(SettingsStore::filePath(App)), earlier);
 }
 
 void TestSettingsStore::saveDeletesTheSectionFirst()
@@ -183,10 +236,19 @@ void TestSettingsStore::badValuesReadAsDefaults_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::newRow("letters in WindowState") << "WindowState" << "max";
+    QTest::newRow("Top a fraction") << "Top" << "1.5";
     QTest::newRow("empty Left") << "Left" << "";
+    QTest::newRow("Height with a unit") << "Height" << "900px";
     QTest::newRow("Width beyond 32 bits") << "Width" << "99999999999";
     QTest::newRow("Sound not a boolean") << "Sound" << "loud";
+    QTest::newRow("AllwaysTop empty") << "AllwaysTop" << "";
+    QTest::newRow("MaxOnStart yes") << "MaxOnStart" << "yes";
+    QTest::newRow("Color a name") << "Color" << "pink";
+    QTest::newRow("Size beyond 32 bits") << "Size" << "-4294967296";
     QTest::newRow("Finger letters") << "Finger" << "thumb";
+    QTest::newRow("TipHelp on") << "TipHelp" << "on";
+    QTest::newRow("Language a name") << "Language" << "English";
+    QTest::newRow("TokaloAdvice letters") << "TokaloAdvice" << "Tru";
     QTest::newRow("TokaloCount negative") << "TokaloCount" << "-12";
     QTest::newRow("TokaloCount letters") << "TokaloCount" << "many";
 }
@@ -196,18 +258,13 @@ void TestSettingsStore::badValuesReadAsDefaults()
     QFETCH(QString, key);
     QFETCH(QString, value);
     TempConfig config;
+    const SettingsStore store(App, Section);
+    AppState defaults;
+    store.LoadSettings(defaults, ScreenW, ScreenH);
     writeRaw(QStringLiteral("Tokalo Tokalo/") + key, value);
     AppState loaded;
-    SettingsStore(App, Section).LoadSettings(loaded, ScreenW, ScreenH);
-    AppState defaults;
-    defaults.Width = ScreenW;
-    defaults.Height = ScreenH;
-    QCOMPARE(loaded.WindowState, defaults.WindowState);
-    QCOMPARE(loaded.Left, defaults.Left);
-    QCOMPARE(loaded.Width, defaults.Width);
-    QCOMPARE(loaded.Sound, defaults.Sound);
-    QCOMPARE(loaded.Finger, defaults.Finger);
-    QCOMPARE(loaded.TokaloCount, qint64(0));
+    store.LoadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(describe(loaded), describe(defaults));
 }
 
 void TestSettingsStore::outOfRangeOptionsAreKept()

@@ -139,6 +139,19 @@ public:
         }
         return {};
     }
+    // The small loading gauge, not the main window that shares its caption.
+    static QString findGauge()
+    {
+        const QStringList ids = run(QStringLiteral("xdotool"),
+                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--name"), QStringLiteral("^Tokalo$")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &id : ids) {
+            if (geometry(id).width() < 400)
+                return id;
+        }
+        return {};
+    }
     static QString waitForMainWindow(int timeoutMs = 60000)
     {
         QString id;

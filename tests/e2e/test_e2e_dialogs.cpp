@@ -11,17 +11,16 @@ QString clipboard()
     return e2e::run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
 }
 
-// The small gauge window, not the main window that shares its caption.
-QString findGauge()
+// Puts a text of the test's own on the clipboard; xclip stays behind to serve it.
+void setClipboard(const QString &text)
 {
-    const QStringList ids = e2e::run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                QStringLiteral("--name"), QStringLiteral("^Tokalo$")})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &id : ids) {
-        if (Tokalo::geometry(id).width() < 400)
-            return id;
-    }
-    return {};
+    QProcess xclip;
+    xclip.setStandardOutputFile(QProcess::nullDevice());
+    xclip.setStandardErrorFile(QProcess::nullDevice());
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    xclip.write(text.toUtf8());
+    xclip.closeWriteChannel();
+    xclip.waitForFinished(10000);
 }
 
 bool hasRedLettering(const QImage &shot, const QRect &area)
@@ -50,7 +49,7 @@ void TestDialogs::startShowsTheTitleAndTheGaugeTogether()
     const QRect title((1024 - 315) / 2, (768 - 240) / 2, 315, 240);
     QString gauge;
     QVERIFY(e2e::waitFor([&] {
-        gauge = findGauge();
+        gauge = Tokalo::findGauge();
         return !gauge.isEmpty() && hasRedLettering(e2e::screenshot(), title);
     }));
     const QRect placed = Tokalo::geometry(gauge);
@@ -60,7 +59,7 @@ void TestDialogs::startShowsTheTitleAndTheGaugeTogether()
 
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
-    QVERIFY(findGauge().isEmpty());
+    QVERIFY(Tokalo::findGauge().isEmpty());
     QVERIFY(!hasRedLettering(e2e::screenshot(), title));
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
@@ -95,10 +94,15 @@ void TestDialogs::commandLineNamesTheAdvice()
     Tokalo::activate(advice);
     const QRect area = Tokalo::geometry(advice);
     const QPoint text = area.topLeft() + QPoint(16 + 120, 16 + 32 + 40);
+    // The copy reaches the clipboard some time after the keys: wait until it replaces a marker.
+    const QString marker = QStringLiteral("nothing copied yet");
     const auto copyAdvice = [&] {
+        setClipboard(marker);
         e2e::click(text);
         e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-        return clipboard();
+        QString copied = marker;
+        e2e::waitFor([&] { return (copied = clipboard()) != marker; });
+        return copied;
     };
     const QString expected = ResourceCatalogue::LoadResString(1005);
     QVERIFY(!expected.isEmpty());

@@ -2,13 +2,11 @@
 #include "robustness/SavedSettings.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
-#include <chrono>
 #include <csignal>
-#include <thread>
+#include <iterator>
 
 using e2e::Tokalo;
 
@@ -20,7 +18,7 @@ constexpr int MaxPresses = 5;
 const QString NeighbourGroup = QStringLiteral("Tokalo Neighbour");
 constexpr int NeighbourKeys = 2000;
 
-// TOKALO_ROBUST_SEED replays another sequence of presses and kill delays.
+// TOKALO_ROBUST_SEED replays another sequence of presses.
 quint32 seed()
 {
     bool ok = false;
@@ -95,27 +93,29 @@ QStringList strayFiles(const QString &folder)
     return strays;
 }
 
-// How long the close sequence takes here from SIGTERM until the new file has replaced the old
-// one (a new inode), so that the kills can be spread over the whole of it on any machine.
-std::chrono::microseconds timeToReplace(QProcess *app, const QString &file)
-{
-    const ino_t old = robust::inodeOf(file);
-    QElapsedTimer clock;
-    clock.start();
-    ::kill(pid_t(app->processId()), SIGTERM);
-    while (robust::inodeOf(file) == old && !clock.hasExpired(10000))
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-    return std::chrono::microseconds(clock.nsecsElapsed() / 1000);
-}
+// Where SIGKILL lands, each told by what the program shows of itself rather than by a delay:
+// while it runs with no close asked for, at once after SIGTERM has asked for it, while the close
+// holds the settings lock, and once the new file is in place.
+enum class KillPoint { Running, CloseAsked, LockHeld, FileReplaced };
+constexpr KillPoint KillPoints[] = {KillPoint::Running, KillPoint::CloseAsked, KillPoint::LockHeld,
+                                    KillPoint::FileReplaced};
 
-// SIGTERM starts the close sequence; SIGKILL after the delay cuts it wherever it has got to.
-// The process stays a zombie until QProcess reaps it, so the second signal cannot hit another.
-void killDuringClose(QProcess *app, std::chrono::microseconds delay)
+// SIGTERM starts the close sequence; SIGKILL cuts it at the point, or at a later one that came
+// first. The process stays a zombie until QProcess reaps it, so SIGKILL cannot hit another.
+bool killAt(QProcess *app, KillPoint point, const QString &file)
 {
     const pid_t pid = pid_t(app->processId());
-    ::kill(pid, SIGTERM);
-    std::this_thread::sleep_for(delay);
+    const ino_t old = robust::inodeOf(file);
+    if (point != KillPoint::Running)
+        ::kill(pid, SIGTERM);
+    const auto replaced = [&] { return robust::inodeOf(file) != old; };
+    bool reached = true;
+    if (point == KillPoint::LockHeld)
+        reached = robust::pollUntil([&] { return robust::lockSignedBy(file, pid) || replaced(); });
+    else if (point == KillPoint::FileReplaced)
+        reached = robust::pollUntil(replaced);
     ::kill(pid, SIGKILL);
+    return reached;
 }
 }
 
@@ -126,7 +126,6 @@ private slots:
 
 private:
     bool saveOnce(Tokalo &tokalo);
-    std::chrono::microseconds calibrate(Tokalo &tokalo);
 };
 
 bool TestRobustKill::saveOnce(Tokalo &tokalo)
@@ -140,20 +139,6 @@ bool TestRobustKill::saveOnce(Tokalo &tokalo)
     return Tokalo::waitForExit(app) && app->exitCode() == 0;
 }
 
-// One whole close by SIGTERM, timed; its file must be a complete save like any other.
-std::chrono::microseconds TestRobustKill::calibrate(Tokalo &tokalo)
-{
-    const QString file = tokalo.settingsFile();
-    const robust::SavedSettings before = robust::readSaved(file);
-    QProcess *app = tokalo.start();
-    if (Tokalo::waitForMainWindow().isEmpty())
-        return {};
-    const std::chrono::microseconds replaced = timeToReplace(app, file);
-    if (!Tokalo::waitForExit(app) || !newFileProblem(before, robust::readSaved(file), file, 0).isEmpty())
-        return {};
-    return replaced;
-}
-
 void TestRobustKill::killsAroundTheCloseLeaveTheOldOrTheNewFile()
 {
     Tokalo tokalo;
@@ -161,21 +146,15 @@ void TestRobustKill::killsAroundTheCloseLeaveTheOldOrTheNewFile()
     tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/TokaloAdvice"), QStringLiteral("False"));
     QVERIFY(saveOnce(tokalo));
     addNeighbour(file);
-    const std::chrono::microseconds replaced = calibrate(tokalo);
-    QVERIFY(replaced.count() > 0);
-    // Twice as long as the close takes to replace the file: about half the kills come too late.
-    const int maxDelayUs = int(replaced.count() * 2);
 
     QRandomGenerator random(seed());
-    int keptOld = 0;
-    int wroteNew = 0;
     for (int run = 1; run <= Runs; ++run) {
+        const KillPoint point = KillPoints[run % std::size(KillPoints)];
         const QByteArray old = robust::bytesOf(file);
         const robust::SavedSettings before = robust::readSaved(file);
         const int presses = random.bounded(1, MaxPresses + 1);
-        const std::chrono::microseconds delay(random.bounded(maxDelayUs + 1));
-        const QString where = QStringLiteral("run %1 of seed %2 (%3 presses, SIGKILL %4 us after SIGTERM): ")
-                                  .arg(run).arg(seed()).arg(presses).arg(delay.count());
+        const QString where = QStringLiteral("run %1 of seed %2 (%3 presses, SIGKILL at point %4): ")
+                                  .arg(run).arg(seed()).arg(presses).arg(int(point));
         const auto at = [&where](const QString &what) { return (where + what).toUtf8(); };
 
         QProcess *app = tokalo.start();
@@ -183,23 +162,20 @@ void TestRobustKill::killsAroundTheCloseLeaveTheOldOrTheNewFile()
         QVERIFY2(!window.isEmpty(), at(QStringLiteral("no main window")).constData());
         Tokalo::activate(window);
         e2e::xdotool(QStringList{QStringLiteral("key")} + QStringList(presses, QStringLiteral("space")));
-        killDuringClose(app, delay);
+        QVERIFY2(killAt(app, point, file), at(QStringLiteral("the close never got there")).constData());
         QVERIFY2(app->waitForFinished(30000), at(QStringLiteral("the process did not end")).constData());
 
-        if (robust::bytesOf(file) == old) {
-            ++keptOld;
-        } else {
+        const bool keptOld = robust::bytesOf(file) == old;
+        if (point == KillPoint::Running)
+            QVERIFY2(keptOld, at(QStringLiteral("the file changed without a close")).constData());
+        // Once the new file is in place it must be whole, even where its text is the old one's.
+        if (!keptOld || point == KillPoint::FileReplaced) {
             const QString problem = newFileProblem(before, robust::readSaved(file), file, presses);
             QVERIFY2(problem.isEmpty(), at(problem).constData());
-            ++wroteNew;
         }
         const QStringList strays = strayFiles(tokalo.configPath());
         QVERIFY2(strays.isEmpty(), at(strays.join(QLatin1Char(' '))).constData());
     }
-    qInfo("seed %u, kills up to %d us after SIGTERM: %d runs kept the old file, %d left a new one", seed(),
-          maxDelayUs, keptOld, wroteNew);
-    QVERIFY(keptOld > 0);
-    QVERIFY(wroteNew > 0);
 
     // After all the kills an ordinary run still saves, whatever lock a killed writer left.
     const robust::SavedSettings last = robust::readSaved(file);

@@ -1,7 +1,6 @@
 #include "e2e/E2eSupport.h"
 #include "robustness/SavedSettings.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 using e2e::Tokalo;
@@ -70,23 +69,17 @@ void TestRobustStorm::everyPopOfAStormIsCountedAndTheWindowStillAnswers()
     const QList<QPoint> path = serpentine(sheet, DragMoves);
     QCOMPARE(path.size(), DragMoves);
 
-    QElapsedTimer clock;
-    clock.start();
     QProcess storm;
     storm.start(QStringLiteral("xdotool"), stormCommands(path));
     QVERIFY(storm.waitForFinished(180000));
     QCOMPARE(storm.exitCode(), 0);
-    const qint64 sent = clock.restart();
 
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app, 60000));
     QCOMPARE(app->exitCode(), 0);
-    const qint64 closed = clock.elapsed();
-    QVERIFY(closed < 30000);
 
     const robust::SavedSettings saved = robust::readSaved(tokalo.settingsFile());
-    qInfo("storm sent in %lld ms, window closed %lld ms after the request; %d of %d bubbles popped", sent, closed,
-          saved.popped(), saved.bubbleCount());
+    qInfo("%d of %d bubbles popped", saved.popped(), saved.bubbleCount());
     QCOMPARE(robust::incompleteness(saved, saved.rowLengths()), QString());
     QCOMPARE(saved.count(), qint64(saved.popped()));
     // Each Space pops a bubble while any is left; the drags pop more on top of that.

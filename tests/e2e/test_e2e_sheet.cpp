@@ -15,6 +15,12 @@ QString count(const Tokalo &tokalo)
     return tokalo.setting(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString();
 }
 
+// The sheet as the screen shows it, well below the menu bar and the toolbar.
+QImage sheetOnScreen(const QString &window)
+{
+    return e2e::screenshot().copy(Tokalo::geometry(window).adjusted(4, 120, -4, -6));
+}
+
 }
 
 class TestSheet : public QObject {
@@ -60,16 +66,15 @@ void TestSheet::newAndWringFromTheKeyboard()
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
     Tokalo::activate(window);
+    const QImage whole = sheetOnScreen(window);
+    QVERIFY(!whole.isNull());
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+w")});
-    // The wring takes the window's input away while it runs; Ctrl+N after it brings a fresh sheet
-    // once the gauge has come and gone.
-    QVERIFY(e2e::waitFor([&] { return Tokalo::findWindow(QStringLiteral("^Tokalo$")) == window; }));
+    // The wring's pops show on the sheet; Ctrl+N then draws a fresh sheet while the gauge comes
+    // and goes.
+    QVERIFY(e2e::waitFor([&] { return sheetOnScreen(window) != whole; }));
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+n")});
-    QVERIFY(!Tokalo::waitForWindow(QStringLiteral("^Tokalo$"), 10000).isEmpty());
-    QVERIFY(e2e::waitFor([&] {
-        const QString id = Tokalo::findWindow(QStringLiteral("^Tokalo$"));
-        return id == window;
-    }));
+    QVERIFY(e2e::waitFor([] { return !Tokalo::findGauge().isEmpty(); }));
+    QVERIFY(e2e::waitFor([] { return Tokalo::findGauge().isEmpty(); }));
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
     QVERIFY(count(tokalo).toInt() > 500);

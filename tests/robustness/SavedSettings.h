@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
 #include <QList>
@@ -7,7 +8,9 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
+#include <chrono>
 #include <sys/stat.h>
+#include <thread>
 
 // Reads a settings file back the way the next start reads it, and says what keeps it from
 // being a complete save: the robustness tests judge every file the program leaves with this.
@@ -50,6 +53,28 @@ inline ino_t inodeOf(const QString &file)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Whether the settings lock names this process: a writer has taken it and signed it, so the
+// process is in the middle of a save.
+inline bool lockSignedBy(const QString &file, qint64 pid)
+{
+    QFile lock(file + QStringLiteral(".lock"));
+    return lock.open(QIODevice::ReadOnly) && lock.readLine().trimmed() == QByteArray::number(pid);
+}
+
+// Polls closely for a state that a writer may hold for a few milliseconds only; false when it has
+// not come within the time.
+template <typename Condition>
+bool pollUntil(Condition condition, int timeoutMs = 30000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return true;
 }
 
 struct SavedSettings {

@@ -4,26 +4,28 @@
 #include "sheet/BubbleGrid.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QLockFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <future>
-#include <thread>
+#include <iterator>
+#include <sys/stat.h>
 
 // The store's one write at exit, killed hundreds of times wherever it happens to be: the file
 // is always one whole save, never a mix of two and never cut short. This test program is also
-// its own victim: started with WriterFlag it saves two states in turn until it is killed.
+// its own victim: started with WriterFlag it saves numbered states one after another until it
+// is killed, each counter with its own rows.
 namespace {
 const char *const WriterFlag = "--save-until-killed";
 const QString App = QStringLiteral("Vantrel");
 const QString Section = QStringLiteral("Tokalo Tokalo");
 constexpr int Kills = 200;
-constexpr int QuickSaveMs = 5000;
+constexpr int WaitMs = 30000;
 // A neighbour's section in the same file makes each write long enough to be cut in the middle.
 constexpr int NeighbourKeys = 2000;
 
@@ -32,16 +34,16 @@ struct Snapshot {
     BubbleGrid grid;
 };
 
-// The two saves the writer alternates, told apart by their counters and their sizes.
-Snapshot snapshot(int which)
+// Save number n: the counter n, and every other row popped, starting from row 1 or row 2 by n.
+Snapshot snapshot(qint64 number)
 {
     Snapshot s;
     s.grid.SizeGrid(1024, 740, 38, 32, 20);
-    for (int row = 1 + which; row <= s.grid.rowCount(); row += 2) {
+    for (int row = 1 + int(number % 2); row <= s.grid.rowCount(); row += 2) {
         for (int column = 1; column <= s.grid.rowLength(row); ++column)
             s.grid.pop(column, row);
     }
-    s.state.TokaloCount = which == 0 ? 7 : 123'456'789;
+    s.state.TokaloCount = number;
     return s;
 }
 
@@ -50,15 +52,17 @@ bool save(const Snapshot &s)
     return SettingsStore(App, Section).Save(s.state, SettingsStore::Placement{0, 0, 15360, 11100}, 0, s.grid);
 }
 
-// The writer's side: starts with the save that is not on disk, so that its first one shows.
-int saveUntilKilled(int argc, char **argv, int first)
+// The writer's side: says when it starts and after each save.
+int saveUntilKilled(int argc, char **argv, qint64 first)
 {
     QCoreApplication app(argc, argv);
-    const Snapshot snapshots[] = {snapshot(0), snapshot(1)};
     std::puts("saving");
     std::fflush(stdout);
-    for (int i = first;; ++i)
-        save(snapshots[i % 2]);
+    for (qint64 number = first;; ++number) {
+        save(snapshot(number));
+        std::puts("saved");
+        std::fflush(stdout);
+    }
 }
 
 void addNeighbour(const QString &file)
@@ -82,54 +86,56 @@ QString neighbourProblem(const QString &file)
     return {};
 }
 
-// Which of the two saves the file holds, whole: 0 or 1, or -1 with the reason in `problem`.
-int wholeSave(const QString &file, const Snapshot (&snapshots)[2], QString &problem)
+// The number of the save the file holds, whole, or -1 with the reason in `problem`.
+qint64 wholeSave(const QString &file, QString &problem)
 {
     const robust::SavedSettings saved = robust::readSaved(file);
+    const Snapshot expected = snapshot(saved.count());
     QList<int> lengths;
-    for (int row = 1; row <= snapshots[0].grid.rowCount(); ++row)
-        lengths.append(snapshots[0].grid.rowLength(row));
+    for (int row = 1; row <= expected.grid.rowCount(); ++row)
+        lengths.append(expected.grid.rowLength(row));
     problem = robust::incompleteness(saved, lengths);
     if (problem.isEmpty())
         problem = neighbourProblem(file);
     if (!problem.isEmpty())
         return -1;
-    for (int which : {0, 1}) {
-        const Snapshot &s = snapshots[which];
-        bool sameRows = true;
-        for (int row = 1; row <= s.grid.rowCount(); ++row)
-            sameRows = sameRows && saved.rows.at(row - 1) == s.grid.row(row);
-        if (saved.count() == s.state.TokaloCount && sameRows)
-            return which;
+    for (int row = 1; row <= expected.grid.rowCount(); ++row) {
+        if (saved.rows.at(row - 1) != expected.grid.row(row)) {
+            problem = QStringLiteral("row %1 is not the one saved with the counter %2").arg(row).arg(saved.count());
+            return -1;
+        }
     }
-    problem = QStringLiteral("the rows of one save with the counter %1").arg(saved.count());
-    return -1;
+    return saved.count();
+}
+
+// Where a kill lands, each told by what the writer shows of itself rather than by a delay:
+// as it starts, while it holds the settings lock, and once its first save has returned.
+enum class KillPoint { Start, LockHeld, FirstSaveDone };
+constexpr KillPoint KillPoints[] = {KillPoint::Start, KillPoint::LockHeld, KillPoint::FirstSaveDone};
+
+bool reached(QProcess &writer, KillPoint point, const QString &file)
+{
+    switch (point) {
+    case KillPoint::Start:
+        return true;
+    case KillPoint::LockHeld:
+        return robust::pollUntil([&] { return robust::lockSignedBy(file, writer.processId()); });
+    case KillPoint::FirstSaveDone:
+        while (!writer.canReadLine()) {
+            if (!writer.waitForReadyRead(WaitMs))
+                return false;
+        }
+        return writer.readLine().trimmed() == "saved";
+    }
+    return false;
 }
 }
 
-// Starts a writer whose first save is the one not on disk, and waits until it is at work.
-bool startWriter(QProcess &writer, int onDisk)
+// Starts a writer whose saves are numbered from `first`, and waits until it is at work.
+bool startWriter(QProcess &writer, qint64 first)
 {
-    writer.start(QCoreApplication::applicationFilePath(), {QLatin1String(WriterFlag), QString::number(1 - onDisk)});
-    return writer.waitForReadyRead(30000);
-}
-
-// How long a writer takes here from its start to its first whole save (sanitizers slow it
-// many times over), so that the kills can be spread over its writes on any build.
-std::chrono::microseconds timeToFirstSave(const QString &file, int onDisk)
-{
-    const ino_t old = robust::inodeOf(file);
-    QProcess writer;
-    if (!startWriter(writer, onDisk))
-        return {};
-    QElapsedTimer clock;
-    clock.start();
-    while (robust::inodeOf(file) == old && !clock.hasExpired(10000))
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-    const std::chrono::microseconds taken(clock.nsecsElapsed() / 1000);
-    writer.kill();
-    writer.waitForFinished(30000);
-    return taken;
+    writer.start(QCoreApplication::applicationFilePath(), {QLatin1String(WriterFlag), QString::number(first)});
+    return writer.waitForReadyRead(WaitMs) && writer.readLine().trimmed() == "saving";
 }
 
 class TestSettingsKill : public QObject {
@@ -145,42 +151,39 @@ void TestSettingsKill::killedWritesLeaveOneWholeSave()
 {
     TempConfig config;
     const QString file = SettingsStore::filePath(App);
-    const Snapshot snapshots[] = {snapshot(0), snapshot(1)};
-    QVERIFY(save(snapshots[0]));
+    QVERIFY(save(snapshot(1)));
     addNeighbour(file);
-
-    const std::chrono::microseconds firstSave = timeToFirstSave(file, 0);
-    QVERIFY(firstSave.count() > 0);
-    // Up to twice the time of a first save: kills land before, inside and after the writes.
-    const int maxDelayUs = int(firstSave.count() * 2);
     QString problem;
-    int previous = wholeSave(file, snapshots, problem);
-    QVERIFY2(previous >= 0, qPrintable(problem));
+    qint64 previous = wholeSave(file, problem);
+    QVERIFY2(previous == 1, qPrintable(problem));
 
-    QRandomGenerator random(20240612u);
-    int changes = 0;
+    int newer = 0;
     for (int kill = 1; kill <= Kills; ++kill) {
-        const int delayUs = random.bounded(maxDelayUs + 1);
-        const QByteArray where = QStringLiteral("kill %1, %2 us into the writes: ").arg(kill).arg(delayUs).toUtf8();
+        const KillPoint point = KillPoints[kill % std::size(KillPoints)];
+        const qint64 first = previous + 1;
+        const QByteArray where = QStringLiteral("kill %1 at point %2: ").arg(kill).arg(int(point)).toUtf8();
         QProcess writer;
-        QVERIFY2(startWriter(writer, previous), where.constData());
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+        QVERIFY2(startWriter(writer, first), where.constData());
+        QVERIFY2(reached(writer, point, file), where.constData());
         writer.kill();
-        QVERIFY2(writer.waitForFinished(30000), where.constData());
+        QVERIFY2(writer.waitForFinished(WaitMs), where.constData());
 
-        const int which = wholeSave(file, snapshots, problem);
+        const qint64 which = wholeSave(file, problem);
         QVERIFY2(which >= 0, (where + problem.toUtf8()).constData());
-        changes += which != previous ? 1 : 0;
+        // The writer only ever writes newer saves, and once one has returned it is on disk.
+        QVERIFY2(which == previous || which >= first, (where + QByteArray::number(which)).constData());
+        if (point == KillPoint::FirstSaveDone)
+            QVERIFY2(which >= first, (where + QByteArray::number(which)).constData());
+        newer += which != previous ? 1 : 0;
         previous = which;
     }
-    qInfo("kills up to %d us into the writes: %d of %d left the other save than the one before", maxDelayUs,
-          changes, Kills);
-    QVERIFY(changes > 0);
+    qInfo("%d of %d kills left a newer save than the one before", newer, Kills);
 }
 
 // A writer killed between creating its lock file and writing its name into it leaves an empty
 // lock, and one killed while removing such a lock leaves an empty removal marker beside it; the
-// next save must not wait for either to grow old.
+// next save must not wait for either to grow old. The test keeps them young while the save runs,
+// so a save that waited for their age would never end.
 void TestSettingsKill::aLockLeftUnsignedDoesNotStallTheSave_data()
 {
     QTest::addColumn<QStringList>("leftovers");
@@ -197,17 +200,22 @@ void TestSettingsKill::aLockLeftUnsignedDoesNotStallTheSave()
     QFETCH(QStringList, leftovers);
     TempConfig config;
     const QString file = SettingsStore::filePath(App);
-    QVERIFY(save(snapshot(0)));
+    QVERIFY(save(snapshot(1)));
     for (const QString &suffix : leftovers) {
         QFile leftover(file + suffix);
         QVERIFY(leftover.open(QIODevice::WriteOnly));
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(save(snapshot(1)));
-    QVERIFY2(clock.elapsed() < QuickSaveMs, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(robust::readSaved(file).count(), snapshot(1).state.TokaloCount);
+    auto saving = std::async(std::launch::async, [] { return save(snapshot(2)); });
+    const QDeadlineTimer deadline(WaitMs);
+    while (saving.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
+        QVERIFY2(!deadline.hasExpired(), "the save is still waiting for the leftovers");
+        // Touching never creates: a leftover already cleared stays cleared.
+        for (const QString &suffix : leftovers)
+            ::utimensat(AT_FDCWD, QFile::encodeName(file + suffix).constData(), nullptr, 0);
+    }
+    QVERIFY(saving.get());
+    QCOMPARE(robust::readSaved(file).count(), 2);
     for (const QString &suffix : leftovers)
         QVERIFY2(!QFile::exists(file + suffix), qPrintable(suffix));
 }
@@ -217,22 +225,22 @@ void TestSettingsKill::aLiveWritersLockIsWaitedFor()
 {
     TempConfig config;
     const QString file = SettingsStore::filePath(App);
-    QVERIFY(save(snapshot(0)));
+    QVERIFY(save(snapshot(1)));
     QLockFile live(file + QStringLiteral(".lock"));
     QVERIFY(live.lock());
 
-    auto saving = std::async(std::launch::async, [] { return save(snapshot(1)); });
+    auto saving = std::async(std::launch::async, [] { return save(snapshot(2)); });
     // QSettings serialises its users in one process: nothing may read the file meanwhile.
     QCOMPARE(saving.wait_for(std::chrono::seconds(1)), std::future_status::timeout);
     live.unlock();
     QVERIFY(saving.get());
-    QCOMPARE(robust::readSaved(file).count(), snapshot(1).state.TokaloCount);
+    QCOMPARE(robust::readSaved(file).count(), 2);
 }
 
 int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], WriterFlag) == 0)
-        return saveUntilKilled(argc, argv, std::atoi(argv[2]));
+        return saveUntilKilled(argc, argv, std::atoll(argv[2]));
     QCoreApplication app(argc, argv);
     TestSettingsKill test;
     QTEST_SET_MAIN_SOURCE_PATH

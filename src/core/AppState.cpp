@@ -1,0 +1,8 @@
+#include "core/AppState.h"
+
+#include "core/SettingsTable.h"
+
+AppState::AppState()
+{
+    SettingsTable::setDefaults(*this, 0, 0);
+}

@@ -1,0 +1,96 @@
+#include "core/SettingsTable.h"
+
+#include "core/SettingsCodec.h"
+#include "core/basTokalo.h"
+
+#include <algorithm>
+#include <array>
+#include <type_traits>
+
+namespace {
+using Setting = SettingsTable::Setting;
+using Default = SettingsTable::Default;
+using Range = SettingsTable::Range;
+
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+const std::array<Setting, 15> Settings{{
+    {.key = "WindowState", .field = &AppState::WindowState},
+    {.key = "Top", .field = &AppState::Top, .placement = true},
+    {.key = "Left", .field = &AppState::Left, .placement = true},
+    {.key = "Height", .field = &AppState::Height, .from = Default::ScreenHeight, .placement = true},
+    {.key = "Width", .field = &AppState::Width, .from = Default::ScreenWidth, .placement = true},
+    {.key = "Sound", .field = &AppState::Sound, .fallback = true},
+    {.key = "AllwaysTop", .field = &AppState::AllwaysTop, .fallback = false},
+    {.key = "MaxOnStart", .field = &AppState::MaxOnStart, .fallback = false},
+    // White, blue, pink.
+    {.key = "Color", .field = &AppState::Color, .fallback = 0, .range = Range{0, 2}},
+    // Normal, large, super large, ultra super large.
+    {.key = "Size", .field = &AppState::Size, .fallback = 0, .range = Range{0, 3}},
+    // Index finger, thumb, the default pointer.
+    {.key = "Finger", .field = &AppState::Finger, .fallback = 2, .range = Range{0, 2}},
+    {.key = "TipHelp", .field = &AppState::TipHelp, .fallback = true},
+    // False is Japanese.
+    {.key = "Language", .field = &AppState::Language, .fallback = false},
+    {.key = "TokaloAdvice", .field = &AppState::TokaloAdvice, .fallback = true},
+    {.key = "TokaloCount", .field = &AppState::TokaloCount, .fallback = 0, .range = Range{0, basTokalo::MaxTokaloCount}},
+}};
+}
+
+void Setting::setDefault(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const
+{
+    const qint64 value = from == Default::ScreenWidth ? screenWidthTwips
+        : from == Default::ScreenHeight               ? screenHeightTwips
+                                                      : fallback;
+    std::visit([&state, value](auto member) { state.*member = std::remove_reference_t<decltype(state.*member)>(value); },
+               field);
+}
+
+void Setting::read(AppState &state, const QString &text) const
+{
+    std::visit(Overloaded{
+                   [&](qint32 AppState::*member) {
+                       if (const auto value = SettingsCodec::toInt32(text))
+                           state.*member = *value;
+                   },
+                   [&](bool AppState::*member) {
+                       if (const auto value = SettingsCodec::toBool(text))
+                           state.*member = *value;
+                   },
+                   [&](qint64 AppState::*member) { state.*member = SettingsCodec::toCount(text, range->last); },
+               },
+               field);
+}
+
+QString Setting::text(const AppState &state) const
+{
+    return std::visit(Overloaded{
+                          [&state](bool AppState::*member) { return SettingsCodec::fromBool(state.*member); },
+                          [&state](auto member) { return SettingsCodec::fromInt(state.*member); },
+                      },
+                      field);
+}
+
+qint64 Setting::usable(qint64 stored) const
+{
+    return !range || (stored >= range->first && stored <= range->last) ? stored : fallback;
+}
+
+std::span<const Setting> SettingsTable::all()
+{
+    return Settings;
+}
+
+const Setting &SettingsTable::of(Field field)
+{
+    return *std::find_if(Settings.cbegin(), Settings.cend(), [&field](const Setting &s) { return s.field == field; });
+}
+
+void SettingsTable::setDefaults(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips)
+{
+    for (const Setting &setting : Settings)
+        setting.setDefault(state, screenWidthTwips, screenHeightTwips);
+}

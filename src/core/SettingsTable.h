@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/AppState.h"
+
+#include <QString>
+#include <optional>
+#include <span>
+#include <variant>
+
+// Every key of the options section, declared once: the field it fills, its default, its text
+// form and the values the program uses. Loading, saving, the bad-input rules and the properties
+// dialog's option ranges all read this table.
+class SettingsTable {
+public:
+    // The field's type picks the text form: a decimal integer, "True"/"False", or the lifetime
+    // count (decimal digits, clamped to its range).
+    using Field = std::variant<qint32 AppState::*, bool AppState::*, qint64 AppState::*>;
+    // The window's size defaults to the screen's, known only at start.
+    enum class Default { Value, ScreenWidth, ScreenHeight };
+
+    struct Range {
+        qint64 first;
+        qint64 last;
+    };
+
+    struct Setting {
+        const char *key;
+        Field field;
+        // The default: used for a missing key, and for a value outside the range.
+        qint64 fallback = 0;
+        Default from = Default::Value;
+        // The values the program uses. An option outside it is kept as read and shown by the
+        // dialog as the default; the counter is clamped to it.
+        std::optional<Range> range = std::nullopt;
+        // Written only when the window's placement could be read.
+        bool placement = false;
+
+        QString Key() const { return QString::fromLatin1(key); }
+        void setDefault(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const;
+        // A text that does not convert leaves the field as it is.
+        void read(AppState &state, const QString &text) const;
+        QString text(const AppState &state) const;
+        // A stored value outside the range is used as the default.
+        qint64 usable(qint64 stored) const;
+    };
+
+    // In the order the options are read.
+    static std::span<const Setting> all();
+    static const Setting &of(Field field);
+    static void setDefaults(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips);
+};
