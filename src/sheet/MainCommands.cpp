@@ -37,7 +37,9 @@ const std::array<MainCommands::Command, 7> &commands()
 const MainCommands::Command &MainCommands::command(CommandId id)
 {
     const auto &table = commands();
-    return *std::find_if(table.begin(), table.end(), [id](const Command &c) { return c.id == id; });
+    const auto found = std::find_if(table.begin(), table.end(), [id](const Command &c) { return c.id == id; });
+    Q_ASSERT_X(found != table.end(), "MainCommands::command", "a separator runs nothing");
+    return *found;
 }
 
 std::span<const MainCommands::Menu> MainCommands::menuBar()

@@ -27,11 +27,13 @@ public:
         QKeySequence shortcut;
         Handler run;
     };
+    // A menu of the menu bar: its title's caption and its items in order.
     struct Menu {
         int caption;
         std::span<const CommandId> items;
     };
 
+    // Any command but a separator.
     static const Command &command(CommandId id);
     static std::span<const Menu> menuBar();
     static std::span<const CommandId> popupMenu();
