@@ -13,7 +13,9 @@
 #include "platform/cWindow.h"
 #include "resources/ResourceCatalogue.h"
 #include "sheet/BubbleSprites.h"
+#include "sheet/EventAdapter.h"
 #include "sheet/LoadingGauge.h"
+#include "sheet/MainCommands.h"
 #include "sheet/TokaloAccessibility.h"
 #include "dialogs/AboutTexts.h"
 #include "dialogs/frmAbout.h"
@@ -68,17 +70,19 @@ frmTokalo::frmTokalo(QWidget *parent) : QMainWindow(parent)
     picToolBar->setGeometry(0, 0, m_sheet->width(), ToolBarButtonPixels + 8);
 
     const auto pressOnSheet = [this](QMouseEvent *e) {
-        SheetMouseDown(e->button(), qFloor(e->position().x()), qFloor(e->position().y()));
+        const EventAdapter press(*e);
+        SheetMouseDown(press.button(), press.pixels().x(), press.pixels().y());
     };
     connect(m_sheet, &PictureBox::mousePressed, this, pressOnSheet);
     // A quick second click is a press like any other: no pop may be lost to a double click.
     connect(m_sheet, &PictureBox::mouseDoubleClicked, this, pressOnSheet);
     connect(m_sheet, &PictureBox::mouseMoved, this, [this](QMouseEvent *e) {
-        SheetMouseMove(e->buttons(), qFloor(e->position().x()), qFloor(e->position().y()));
+        const EventAdapter move(*e);
+        SheetMouseMove(move.buttons(), move.pixels().x(), move.pixels().y());
     });
     connect(m_sheet, &PictureBox::keyPressed, this, [this](QKeyEvent *e) {
-        if (!e->text().isEmpty())
-            SheetKeyPress(e->text().at(0).unicode());
+        if (const std::optional<int> code = EventAdapter::characterCode(*e))
+            SheetKeyPress(*code);
     });
     connect(m_sheet, &PictureBox::resized, this, [this] {
         picToolBar->resize(m_sheet->width(), picToolBar->height());
@@ -95,25 +99,22 @@ frmTokalo::~frmTokalo() = default;
 
 void frmTokalo::connectToolBarEvents()
 {
-    const auto twips = [](QMouseEvent *e) {
-        return QPointF(e->position().x() * cWindow::TwipsPerPixelX(), e->position().y() * cWindow::TwipsPerPixelY());
-    };
-    connect(picToolBar, &PictureBox::mousePressed, this, [this, twips](QMouseEvent *e) {
-        const QPointF p = twips(e);
-        m_toolBar->MouseDown(int(e->button()), 0, p.x(), p.y());
+    connect(picToolBar, &PictureBox::mousePressed, this, [this](QMouseEvent *e) {
+        const EventAdapter press(*e);
+        m_toolBar->MouseDown(press.buttonMask(), 0, press.twips().x(), press.twips().y());
     });
-    connect(picToolBar, &PictureBox::mouseMoved, this, [this, twips](QMouseEvent *e) {
-        const QPointF p = twips(e);
-        m_toolBar->MouseMove(int(e->buttons() & 7), 0, p.x(), p.y());
+    connect(picToolBar, &PictureBox::mouseMoved, this, [this](QMouseEvent *e) {
+        const EventAdapter move(*e);
+        m_toolBar->MouseMove(move.heldMask(), 0, move.twips().x(), move.twips().y());
     });
-    connect(picToolBar, &PictureBox::mouseReleased, this, [this, twips](QMouseEvent *e) {
-        const QPointF p = twips(e);
-        m_toolBar->MouseUp(int(e->button()), 0, p.x(), p.y());
+    connect(picToolBar, &PictureBox::mouseReleased, this, [this](QMouseEvent *e) {
+        const EventAdapter release(*e);
+        m_toolBar->MouseUp(release.buttonMask(), 0, release.twips().x(), release.twips().y());
         runToolBarCommand(m_toolBar->SelectedIndex());
     });
     connect(picToolBar, &PictureBox::resized, this, [this] { m_toolBar->Resize(); });
     connect(picToolBar, &PictureBox::mouseDoubleClicked, this, [this](QMouseEvent *e) {
-        if (e->button() == Qt::LeftButton)
+        if (EventAdapter(*e).button() == Qt::LeftButton)
             ToolBarSurprise();
     });
 }
@@ -126,71 +127,58 @@ void frmTokalo::createToolBar()
     m_toolBar->SetButtonHeight(cWindow::toTwipsY(ToolBarButtonPixels));
     m_toolBar->SetTipHelpTimer(tmrToolTip);
     m_toolBar->SetShowTips(appState().TipHelp);
-    const struct {
-        const char *caption;
-        int style;
-        int image;
-    } items[] = {{"", 3, 0}, {"終了", 1, 0}, {"", 3, 0}, {"新規", 1, 1}, {"絞る", 1, 2},
-                 {"", 3, 0}, {"プロパティ", 1, 3}, {"", 3, 0}, {"バージョン情報", 1, 4}};
-    for (const auto &item : items)
-        m_toolBar->Add(QString::fromUtf8(item.caption), item.style, item.image);
+    for (const CommandId id : MainCommands::toolBar()) {
+        if (id == CommandId::Separator) {
+            m_toolBar->Add(QString(), ToolBarItem::SeparatorStyle, 0);
+            continue;
+        }
+        const MainCommands::Command &command = MainCommands::command(id);
+        m_toolBar->Add(MainCommands::caption(false, command.tip), ToolBarItem::ButtonStyle, command.image);
+    }
 }
 
 void frmTokalo::runToolBarCommand(int index)
 {
-    switch (index) {
-    case 1:
-        close();
-        break;
-    case 3:
-        NewSheet();
-        break;
-    case 4:
-        WringSheet();
-        break;
-    case 6:
-        Properties();
-        break;
-    case 8:
-        About();
-        break;
-    default:
-        break;
-    }
+    if (const MainCommands::Command *command = MainCommands::toolBarCommand(index))
+        command->run(*this);
 }
 
 void frmTokalo::createMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    mnuFileNew = mnuFile->addAction(QStringLiteral("新規(&N)"), this, &frmTokalo::NewSheet);
-    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFileWrung = mnuFile->addAction(QStringLiteral("絞る(&W)"), this, &frmTokalo::WringSheet);
-    mnuFileWrung->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    mnuFile->addSeparator();
-    mnuFileExit = mnuFile->addAction(QStringLiteral("終了(&X)"), this, &QWidget::close);
-
-    mnuOption = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
-    mnuOptionPropaty = mnuOption->addAction(QStringLiteral("プロパティ(&P)..."), this, &frmTokalo::Properties);
-
-    mnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
-    mnuHelpTopic = mnuHelp->addAction(QStringLiteral("トピックの検索(&H)..."), this,
-                                      [] { HelpViewer::instance().showContents(); });
-    mnuHelpTopic->setEnabled(false);
-    mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)..."), this, &frmTokalo::About);
-
-    // No tooltip may stay over an open menu.
-    for (QMenu *title : {mnuFile, mnuOption, mnuHelp})
+    for (const MainCommands::Menu &menu : MainCommands::menuBar()) {
+        QMenu *title = menuBar()->addMenu(MainCommands::caption(false, menu.caption));
+        m_captions.append({title->menuAction(), menu.caption});
+        // Shortcuts belong to the menu bar; the pop-up menu shows none.
+        for (const CommandId id : menu.items)
+            if (QAction *action = addCommand(title, id))
+                action->setShortcut(MainCommands::command(id).shortcut);
+        // No tooltip may stay over an open menu.
         connect(title, &QMenu::aboutToShow, this, [this] { m_toolBar->DestroyToolTip(); });
-
+    }
     mnuPopup = new QMenu(QStringLiteral("mnuPopUp"), this);
-    mnuPopupSmash = mnuPopup->addAction(QStringLiteral("潰す(&S)"), this, &frmTokalo::Smash);
-    mnuPopup->setDefaultAction(mnuPopupSmash);
-    mnuPopup->addSeparator();
-    mnuPopUpNew = mnuPopup->addAction(QStringLiteral("新規(&N)"), this, &frmTokalo::NewSheet);
-    mnuPopUpWring = mnuPopup->addAction(QStringLiteral("絞る(&W)"), this, &frmTokalo::WringSheet);
-    mnuPopup->addSeparator();
-    mnuPopUpPropaty = mnuPopup->addAction(QStringLiteral("プロパティ(&P)..."), this, &frmTokalo::Properties);
+    for (const CommandId id : MainCommands::popupMenu()) {
+        QAction *action = addCommand(mnuPopup, id);
+        if (id == MainCommands::PopupDefault)
+            mnuPopup->setDefaultAction(action);
+    }
+}
+
+QAction *frmTokalo::addCommand(QMenu *menu, CommandId id)
+{
+    if (id == CommandId::Separator) {
+        menu->addSeparator();
+        return nullptr;
+    }
+    const MainCommands::Command &command = MainCommands::command(id);
+    QAction *action = menu->addAction(MainCommands::caption(false, command.caption), this,
+                                      [this, run = command.run] { run(*this); });
+    m_captions.append({action, command.caption});
+    // The help topics wait for the help file, which the load sequence looks for.
+    if (id == CommandId::HelpTopics) {
+        mnuHelpTopic = action;
+        action->setEnabled(false);
+    }
+    return action;
 }
 
 bool frmTokalo::Load()
@@ -286,26 +274,13 @@ std::optional<SettingsStore::Placement> frmTokalo::restoredPlacement() const
 
 void frmTokalo::ApplyLanguage(bool language)
 {
-    const int base = language ? 600 : 700;
     setWindowTitle(language ? basTokalo::SettingsSection : QStringLiteral("Tokalo"));
-    auto caption = [base](int offset) { return ResourceCatalogue::LoadResString(base + offset); };
-    mnuFile->setTitle(caption(0));
-    mnuFileNew->setText(caption(1));
-    mnuFileWrung->setText(caption(2));
-    mnuFileExit->setText(caption(3));
-    mnuOption->setTitle(caption(4));
-    mnuOptionPropaty->setText(caption(5));
-    mnuHelp->setTitle(caption(6));
-    mnuHelpTopic->setText(caption(7));
-    mnuHelpAbout->setText(caption(8));
-    mnuPopupSmash->setText(caption(9));
-    mnuPopUpNew->setText(caption(1));
-    mnuPopUpWring->setText(caption(2));
-    mnuPopUpPropaty->setText(caption(5));
+    for (const auto &[action, offset] : std::as_const(m_captions))
+        action->setText(MainCommands::caption(language, offset));
     QtLanguage::apply(language);
-    const int tips[][2] = {{1, 10}, {3, 11}, {4, 12}, {6, 13}, {8, 14}};
-    for (const auto &[index, offset] : tips)
-        m_toolBar->SetToolTipText(index, caption(offset));
+    for (int index = 0; index < m_toolBar->ItemCount(); ++index)
+        if (const MainCommands::Command *command = MainCommands::toolBarCommand(index))
+            m_toolBar->SetToolTipText(index, MainCommands::caption(language, command->tip));
 }
 
 void frmTokalo::Properties()

@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class cToolBar;
+enum class CommandId;
 
 // The main window: the sheet of bubbles under its toolbar, its menus and commands,
 // and the two ends of the program's life (the load and the close sequence).
@@ -74,6 +75,8 @@ protected:
 
 private:
     void createMenus();
+    // The command's item, or null for a separator.
+    QAction *addCommand(QMenu *menu, CommandId id);
     void createToolBar();
     void connectToolBarEvents();
     void unloadTitleScreen();
@@ -106,18 +109,8 @@ private:
     bool m_drawingSheet = false;
     bool m_closing = false;
 
-    QMenu *mnuFile = nullptr;
-    QAction *mnuFileNew = nullptr;
-    QAction *mnuFileWrung = nullptr;
-    QAction *mnuFileExit = nullptr;
-    QMenu *mnuOption = nullptr;
-    QAction *mnuOptionPropaty = nullptr;
-    QMenu *mnuHelp = nullptr;
+    // Every captioned menu item and title with its caption's offset, for ApplyLanguage.
+    QList<std::pair<QAction *, int>> m_captions;
     QAction *mnuHelpTopic = nullptr;
-    QAction *mnuHelpAbout = nullptr;
     QMenu *mnuPopup = nullptr;
-    QAction *mnuPopupSmash = nullptr;
-    QAction *mnuPopUpNew = nullptr;
-    QAction *mnuPopUpWring = nullptr;
-    QAction *mnuPopUpPropaty = nullptr;
 };

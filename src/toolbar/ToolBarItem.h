@@ -5,6 +5,7 @@
 
 // One toolbar item; its rectangle is in twips of the picture box.
 struct ToolBarItem {
+    static constexpr qint16 ButtonStyle = 1;
     static constexpr qint16 SeparatorStyle = 3;
 
     qint16 Style = 0;

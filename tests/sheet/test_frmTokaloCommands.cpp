@@ -51,6 +51,9 @@ private slots:
     void cleanup();
     void applyLanguageSwitchesEveryCaptionBothWays();
     void menusAsCreated();
+    void toolBarClickRunsItsCommand_data();
+    void toolBarClickRunsItsCommand();
+    void onlyLeftDoubleClicksOfTheBarCountTowardsTheSurprise();
     void pointerOnlyChangeKeepsTheSheet();
     void sizeChangeStartsAFreshSheet();
     void cancelStillAppliesTipsAndKeepOnTop();
@@ -107,7 +110,64 @@ void TestFrmTokaloCommands::menusAsCreated()
     QCOMPARE(file->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(file->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
     QCOMPARE(m_window->popupMenu()->defaultAction()->text(), QStringLiteral("潰す(&S)"));
+    for (QAction *item : m_window->popupMenu()->actions())
+        QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));
     QCOMPARE(m_window->HelpContextID(), 500);
+}
+
+void TestFrmTokaloCommands::toolBarClickRunsItsCommand_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("separator 0") << 0 << "nothing";
+    QTest::newRow("separator 2") << 2 << "nothing";
+    QTest::newRow("new") << 3 << "fresh sheet";
+    QTest::newRow("wring") << 4 << "pops";
+    QTest::newRow("separator 5") << 5 << "nothing";
+    QTest::newRow("properties") << 6 << "frmConfig";
+    QTest::newRow("separator 7") << 7 << "nothing";
+    QTest::newRow("about") << 8 << "frmAbout";
+    QTest::newRow("right of the last item") << 9 << "nothing";
+}
+
+// A click on the bar as the user makes it, from the pixel event to the command it runs.
+// Exit ends the event loops of the whole test program; the end-to-end tests click it.
+void TestFrmTokaloCommands::toolBarClickRunsItsCommand()
+{
+    QFETCH(int, index);
+    QFETCH(QString, effect);
+    m_window->SheetKeyPress(32);
+    const qint64 before = appState().TokaloCount;
+    const ToolBarModel &bar = m_window->toolBar().model();
+    const QPoint point = index < bar.ItemCount() ? bar.pixelRect(index).center()
+                                                 : bar.pixelRect(bar.ItemCount() - 1).center() + QPoint(60, 0);
+    QString dialog;
+    if (effect.startsWith(QLatin1String("frm")))
+        onNextModal([&dialog](QWidget *box) {
+            dialog = QString::fromLatin1(box->metaObject()->className());
+            qobject_cast<QDialog *>(box)->reject();
+        });
+    QTest::mouseClick(m_window->toolBarBox(), Qt::LeftButton, Qt::NoModifier, point);
+    QString observed = QStringLiteral("nothing");
+    if (m_window->isClosing())
+        observed = QStringLiteral("closed");
+    else if (!dialog.isEmpty())
+        observed = dialog;
+    else if (appState().TokaloCount > before)
+        observed = QStringLiteral("pops");
+    else if (!BubbleRows().row(1).contains(QLatin1Char('1')))
+        observed = QStringLiteral("fresh sheet");
+    QCOMPARE(observed, effect);
+}
+
+void TestFrmTokaloCommands::onlyLeftDoubleClicksOfTheBarCountTowardsTheSurprise()
+{
+    const QPoint separator = m_window->toolBar().model().pixelRect(0).center();
+    QTest::mouseDClick(m_window->toolBarBox(), Qt::RightButton, Qt::NoModifier, separator);
+    QCOMPARE(basTokalo::EggClicks, qint16(0));
+    QTest::mouseDClick(m_window->toolBarBox(), Qt::LeftButton, Qt::NoModifier, separator);
+    QTest::mouseDClick(m_window->toolBarBox(), Qt::LeftButton, Qt::NoModifier, separator);
+    QCOMPARE(basTokalo::EggClicks, qint16(2));
 }
 
 void TestFrmTokaloCommands::pointerOnlyChangeKeepsTheSheet()
