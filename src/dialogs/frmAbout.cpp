@@ -53,7 +53,8 @@ frmAbout::frmAbout(QWidget *mainWindow, Desktop desktop)
       m_mainWindow(mainWindow),
       m_desktop(std::move(desktop))
 {
-    setModal(true);
+    // Modal to the main window only, so that the help window opened from it can be used.
+    setWindowModality(Qt::WindowModal);
     createControls();
     applyDialogFont();
     setTexts();

@@ -80,7 +80,8 @@ frmAdvice::frmAdvice(QWidget *mainWindow, const QString &argumentText)
       m_mainWindow(mainWindow),
       m_picker(argumentText, adviceCount())
 {
-    setModal(true);
+    // Modal to the main window only, so that the help window opened from it can be used.
+    setWindowModality(Qt::WindowModal);
     createControls();
     applyDialogFont();
     layOutControls();

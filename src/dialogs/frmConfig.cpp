@@ -118,7 +118,8 @@ frmConfig::frmConfig(QWidget *mainWindow)
     setObjectName(QStringLiteral("frmConfig"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
+    // Modal to the main window only, so that the help window opened from it can be used.
+    setWindowModality(Qt::WindowModal);
     resize(cWindow::toPixelsX(5055), cWindow::toPixelsY(4980));
     createControls();
     connectEvents();

@@ -343,6 +343,7 @@ void frmTokalo::ToolBarSurprise()
         + QStringLiteral(" for Linux");
     QMessageBox box(QMessageBox::Information, title, lines.join(QLatin1Char('\n')), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("toolBarSurprise"));
+    box.setWindowModality(Qt::WindowModal);
     box.exec();
     if (!m_closing)
         cWindow::SetFormTopMost(this, appState().AllwaysTop);

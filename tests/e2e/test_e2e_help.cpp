@@ -1,0 +1,44 @@
+#include "e2e/E2eSupport.h"
+
+#include <QTest>
+
+using e2e::Tokalo;
+
+namespace {
+QString activeWindow()
+{
+    return e2e::run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+}
+}
+
+// The help opens in front, usable, also from a dialog that holds the main window.
+class TestHelp : public QObject {
+    Q_OBJECT
+private slots:
+    void f1InTheAdviceOpensTheHelpInFront();
+};
+
+void TestHelp::f1InTheAdviceOpensTheHelpInFront()
+{
+    Tokalo tokalo;
+    QProcess *app = tokalo.start();
+    const QString advice = Tokalo::waitForWindow(QStringLiteral("アドバイス"));
+    QVERIFY(!advice.isEmpty());
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::activate(advice);
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("F1")});
+    const QString help = Tokalo::waitForWindow(QStringLiteral("^Tokalo Help$"), 20000);
+    QVERIFY(!help.isEmpty());
+    QVERIFY(e2e::waitFor([&] { return activeWindow() == help; }, 10000));
+
+    Tokalo::closeThroughWindowManager(help);
+    QVERIFY(e2e::waitFor([] { return Tokalo::findWindow(QStringLiteral("^Tokalo Help$")).isEmpty(); }));
+    QVERIFY(!Tokalo::findWindow(QStringLiteral("アドバイス")).isEmpty());
+    QVERIFY(Tokalo::dismissAdvice());
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+}
+
+QTEST_GUILESS_MAIN(TestHelp)
+#include "test_e2e_help.moc"
