@@ -2,7 +2,7 @@
 
 #include "core/SettingsCodec.h"
 #include "core/basTokalo.h"
-#include "sheet/BubbleGrid.h"
+#include "core/BubbleGrid.h"
 
 #include <QDir>
 #include <QFileInfo>

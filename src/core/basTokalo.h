@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/AppState.h"
-#include "sheet/BubbleGrid.h"
+#include "core/BubbleGrid.h"
 
 #include <QString>
 

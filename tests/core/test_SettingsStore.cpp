@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "core/SettingsStore.h"
-#include "sheet/BubbleGrid.h"
+#include "core/BubbleGrid.h"
 
 #include <QFile>
 #include <QSettings>
