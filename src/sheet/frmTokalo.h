@@ -9,13 +9,16 @@
 #include <QRegion>
 #include <array>
 #include <memory>
+#include <optional>
 
+class BubbleSheet;
 class PictureBox;
 class LoadingGauge;
 class QAction;
 class QMenu;
 class QTimer;
 class cToolBar;
+struct PopOutcome;
 
 // The main window: the sheet of bubbles under its toolbar, its menus and commands,
 // and the two ends of the program's life (the load and the close sequence).
@@ -63,6 +66,7 @@ public:
     int HelpContextID() const { return property("HelpContextID").toInt(); }
     void SetHelpContextID(int id) { setProperty("HelpContextID", id); }
 
+    const BubbleSheet &bubbleSheet() const { return m_rules; }
     PictureBox *sheet() const { return m_sheet; }
     PictureBox *toolBarBox() const { return picToolBar; }
     const QImage &bubbleImage(int state) const { return picTokalo.at(state); }
@@ -84,11 +88,14 @@ private:
     QRect placementPixels() const;
     std::optional<SettingsStore::Placement> restoredPlacement() const;
     void StepGauge(int percent);
+    void carryOut(const PopOutcome &outcome);
+    void play(std::optional<int> sound);
     void Refresh();
     QRegion drawPendingCells();
     QRect cellRect(int column, int row) const;
     void drawRow(QPainter &painter, int row);
 
+    BubbleSheet &m_rules;
     PictureBox *m_sheet = nullptr;
     PictureBox *picToolBar = nullptr;
     std::array<QImage, 2> picTokalo;
