@@ -39,6 +39,7 @@ private slots:
     void cleanup();
     void drawSheetPaintsEveryBubbleWithTheGauge();
     void popDrawsOneCellAndCounts();
+    void popBubbleShowsAtTheNextRefresh();
     void poppedBubbleNeitherCountsNorSounds();
     void windowPlaysAndShowsWhatTheRulesReturn_data();
     void windowPlaysAndShowsWhatTheRulesReturn();
@@ -133,6 +134,21 @@ void TestFrmTokalo::popDrawsOneCellAndCounts()
     QCOMPARE(appState().TokaloCount, qint64(1));
     QVERIFY(BubbleRows().isPopped(3, 2));
     QCOMPARE(m_window->bubbleSheet().PopRun(), qint16(1));
+}
+
+// Only the first pop since a reset refreshes; a later one is drawn with the next refresh.
+void TestFrmTokalo::popBubbleShowsAtTheNextRefresh()
+{
+    makeWindow();
+    const QRect first(BubbleRows().CellPosition(1, 1), QSize(32, 20));
+    const QRect later(BubbleRows().CellPosition(3, 2), QSize(32, 20));
+    m_window->SheetMouseDown(Qt::LeftButton, first.center().x(), first.center().y());
+    m_window->PopBubble(3, 2);
+    QVERIFY(BubbleRows().isPopped(3, 2));
+    QCOMPARE(appState().TokaloCount, qint64(2));
+    QCOMPARE(m_window->sheet()->image().copy(later), m_window->bubbleImage(0));
+    m_window->SheetKeyPress(32);
+    QCOMPARE(m_window->sheet()->image().copy(later), m_window->bubbleImage(1));
 }
 
 void TestFrmTokalo::poppedBubbleNeitherCountsNorSounds()
