@@ -38,10 +38,11 @@ double microsecondsPerPop(frmTokalo &window)
     QElapsedTimer clock;
     clock.start();
     int pops = 0;
+    // Each press pops its bubble and shows it at once, as a click does.
     for (int row = 1; row <= grid.rowCount(); ++row) {
         for (int column = 1; column <= grid.rowLength(row); ++column) {
-            basTokalo::PopRun = 0;
-            window.PopBubble(column, row);
+            const QPoint centre = grid.CellPosition(column, row) + QPoint(grid.cellWidth() / 2, grid.cellHeight() / 2);
+            window.SheetMouseDown(Qt::LeftButton, centre.x(), centre.y());
             ++pops;
         }
     }

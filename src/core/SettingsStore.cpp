@@ -1,8 +1,8 @@
 #include "core/SettingsStore.h"
 
 #include "core/SettingsCodec.h"
+#include "core/BubbleGrid.h"
 #include "core/SettingsTable.h"
-#include "sheet/BubbleGrid.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "core/SettingsTable.h"
 
+#include "core/BubbleSheet.h"
 #include "core/SettingsCodec.h"
-#include "core/basTokalo.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +36,7 @@ const std::array<Setting, 15> Settings{{
     // False is Japanese.
     {.key = "Language", .field = &AppState::Language, .fallback = false},
     {.key = "TokaloAdvice", .field = &AppState::TokaloAdvice, .fallback = true},
-    {.key = "TokaloCount", .field = &AppState::TokaloCount, .fallback = 0, .range = Range{0, basTokalo::MaxTokaloCount}},
+    {.key = "TokaloCount", .field = &AppState::TokaloCount, .fallback = 0, .range = Range{0, BubbleSheet::MaxTokaloCount}},
 }};
 }
 

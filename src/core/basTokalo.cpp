@@ -3,6 +3,7 @@
 #include "core/SettingsStore.h"
 #include "core/ShutdownSignals.h"
 #include "core/TerminalAnswer.h"
+#include "core/UniformRandom.h"
 #include "platform/PlatformStart.h"
 #include "platform/SdlSoundBackend.h"
 #include "platform/SingleInstance.h"
@@ -20,15 +21,14 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPushButton>
-#include <random>
 
 namespace basTokalo {
 
 namespace {
-std::mt19937_64 &generator()
+UniformRandom &generator()
 {
-    static std::mt19937_64 engine(std::random_device{}());
-    return engine;
+    static UniformRandom random;
+    return random;
 }
 
 void installFontSubstitutions()
@@ -46,15 +46,20 @@ AppState &appState()
     return state;
 }
 
+BubbleSheet &bubbleSheet()
+{
+    static BubbleSheet sheet(generator(), appState().TokaloCount);
+    return sheet;
+}
+
 BubbleGrid &BubbleRows()
 {
-    static BubbleGrid grid;
-    return grid;
+    return bubbleSheet().rows();
 }
 
 double Rnd()
 {
-    return std::generate_canonical<double, 53>(generator());
+    return generator().Rnd();
 }
 
 void Randomize(quint64 seed)

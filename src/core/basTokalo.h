@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/AppState.h"
-#include "sheet/BubbleGrid.h"
+#include "core/BubbleGrid.h"
+#include "core/BubbleSheet.h"
 
 #include <QString>
 
@@ -11,9 +12,11 @@ class QPushButton;
 namespace basTokalo {
 
 inline const QString ApplicationTitle = QStringLiteral("Tokalo for Linux");
-inline constexpr qint64 MaxTokaloCount = 99'999'999'999'999;
+inline constexpr qint64 MaxTokaloCount = BubbleSheet::MaxTokaloCount;
 
 AppState &appState();
+// The sheet and its pop rules, rolling the program's generator and counting into appState().
+BubbleSheet &bubbleSheet();
 BubbleGrid &BubbleRows();
 
 inline QString SettingsApp;
@@ -21,7 +24,6 @@ inline QString SettingsSection;
 inline QString CopyrightYears;
 inline QString AuthorName;
 inline QString HelpFilePath;
-inline qint16 PopRun = 0;
 inline qint16 EggClicks = 0;
 
 // Uniform value in [0, 1) from the one program-wide generator.

@@ -1,5 +1,6 @@
 #include "sheet/frmTokalo.h"
 
+#include "core/BubbleSheet.h"
 #include "core/Placement.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
@@ -38,10 +39,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 
 using basTokalo::appState;
-using basTokalo::BubbleRows;
 
 namespace {
 constexpr int ToolBarButtonPixels = 30;
@@ -52,14 +51,9 @@ int percentOf(int row, int rows)
 {
     return qMin(100, roundHalfEven(100.0 * row / rows));
 }
-
-int rollDie(int sides)
-{
-    return int(std::floor(sides * basTokalo::Rnd())) + 1;
-}
 }
 
-frmTokalo::frmTokalo(QWidget *parent) : QMainWindow(parent)
+frmTokalo::frmTokalo(QWidget *parent) : QMainWindow(parent), m_rules(basTokalo::bubbleSheet())
 {
     TokaloAccessibility::install();
     m_sheet = new PictureBox(this);
@@ -359,25 +353,25 @@ void frmTokalo::BuildBubbleImages()
 
 void frmTokalo::SizeGrid()
 {
-    BubbleRows().SizeGrid(cWindow::FullScreenWidth(), cWindow::FullScreenHeight(), picToolBar->height(),
+    m_rules.rows().SizeGrid(cWindow::FullScreenWidth(), cWindow::FullScreenHeight(), picToolBar->height(),
                           picTokalo[0].width(), picTokalo[0].height());
 }
 
 void frmTokalo::LoadRows()
 {
-    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection).LoadRows(BubbleRows());
+    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection).LoadRows(m_rules.rows());
 }
 
 QRect frmTokalo::cellRect(int column, int row) const
 {
-    return QRect(BubbleRows().CellPosition(column, row), picTokalo[0].size());
+    return QRect(m_rules.rows().CellPosition(column, row), picTokalo[0].size());
 }
 
 void frmTokalo::drawRow(QPainter &painter, int row)
 {
-    const QString &text = BubbleRows().row(row);
+    const QString &text = m_rules.rows().row(row);
     for (int j = 1; j <= text.size(); ++j)
-        painter.drawImage(BubbleRows().CellPosition(j, row), picTokalo[text.at(j - 1) == QLatin1Char('1') ? 1 : 0]);
+        painter.drawImage(m_rules.rows().CellPosition(j, row), picTokalo[text.at(j - 1) == QLatin1Char('1') ? 1 : 0]);
 }
 
 void frmTokalo::DrawSheet()
@@ -388,7 +382,7 @@ void frmTokalo::DrawSheet()
     m_drawingSheet = true;
     if (m_gauge)
         m_gauge->ShowGauge();
-    const BubbleGrid &grid = BubbleRows();
+    const BubbleGrid &grid = m_rules.rows();
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     m_sheet->setImageSize(screen.expandedTo(QSize(grid.rowLength(2) * grid.cellWidth(),
                                                   grid.toolbarHeight() + grid.rowCount() * grid.cellHeight())));
@@ -427,19 +421,26 @@ void frmTokalo::StepGauge(int percent)
 
 void frmTokalo::PopBubble(int column, int row)
 {
-    BubbleGrid &grid = BubbleRows();
-    if (!grid.exists(column, row) || grid.isPopped(column, row))
-        return;
-    CountAndSound(400, appState().Sound);
-    m_pending.append(cellRect(column, row));
-    if (basTokalo::PopRun == 0)
+    carryOut(m_rules.PopBubble({column, row}, appState().Sound));
+}
+
+void frmTokalo::carryOut(const PopOutcome &outcome)
+{
+    play(outcome.sound);
+    if (outcome.cell)
+        m_pending.append(cellRect(outcome.cell->column, outcome.cell->row));
+    if (outcome.refresh)
         Refresh();
-    grid.pop(column, row);
-    ++basTokalo::PopRun;
-    if (QAccessible::isActive()) {
+    if (outcome.cell && QAccessible::isActive()) {
         QAccessibleEvent changed(m_sheet, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void frmTokalo::play(std::optional<int> sound)
+{
+    if (sound)
+        cWave().PlayWaveResourceID(*sound);
 }
 
 QRegion frmTokalo::drawPendingCells()
@@ -486,38 +487,17 @@ void frmTokalo::Refresh()
 
 void frmTokalo::CountAndSound(int soundId, bool soundFlag)
 {
-    qint64 &count = appState().TokaloCount;
-    count = qMin(count + 1, basTokalo::MaxTokaloCount);
-    if (!soundFlag)
-        return;
-    if (rollDie(6) == 1)
-        return;
-    cWave().PlayWaveResourceID(soundId);
+    play(m_rules.CountAndSound(soundId, soundFlag));
 }
 
 void frmTokalo::WringSheet()
 {
     if (m_drawingSheet || m_closing)
         return;
-    basTokalo::PopRun = 0;
-    AppState &s = appState();
-    const bool savedSound = s.Sound;
     setEnabled(false);
     m_wringClock.start();
-    const BubbleGrid &grid = BubbleRows();
-    const int attempts = grid.bubbleCount() + 1;
-    for (int k = 0; k < attempts; ++k) {
-        const int row = rollDie(grid.rowCount());
-        const int column = int(std::floor(grid.rowLength(row) * basTokalo::Rnd())) + 1;
-        s.Sound = false;
-        if (basTokalo::PopRun == 20) {
-            CountAndSound(401, savedSound);
-            Refresh();
-            basTokalo::PopRun = 0;
-        }
-        PopBubble(column, row);
-        s.Sound = savedSound;
-    }
+    for (const PopOutcome &outcome : m_rules.WringSheet(appState().Sound))
+        carryOut(outcome);
     setEnabled(true);
     m_wringClock.invalidate();
     m_sheet->repaint(drawPendingCells());
@@ -548,13 +528,10 @@ void frmTokalo::SetFingerCursor(int finger)
 void frmTokalo::SheetMouseDown(Qt::MouseButton button, int x, int y)
 {
     m_mouseBusy = true;
-    if (button == Qt::LeftButton) {
-        const BubbleGrid::Cell cell = BubbleRows().CellAtPoint(x, y);
-        basTokalo::PopRun = 0;
-        PopBubble(cell.column, cell.row);
-    } else if (button == Qt::RightButton) {
+    if (button == Qt::LeftButton)
+        carryOut(m_rules.popAt(m_rules.rows().CellAtPoint(x, y), appState().Sound));
+    else if (button == Qt::RightButton)
         mnuPopup->exec(QCursor::pos());
-    }
     m_mouseBusy = false;
 }
 
@@ -563,31 +540,15 @@ void frmTokalo::SheetMouseMove(Qt::MouseButtons buttons, int x, int y)
     if (m_mouseBusy)
         return;
     m_mouseBusy = true;
-    if (buttons == Qt::LeftButton) {
-        const BubbleGrid::Cell cell = BubbleRows().CellAtPoint(x, y);
-        basTokalo::PopRun = 0;
-        if (rollDie(2) == 2) {
-            PopBubble(cell.column, cell.row);
-        } else {
-            AppState &s = appState();
-            const bool kept = s.Sound;
-            s.Sound = false;
-            PopBubble(cell.column, cell.row);
-            s.Sound = kept;
-        }
-    }
+    if (buttons == Qt::LeftButton)
+        carryOut(m_rules.dragOver(m_rules.rows().CellAtPoint(x, y), appState().Sound));
     m_mouseBusy = false;
 }
 
 void frmTokalo::SheetKeyPress(int characterCode)
 {
-    if (characterCode != 32)
-        return;
-    const BubbleGrid::Cell cell = BubbleRows().firstIntact();
-    if (cell.row == 0)
-        return;
-    basTokalo::PopRun = 0;
-    PopBubble(cell.column, cell.row);
+    if (characterCode == 32)
+        carryOut(m_rules.Smash(appState().Sound));
 }
 
 void frmTokalo::runCloseSequence()
@@ -597,7 +558,7 @@ void frmTokalo::runCloseSequence()
     m_closing = true;
     const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection)
-        .Save(appState(), restoredPlacement(), state, BubbleRows());
+        .Save(appState(), restoredPlacement(), state, m_rules.rows());
     HelpViewer::instance().quit();
     cWave().StopWaveSound();
     QCoreApplication::exit(0);

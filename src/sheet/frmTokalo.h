@@ -9,7 +9,9 @@
 #include <QRegion>
 #include <array>
 #include <memory>
+#include <optional>
 
+class BubbleSheet;
 class PictureBox;
 class LoadingGauge;
 class QAction;
@@ -17,6 +19,7 @@ class QMenu;
 class QTimer;
 class cToolBar;
 enum class CommandId;
+struct PopOutcome;
 
 // The main window: the sheet of bubbles under its toolbar, its menus and commands,
 // and the two ends of the program's life (the load and the close sequence).
@@ -64,6 +67,7 @@ public:
     int HelpContextID() const { return property("HelpContextID").toInt(); }
     void SetHelpContextID(int id) { setProperty("HelpContextID", id); }
 
+    const BubbleSheet &bubbleSheet() const { return m_rules; }
     PictureBox *sheet() const { return m_sheet; }
     PictureBox *toolBarBox() const { return picToolBar; }
     const QImage &bubbleImage(int state) const { return picTokalo.at(state); }
@@ -87,11 +91,14 @@ private:
     QRect placementPixels() const;
     std::optional<SettingsStore::Placement> restoredPlacement() const;
     void StepGauge(int percent);
+    void carryOut(const PopOutcome &outcome);
+    void play(std::optional<int> sound);
     void Refresh();
     QRegion drawPendingCells();
     QRect cellRect(int column, int row) const;
     void drawRow(QPainter &painter, int row);
 
+    BubbleSheet &m_rules;
     PictureBox *m_sheet = nullptr;
     PictureBox *picToolBar = nullptr;
     std::array<QImage, 2> picTokalo;

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "core/SettingsStore.h"
+#include "core/BubbleGrid.h"
 #include "core/SettingsTable.h"
-#include "sheet/BubbleGrid.h"
 
 #include <QFile>
 #include <QSettings>

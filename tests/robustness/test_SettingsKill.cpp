@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "core/SettingsStore.h"
 #include "robustness/SavedSettings.h"
-#include "sheet/BubbleGrid.h"
+#include "core/BubbleGrid.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

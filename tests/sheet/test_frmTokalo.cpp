@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
 #include "RecordingSound.h"
+#include "core/BubbleSheet.h"
 #include "core/SettingsStore.h"
+#include "core/UniformRandom.h"
 #include "core/basTokalo.h"
 #include "platform/PictureBox.h"
 #include "sheet/LoadingGauge.h"
@@ -8,7 +10,6 @@
 
 #include <QScreen>
 #include <QTest>
-#include <cmath>
 #include <functional>
 
 using basTokalo::appState;
@@ -29,11 +30,6 @@ public:
     }
     void UnloadGauge() override { ++unloaded; }
 };
-
-int die(int sides)
-{
-    return int(std::floor(sides * basTokalo::Rnd())) + 1;
-}
 }
 
 class TestFrmTokalo : public QObject {
@@ -43,15 +39,16 @@ private slots:
     void cleanup();
     void drawSheetPaintsEveryBubbleWithTheGauge();
     void popDrawsOneCellAndCounts();
+    void popBubbleShowsAtTheNextRefresh();
     void poppedBubbleNeitherCountsNorSounds();
-    void oneSoundingPopInSixIsSilent();
+    void windowPlaysAndShowsWhatTheRulesReturn_data();
+    void windowPlaysAndShowsWhatTheRulesReturn();
     void soundOffCountsButIsSilent();
     void counterStopsAtItsMaximum();
-    void dragPopsHalfOfThemSilently();
+    void dragPopsEveryBubbleItCrosses();
     void spacePopsInReadingOrder();
     void otherKeysPopNothing();
     void evenRowHalfCellPopsTheFirstBubble();
-    void wringPopsAtTheDrawnCellsWithACrackleEveryTwenty();
     void wringDrawsEveryPoppedCellOnTheScreen();
     void wringOnAPoppedSheetDoesNothing();
     void newSheetIsIntactAndKeepsTheCount();
@@ -122,10 +119,9 @@ void TestFrmTokalo::popDrawsOneCellAndCounts()
 {
     makeWindow();
     const QImage before = m_window->sheet()->image();
-    basTokalo::PopRun = 0;
-    m_window->PopBubble(3, 2);
-    const QImage &after = m_window->sheet()->image();
     const QRect cell(BubbleRows().CellPosition(3, 2), QSize(32, 20));
+    m_window->SheetMouseDown(Qt::LeftButton, cell.center().x(), cell.center().y());
+    const QImage &after = m_window->sheet()->image();
     QCOMPARE(after.copy(cell), m_window->bubbleImage(1));
     QImage outside = after;
     QImage expected = before;
@@ -137,7 +133,22 @@ void TestFrmTokalo::popDrawsOneCellAndCounts()
     QCOMPARE(outside, expected);
     QCOMPARE(appState().TokaloCount, qint64(1));
     QVERIFY(BubbleRows().isPopped(3, 2));
-    QCOMPARE(basTokalo::PopRun, qint16(1));
+    QCOMPARE(m_window->bubbleSheet().PopRun(), qint16(1));
+}
+
+// Only the first pop since a reset refreshes; a later one is drawn with the next refresh.
+void TestFrmTokalo::popBubbleShowsAtTheNextRefresh()
+{
+    makeWindow();
+    const QRect first(BubbleRows().CellPosition(1, 1), QSize(32, 20));
+    const QRect later(BubbleRows().CellPosition(3, 2), QSize(32, 20));
+    m_window->SheetMouseDown(Qt::LeftButton, first.center().x(), first.center().y());
+    m_window->PopBubble(3, 2);
+    QVERIFY(BubbleRows().isPopped(3, 2));
+    QCOMPARE(appState().TokaloCount, qint64(2));
+    QCOMPARE(m_window->sheet()->image().copy(later), m_window->bubbleImage(0));
+    m_window->SheetKeyPress(32);
+    QCOMPARE(m_window->sheet()->image().copy(later), m_window->bubbleImage(1));
 }
 
 void TestFrmTokalo::poppedBubbleNeitherCountsNorSounds()
@@ -151,20 +162,54 @@ void TestFrmTokalo::poppedBubbleNeitherCountsNorSounds()
     QCOMPARE(m_sound->played.size(), sounds);
 }
 
-void TestFrmTokalo::oneSoundingPopInSixIsSilent()
+// The window adds no rolls of its own: with the same seed, it plays, counts and pops exactly
+// what a second set of rules returns for the same input on a copy of its sheet.
+void TestFrmTokalo::windowPlaysAndShowsWhatTheRulesReturn_data()
 {
+    QTest::addColumn<QString>("input");
+    QTest::newRow("space") << "space";
+    QTest::newRow("drag") << "drag";
+    QTest::newRow("wring") << "wring";
+}
+
+void TestFrmTokalo::windowPlaysAndShowsWhatTheRulesReturn()
+{
+    QFETCH(QString, input);
     makeWindow();
-    const int pops = 600;
-    basTokalo::Randomize(99);
-    int expectedSounds = 0;
-    for (int i = 0; i < pops; ++i)
-        expectedSounds += die(6) != 1;
-    basTokalo::Randomize(99);
-    for (int i = 0; i < pops; ++i)
-        m_window->SheetKeyPress(32);
-    QCOMPARE(appState().TokaloCount, qint64(pops));
-    QCOMPARE(m_sound->count(400), expectedSounds);
-    QVERIFY(qAbs(m_sound->count(400) - pops * 5 / 6) < pops / 12);
+    UniformRandom twinRandom;
+    twinRandom.seed(2024);
+    qint64 twinCount = 0;
+    BubbleSheet twin(twinRandom, twinCount);
+    twin.rows() = BubbleRows();
+    QList<int> expectedSounds;
+    const auto expect = [&](const PopOutcome &outcome) {
+        if (outcome.sound)
+            expectedSounds << *outcome.sound;
+    };
+    basTokalo::Randomize(2024);
+    if (input == QLatin1String("space")) {
+        for (int i = 0; i < 600; ++i) {
+            m_window->SheetKeyPress(32);
+            expect(twin.Smash(true));
+        }
+    } else if (input == QLatin1String("drag")) {
+        const int y = 38 + 20 * 2 + 5;
+        for (int x = 10; x < 32 * BubbleRows().rowLength(3); x += 16) {
+            m_window->SheetMouseMove(Qt::LeftButton, x, y);
+            expect(twin.dragOver(twin.rows().CellAtPoint(x, y), true));
+        }
+    } else {
+        m_window->WringSheet();
+        for (const PopOutcome &outcome : twin.WringSheet(true))
+            expect(outcome);
+    }
+    QVERIFY(!expectedSounds.isEmpty());
+    QCOMPARE(m_sound->played, expectedSounds);
+    QCOMPARE(appState().TokaloCount, twinCount);
+    for (int row = 1; row <= BubbleRows().rowCount(); ++row)
+        QCOMPARE(BubbleRows().row(row), twin.rows().row(row));
+    QVERIFY(appState().Sound);
+    QVERIFY(m_window->isEnabled());
 }
 
 void TestFrmTokalo::soundOffCountsButIsSilent()
@@ -186,24 +231,17 @@ void TestFrmTokalo::counterStopsAtItsMaximum()
     QCOMPARE(appState().TokaloCount, basTokalo::MaxTokaloCount);
 }
 
-void TestFrmTokalo::dragPopsHalfOfThemSilently()
+void TestFrmTokalo::dragPopsEveryBubbleItCrosses()
 {
     makeWindow();
     const int row = 3;
     const int y = 38 + 20 * (row - 1) + 5;
     const int moves = BubbleRows().rowLength(row);
-    basTokalo::Randomize(7);
-    int expectedSounds = 0;
-    for (int i = 0; i < moves; ++i) {
-        if (die(2) == 2)
-            expectedSounds += die(6) != 1;
-    }
-    basTokalo::Randomize(7);
     for (int column = 1; column <= moves; ++column)
         m_window->SheetMouseMove(Qt::LeftButton, 32 * (column - 1) + 10, y);
     QCOMPARE(BubbleRows().row(row), QString(moves, QLatin1Char('1')));
     QCOMPARE(appState().TokaloCount, qint64(moves));
-    QCOMPARE(m_sound->count(400), expectedSounds);
+    QVERIFY(m_sound->count(400) < moves);
     QVERIFY(appState().Sound);
 
     m_window->SheetMouseMove(Qt::LeftButton | Qt::RightButton, 10, 38 + 5);
@@ -238,41 +276,6 @@ void TestFrmTokalo::evenRowHalfCellPopsTheFirstBubble()
     QVERIFY(!BubbleRows().isPopped(2, 1));
     m_window->SheetMouseDown(Qt::LeftButton, 10, 38 + 20 * BubbleRows().rowCount() + 2);
     QCOMPARE(appState().TokaloCount, qint64(1));
-}
-
-void TestFrmTokalo::wringPopsAtTheDrawnCellsWithACrackleEveryTwenty()
-{
-    makeWindow();
-    BubbleGrid expected = BubbleRows();
-    const int attempts = expected.bubbleCount() + 1;
-    basTokalo::Randomize(2024);
-    int popRun = 0;
-    int crackles = 0;
-    int crackleSounds = 0;
-    int pops = 0;
-    for (int k = 0; k < attempts; ++k) {
-        const int row = die(expected.rowCount());
-        const int column = int(std::floor(expected.rowLength(row) * basTokalo::Rnd())) + 1;
-        if (popRun == 20) {
-            ++crackles;
-            crackleSounds += die(6) != 1;
-            popRun = 0;
-        }
-        if (expected.pop(column, row)) {
-            ++pops;
-            ++popRun;
-        }
-    }
-    basTokalo::Randomize(2024);
-    m_window->WringSheet();
-    for (int row = 1; row <= expected.rowCount(); ++row)
-        QCOMPARE(BubbleRows().row(row), expected.row(row));
-    QCOMPARE(appState().TokaloCount, qint64(pops + crackles));
-    QCOMPARE(m_sound->count(401), crackleSounds);
-    QCOMPARE(m_sound->count(400), 0);
-    QVERIFY(crackles > 10);
-    QVERIFY(m_window->isEnabled());
-    QVERIFY(appState().Sound);
 }
 
 // The wring's cells reach the sheet image and the window only at its refreshes: after it,

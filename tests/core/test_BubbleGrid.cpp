@@ -1,4 +1,4 @@
-#include "sheet/BubbleGrid.h"
+#include "core/BubbleGrid.h"
 
 #include <QTest>
 

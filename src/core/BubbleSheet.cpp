@@ -1,0 +1,80 @@
+#include "core/BubbleSheet.h"
+
+#include "core/RandomSource.h"
+
+#include <cmath>
+
+namespace {
+constexpr qint16 PopsPerCrackle = 20;
+}
+
+BubbleSheet::BubbleSheet(RandomSource &random, qint64 &tokaloCount) : m_random(random), m_count(tokaloCount) {}
+
+int BubbleSheet::rollDie(int sides)
+{
+    return int(std::floor(sides * m_random.Rnd())) + 1;
+}
+
+PopOutcome BubbleSheet::popAt(BubbleGrid::Cell cell, bool sound)
+{
+    m_popRun = 0;
+    return PopBubble(cell, sound);
+}
+
+PopOutcome BubbleSheet::dragOver(BubbleGrid::Cell cell, bool sound)
+{
+    m_popRun = 0;
+    const bool silenced = rollDie(2) == 1;
+    return PopBubble(cell, sound && !silenced);
+}
+
+PopOutcome BubbleSheet::Smash(bool sound)
+{
+    const BubbleGrid::Cell cell = m_rows.firstIntact();
+    if (cell.row == 0)
+        return {};
+    return popAt(cell, sound);
+}
+
+QList<PopOutcome> BubbleSheet::WringSheet(bool sound)
+{
+    m_popRun = 0;
+    QList<PopOutcome> outcomes;
+    const int attempts = m_rows.bubbleCount() + 1;
+    for (int k = 0; k < attempts; ++k) {
+        const int row = rollDie(m_rows.rowCount());
+        const int column = rollDie(m_rows.rowLength(row));
+        if (m_popRun == PopsPerCrackle)
+            outcomes.append(crackle(sound));
+        const PopOutcome pop = PopBubble({column, row}, false);
+        if (pop.cell)
+            outcomes.append(pop);
+    }
+    return outcomes;
+}
+
+PopOutcome BubbleSheet::crackle(bool sound)
+{
+    const std::optional<int> played = CountAndSound(CrackleSound, sound);
+    m_popRun = 0;
+    return {std::nullopt, played, true};
+}
+
+PopOutcome BubbleSheet::PopBubble(BubbleGrid::Cell cell, bool soundFlag)
+{
+    if (!m_rows.exists(cell.column, cell.row) || m_rows.isPopped(cell.column, cell.row))
+        return {};
+    const std::optional<int> sound = CountAndSound(PopSound, soundFlag);
+    const bool refresh = m_popRun == 0;
+    m_rows.pop(cell.column, cell.row);
+    ++m_popRun;
+    return {cell, sound, refresh};
+}
+
+std::optional<int> BubbleSheet::CountAndSound(int soundId, bool soundFlag)
+{
+    m_count = qMin(m_count + 1, MaxTokaloCount);
+    if (!soundFlag || rollDie(6) == 1)
+        return std::nullopt;
+    return soundId;
+}

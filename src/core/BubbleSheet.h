@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/BubbleGrid.h"
+#include "core/PopOutcome.h"
+
+#include <QList>
+#include <QtGlobal>
+#include <optional>
+
+class RandomSource;
+
+// The sheet's pop rules: the rows, the run of pops since its last reset, the lifetime count
+// and the rolls that silence a share of the pops. It draws and plays nothing; each operation
+// returns what the window must show and play. `sound` is the Sound option.
+class BubbleSheet {
+public:
+    static constexpr qint64 MaxTokaloCount = 99'999'999'999'999;
+    static constexpr int PopSound = 400;
+    static constexpr int CrackleSound = 401;
+
+    BubbleSheet(RandomSource &random, qint64 &tokaloCount);
+
+    BubbleGrid &rows() { return m_rows; }
+    const BubbleGrid &rows() const { return m_rows; }
+    qint16 PopRun() const { return m_popRun; }
+
+    // A left press: shown at once.
+    PopOutcome popAt(BubbleGrid::Cell cell, bool sound);
+    // A move with the left button held: every move rolls, and one pop in two is silent.
+    PopOutcome dragOver(BubbleGrid::Cell cell, bool sound);
+    // Space: the first intact bubble in reading order; nothing when every bubble is popped.
+    PopOutcome Smash(bool sound);
+    // Silent pops at random cells, one attempt more than there are bubbles, with a crackle
+    // and a refresh after every 20 pops. The outcomes come in the order they happened.
+    QList<PopOutcome> WringSheet(bool sound);
+
+    PopOutcome PopBubble(BubbleGrid::Cell cell, bool soundFlag);
+    // Counts one pop; the sound to play unless the flag is off or the roll silences it.
+    std::optional<int> CountAndSound(int soundId, bool soundFlag);
+
+private:
+    int rollDie(int sides);
+    PopOutcome crackle(bool sound);
+
+    RandomSource &m_random;
+    qint64 &m_count;
+    BubbleGrid m_rows;
+    qint16 m_popRun = 0;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// Uniform values r with 0 <= r < 1, one per call. The sheet's rolls come from one of these,
+// so that tests can script them.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual double Rnd() = 0;
+};
