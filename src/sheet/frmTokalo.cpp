@@ -255,6 +255,10 @@ void frmTokalo::fitPlacement()
         return;
     cWindow::SetFrameGeometry(this, placementPixels());
     m_placementPending = false;
+    // The greeting may have been centred over the window before its frame was known.
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (dialog && dialog->parentWidget() == this)
+        cWindow::SetChildWindowPos(this, dialog);
 }
 
 std::optional<SettingsStore::Placement> frmTokalo::restoredPlacement() const

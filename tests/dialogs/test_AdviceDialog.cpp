@@ -279,9 +279,12 @@ private slots:
         main.setGeometry(100, 80, 600, 400);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        const frmAdvice dialog(&main, QString());
-        const QPoint offset = dialog.frameGeometry().center() - main.frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        frmAdvice dialog(&main, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Placed by its outer size, which is known only once it is framed.
+        QTRY_VERIFY2((dialog.frameGeometry().center() - main.frameGeometry().center()).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(dialog.frameGeometry().center().x()).arg(dialog.frameGeometry().center().y())));
     }
 
     void centredOnTheScreenWhenTheMainWindowIsMinimised()
@@ -290,10 +293,12 @@ private slots:
         main.setGeometry(0, 0, 300, 200);
         main.showMinimized();
         QTRY_VERIFY(main.isMinimized());
-        const frmAdvice dialog(&main, QString());
+        frmAdvice dialog(&main, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QPoint offset = dialog.frameGeometry().center() - screen.center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        QTRY_VERIFY2((dialog.frameGeometry().center() - screen.center()).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(dialog.frameGeometry().center().x()).arg(dialog.frameGeometry().center().y())));
         // Over the minimised window's placement it would sit near the top-left corner instead.
         QVERIFY(dialog.y() > 100);
     }
