@@ -192,6 +192,10 @@ public:
         const int menuBar = menuBarHeight(windowId);
         return menuBar < 0 ? QPoint(-1, -1) : geometry(windowId).topLeft() + QPoint(0, menuBar);
     }
+    static QString activeWindow()
+    {
+        return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    }
     static void activate(const QString &windowId)
     {
         xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId});

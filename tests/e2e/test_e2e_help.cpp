@@ -4,13 +4,6 @@
 
 using e2e::Tokalo;
 
-namespace {
-QString activeWindow()
-{
-    return e2e::run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
-}
-}
-
 // The help opens in front, usable, also from a dialog that holds the main window.
 class TestHelp : public QObject {
     Q_OBJECT
@@ -30,7 +23,7 @@ void TestHelp::f1InTheAdviceOpensTheHelpInFront()
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("F1")});
     const QString help = Tokalo::waitForWindow(QStringLiteral("^Tokalo Help$"), 20000);
     QVERIFY(!help.isEmpty());
-    QVERIFY(e2e::waitFor([&] { return activeWindow() == help; }, 10000));
+    QVERIFY(e2e::waitFor([&] { return Tokalo::activeWindow() == help; }, 10000));
 
     Tokalo::closeThroughWindowManager(help);
     QVERIFY(e2e::waitFor([] { return Tokalo::findWindow(QStringLiteral("^Tokalo Help$")).isEmpty(); }));

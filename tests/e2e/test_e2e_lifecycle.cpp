@@ -36,11 +36,6 @@ bool isIconified(const QString &windowId)
     return netWmState(windowId).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
 }
 
-QString activeWindow()
-{
-    return e2e::run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
-}
-
 // Minimises the window, then starts the program again and waits for that start to end.
 bool minimiseAndStartAgain(e2e::Tokalo &tokalo, const QString &window)
 {
@@ -162,7 +157,7 @@ void TestLifecycle::handOverKeepsTheOpenDialogInFront()
     QVERIFY(!window.isEmpty());
     QVERIFY(minimiseAndStartAgain(tokalo, window));
     QVERIFY(e2e::waitFor([&] { return !isIconified(window) && !isIconified(advice); }));
-    QVERIFY(e2e::waitFor([&] { return activeWindow() == advice; }));
+    QVERIFY(e2e::waitFor([&] { return Tokalo::activeWindow() == advice; }));
     QVERIFY(Tokalo::dismissAdvice());
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
