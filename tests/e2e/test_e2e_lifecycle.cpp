@@ -104,7 +104,17 @@ void TestLifecycle::sigtermSavesLikeTheCloseBox()
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
     Tokalo::activate(window);
+    const QPoint origin = Tokalo::clientOrigin(window);
+    QVERIFY(origin.y() >= 0);
+    // The first three bubbles of row 1, each 32 × 20 under the 38-pixel toolbar.
+    const auto cell = [&](const QImage &shot, int i) { return shot.copy(QRect(origin + QPoint(32 * i, 38), QSize(32, 20))); };
+    const QImage before = e2e::screenshot();
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("space"), QStringLiteral("space")});
+    // The signal must come after the pops, which show on the screen.
+    QVERIFY(e2e::waitFor([&] {
+        const QImage now = e2e::screenshot();
+        return cell(now, 0) != cell(before, 0) && cell(now, 1) != cell(before, 1) && cell(now, 2) != cell(before, 2);
+    }));
     ::kill(pid_t(app->processId()), SIGTERM);
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString(), QStringLiteral("3"));
