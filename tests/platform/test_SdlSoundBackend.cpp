@@ -24,7 +24,9 @@ QList<qint16> samplesIn(const QString &path)
         return {};
     const QByteArray bytes = file.readAll();
     QList<qint16> samples(bytes.size() / 2);
-    memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * 2);
+    // An empty list has no buffer to copy into.
+    if (!samples.isEmpty())
+        memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * 2);
     return samples;
 }
 
