@@ -1,6 +1,7 @@
 // Prints how late the first pop after a rest reaches the audio device, with SDL's disk driver
 // standing in for a speaker: the device is closed, a pop reopens it. Not a test: figures only.
 #include "platform/SdlSoundBackend.h"
+#include "resources/ResourceCatalogue.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -68,7 +69,7 @@ int main(int argc, char **argv)
     const QString path = dir.path() + QStringLiteral("/speaker.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", path.toLocal8Bit());
-    SdlSoundBackend sound({400}, 100ms);
+    SdlSoundBackend sound(ResourceCatalogue::LoadResSounds({400}), 100ms);
     QList<double> open, heard, stream;
     for (int i = 0; i < Runs; ++i) {
         const Delay delay = popAfterRest(sound, path);

@@ -1,4 +1,4 @@
-#include "core/basTokalo.h"
+#include "app/Main.h"
 
 int main(int argc, char **argv)
 {

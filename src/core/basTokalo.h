@@ -6,8 +6,6 @@
 
 #include <QString>
 
-class QPushButton;
-
 // Program-wide state and procedures.
 namespace basTokalo {
 
@@ -32,9 +30,5 @@ void Randomize(quint64 seed);
 void RandomizeFromClock();
 
 QString helpFilePathFor(const QString &executablePath);
-void LoadSettings();
-void FitButtonHeight(QPushButton *button);
-
-int Main(int argc, char **argv);
 
 }

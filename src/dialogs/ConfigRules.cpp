@@ -1,7 +1,7 @@
 #include "dialogs/ConfigRules.h"
 
+#include "core/BubbleSprites.h"
 #include "core/SettingsTable.h"
-#include "sheet/BubbleSprites.h"
 
 namespace {
 constexpr int Margin = 8;

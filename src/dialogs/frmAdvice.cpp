@@ -2,6 +2,7 @@
 
 #include "TokaloVersion.h"
 #include "core/basTokalo.h"
+#include "platform/FitButtonHeight.h"
 #include "platform/PictureBox.h"
 #include "platform/cDraw3D.h"
 #include "platform/cWindow.h"

@@ -1,6 +1,7 @@
 #include "dialogs/frmConfig.h"
 
 #include "TokaloVersion.h"
+#include "core/BubbleSprites.h"
 #include "core/basTokalo.h"
 #include "dialogs/ConfigRules.h"
 #include "dialogs/cTabStrip.h"
@@ -8,7 +9,6 @@
 #include "platform/cDraw3D.h"
 #include "platform/cWindow.h"
 #include "resources/ResourceCatalogue.h"
-#include "sheet/BubbleSprites.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 #include "platform/SdlSoundBackend.h"
 
 #include "platform/SoundTheme.h"
-#include "resources/ResourceCatalogue.h"
 
 #include <QFile>
 #include <SDL.h>
@@ -40,8 +39,8 @@ std::chrono::milliseconds lengthOf(const Mix_Chunk *chunk)
 }
 }
 
-SdlSoundBackend::SdlSoundBackend(const QList<int> &resourceIds, std::chrono::milliseconds closeDelay)
-    : m_resourceIds(resourceIds), m_closeDelay(closeDelay)
+SdlSoundBackend::SdlSoundBackend(QHash<int, QByteArray> waves, std::chrono::milliseconds closeDelay)
+    : m_waves(std::move(waves)), m_closeDelay(closeDelay)
 {
     snd_lib_error_set_handler(&silentAlsaError);
     m_closeTimer.setSingleShot(true);
@@ -61,7 +60,7 @@ SdlSoundBackend::~SdlSoundBackend()
 
 void SdlSoundBackend::playResource(int resourceId)
 {
-    if (m_resourceIds.contains(resourceId) && ensureOpen())
+    if (m_waves.contains(resourceId) && ensureOpen())
         play(m_chunks.value(resourceId));
 }
 
@@ -106,10 +105,11 @@ bool SdlSoundBackend::openDevice()
 
 void SdlSoundBackend::decodeResources()
 {
-    for (int id : std::as_const(m_resourceIds)) {
+    for (auto it = m_waves.cbegin(); it != m_waves.cend(); ++it) {
+        const int id = it.key();
+        const QByteArray &wave = it.value();
         if (m_chunks.contains(id))
             continue;
-        const QByteArray wave = ResourceCatalogue::LoadResData(id, QStringLiteral("SOUND"));
         if (Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1))
             m_chunks.insert(id, chunk);
     }

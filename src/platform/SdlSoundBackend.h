@@ -2,6 +2,7 @@
 
 #include "platform/SoundBackend.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QTimer>
 #include <chrono>
@@ -19,8 +20,9 @@ public:
     static constexpr int OutputChannels = 2;
     static constexpr std::chrono::milliseconds DefaultCloseDelay{5000};
 
-    // Nothing is opened or decoded until the first sound; without a device it stays silent.
-    explicit SdlSoundBackend(const QList<int> &resourceIds,
+    // The waves are the encoded files of the program's sounds, by resource number. Nothing is
+    // opened or decoded until the first sound; without a device it stays silent.
+    explicit SdlSoundBackend(QHash<int, QByteArray> waves,
                              std::chrono::milliseconds closeDelay = DefaultCloseDelay);
     ~SdlSoundBackend() override;
     SdlSoundBackend(const SdlSoundBackend &) = delete;
@@ -40,7 +42,7 @@ private:
     void closeWhenQuiet();
     void close();
 
-    QList<int> m_resourceIds;
+    QHash<int, QByteArray> m_waves;
     std::chrono::milliseconds m_closeDelay;
     QTimer m_closeTimer;
     bool m_open = false;

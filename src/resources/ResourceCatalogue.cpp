@@ -82,3 +82,11 @@ QByteArray ResourceCatalogue::LoadResData(int n, const QString &kind)
 {
     return readResource(resourcePath(kind, n));
 }
+
+QHash<int, QByteArray> ResourceCatalogue::LoadResSounds(const QList<int> &ids)
+{
+    QHash<int, QByteArray> sounds;
+    for (int id : ids)
+        sounds.insert(id, LoadResData(id, QStringLiteral("SOUND")));
+    return sounds;
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCursor>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QString>
@@ -15,6 +16,8 @@ public:
     static QCursor LoadResCursor(int n);
     // The raw bytes of a data resource: kind "SOUND" (400, 401) or "AVI" (110).
     static QByteArray LoadResData(int n, const QString &kind);
+    // The "SOUND" resources of these numbers, by number.
+    static QHash<int, QByteArray> LoadResSounds(const QList<int> &ids);
     static QByteArray OpenAnimation(int n) { return LoadResData(n, QStringLiteral("AVI")); }
 
     static QString resourcePath(const QString &kind, int n);

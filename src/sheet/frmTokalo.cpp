@@ -1,6 +1,8 @@
 #include "sheet/frmTokalo.h"
 
 #include "core/BubbleSheet.h"
+#include "core/BubbleSprites.h"
+#include "core/LoadingGauge.h"
 #include "core/Placement.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
@@ -13,9 +15,7 @@
 #include "platform/cWave.h"
 #include "platform/cWindow.h"
 #include "resources/ResourceCatalogue.h"
-#include "sheet/BubbleSprites.h"
 #include "sheet/EventAdapter.h"
-#include "sheet/LoadingGauge.h"
 #include "sheet/MainCommands.h"
 #include "sheet/TokaloAccessibility.h"
 #include "dialogs/AboutTexts.h"

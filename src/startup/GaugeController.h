@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/LoadingGauge.h"
+#include "core/LoadingGauge.h"
 
 #include <QPointer>
 

@@ -1,11 +1,11 @@
 #include "core/basTokalo.h"
+#include "core/BubbleSprites.h"
 #include "dialogs/ConfigRules.h"
 #include "dialogs/cTabStrip.h"
 #include "dialogs/frmConfig.h"
 #include "platform/PictureBox.h"
 #include "platform/cWindow.h"
 #include "resources/ResourceCatalogue.h"
-#include "sheet/BubbleSprites.h"
 
 #include <QCheckBox>
 #include <QComboBox>

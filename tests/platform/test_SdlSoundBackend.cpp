@@ -1,6 +1,7 @@
 #include "core/basTokalo.h"
 #include "platform/SdlSoundBackend.h"
 #include "platform/cWave.h"
+#include "resources/ResourceCatalogue.h"
 #include "sheet/frmTokalo.h"
 
 #include <QDir>
@@ -72,7 +73,7 @@ public:
         qputenv("SDL_DISKAUDIOFILE", path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", dataDir(QStringLiteral("home")).toLocal8Bit());
         qputenv("XDG_DATA_DIRS", dataDir(QStringLiteral("system")).toLocal8Bit());
-        backend = std::make_unique<SdlSoundBackend>(QList<int>{400, 401}, closeDelay);
+        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::LoadResSounds({400, 401}), closeDelay);
     }
     QString path() const { return m_dir.path() + QStringLiteral("/out.raw"); }
     QString dataDir(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }

@@ -1,9 +1,9 @@
 #include "AdviceShownWhole.h"
 #include "MainWindowFixture.h"
+#include "core/BubbleSprites.h"
 #include "dialogs/ConfigRules.h"
 #include "dialogs/frmConfig.h"
 #include "platform/PictureBox.h"
-#include "sheet/BubbleSprites.h"
 
 #include <QAbstractButton>
 #include <QApplication>

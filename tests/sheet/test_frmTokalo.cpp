@@ -1,11 +1,11 @@
 #include "MainWindowFixture.h"
 #include "RecordingSound.h"
 #include "core/BubbleSheet.h"
+#include "core/LoadingGauge.h"
 #include "core/SettingsStore.h"
 #include "core/UniformRandom.h"
 #include "core/basTokalo.h"
 #include "platform/PictureBox.h"
-#include "sheet/LoadingGauge.h"
 #include "sheet/frmTokalo.h"
 
 #include <QScreen>

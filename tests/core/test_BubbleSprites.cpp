@@ -1,5 +1,5 @@
 #include "resources/ResourceCatalogue.h"
-#include "sheet/BubbleSprites.h"
+#include "core/BubbleSprites.h"
 
 #include <QTest>
 

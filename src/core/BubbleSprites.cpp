@@ -1,4 +1,4 @@
-#include "sheet/BubbleSprites.h"
+#include "core/BubbleSprites.h"
 
 #include <QPainter>
 

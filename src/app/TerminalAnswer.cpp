@@ -1,4 +1,4 @@
-#include "core/TerminalAnswer.h"
+#include "app/TerminalAnswer.h"
 
 #include "core/AppState.h"
 #include "core/SettingsStore.h"

@@ -1,0 +1,84 @@
+#include "app/Main.h"
+
+#include "app/TerminalAnswer.h"
+#include "core/SettingsStore.h"
+#include "core/ShutdownSignals.h"
+#include "core/basTokalo.h"
+#include "dialogs/AdvicePicker.h"
+#include "platform/PlatformStart.h"
+#include "platform/SdlSoundBackend.h"
+#include "platform/SingleInstance.h"
+#include "platform/cWave.h"
+#include "platform/cWindow.h"
+#include "resources/ResourceCatalogue.h"
+#include "sheet/frmTokalo.h"
+#include "startup/GaugeController.h"
+#include "startup/frmTitle.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace basTokalo {
+
+namespace {
+void installFontSubstitutions()
+{
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic")});
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), {QStringLiteral("IPAPGothic")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+}
+}
+
+void LoadSettings()
+{
+    SettingsStore(SettingsApp, SettingsSection)
+        .LoadSettings(appState(), cWindow::ScreenWidthTwips(), cWindow::ScreenHeightTwips());
+}
+
+int Main(int argc, char **argv)
+{
+    const auto request = CommandLine::requestOf(CommandLine::argumentsOf(argc, argv));
+    if (request != CommandLine::Request::Start)
+        return TerminalAnswer::answer(request, argc, argv);
+    PlatformStart platform(argc, argv);
+    if (platform.reportMissingDisplay())
+        return 1;
+    QApplication app(platform.argumentCount(), platform.arguments());
+    QApplication::setApplicationName(QStringLiteral("tokalo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tokalo"));
+    installFontSubstitutions();
+
+    SingleInstance instance;
+    if (instance.handOverToRunningInstance())
+        return 0;
+
+    HelpFilePath = helpFilePathFor(QCoreApplication::applicationFilePath());
+    SettingsSection = ResourceCatalogue::LoadResString(500);
+    CopyrightYears = ResourceCatalogue::LoadResString(501);
+    AuthorName = ResourceCatalogue::LoadResString(503);
+    SettingsApp = ResourceCatalogue::LoadResString(502);
+
+    SdlSoundBackend sound(ResourceCatalogue::LoadResSounds({400, 401}));
+    cWave::setBackend(&sound);
+    auto *title = new frmTitle;
+    title->Load();
+    LoadSettings();
+
+    frmTokalo mainWindow;
+    GaugeController gauge(&mainWindow);
+    mainWindow.setLoadingGauge(&gauge);
+    mainWindow.setTitleScreen(title);
+    mainWindow.setArgumentText(AdvicePicker::ArgumentText(QCoreApplication::arguments()));
+    ShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, &mainWindow, &QWidget::close);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow, &QWidget::close);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &frmTokalo::runCloseSequence);
+    instance.setActivationTarget(&mainWindow);
+    const int exitCode = mainWindow.Load() ? app.exec() : 0;
+    mainWindow.setLoadingGauge(nullptr);
+    cWave::setBackend(nullptr);
+    return exitCode;
+}
+
+}

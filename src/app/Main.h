@@ -1,0 +1,10 @@
+#pragma once
+
+// The program's start: hand-over to a running copy, the title, the settings, the main window
+// and the close sequence's wiring.
+namespace basTokalo {
+
+void LoadSettings();
+int Main(int argc, char **argv);
+
+}
