@@ -168,6 +168,20 @@ public:
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         return waitFor([] { return findWindow(QStringLiteral("アドバイス")).isEmpty(); });
     }
+    // Starts with the greeting and waits for it and then for the main window; an id is empty
+    // when its window did not show.
+    struct GreetedStart {
+        QProcess *process = nullptr;
+        QString advice;
+        QString window;
+    };
+    GreetedStart startGreeted()
+    {
+        GreetedStart started{start(), waitForWindow(QStringLiteral("アドバイス")), {}};
+        if (!started.advice.isEmpty())
+            started.window = waitForMainWindow();
+        return started;
+    }
     // Starts with the greeting switched off, for tests about something else.
     QProcess *startQuietly(const QStringList &arguments = {})
     {

@@ -14,11 +14,12 @@ private slots:
 void TestHelp::f1InTheAdviceOpensTheHelpInFront()
 {
     Tokalo tokalo;
-    QProcess *app = tokalo.start();
-    const QString advice = Tokalo::waitForWindow(QStringLiteral("アドバイス"));
-    QVERIFY(!advice.isEmpty());
-    const QString window = Tokalo::waitForMainWindow();
-    QVERIFY(!window.isEmpty());
+    const Tokalo::GreetedStart started = tokalo.startGreeted();
+    QVERIFY(!started.advice.isEmpty());
+    QVERIFY(!started.window.isEmpty());
+    QProcess *app = started.process;
+    const QString &advice = started.advice;
+    const QString &window = started.window;
     Tokalo::activate(advice);
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("F1")});
     const QString help = Tokalo::waitForWindow(QStringLiteral("^Tokalo Help$"), 20000);

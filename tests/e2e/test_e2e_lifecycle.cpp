@@ -160,11 +160,12 @@ void TestLifecycle::handOverRestoresAMaximisedWindowMaximised()
 void TestLifecycle::handOverKeepsTheOpenDialogInFront()
 {
     Tokalo tokalo;
-    QProcess *app = tokalo.start();
-    const QString advice = Tokalo::waitForWindow(QStringLiteral("アドバイス"));
-    QVERIFY(!advice.isEmpty());
-    const QString window = Tokalo::waitForMainWindow();
-    QVERIFY(!window.isEmpty());
+    const Tokalo::GreetedStart started = tokalo.startGreeted();
+    QVERIFY(!started.advice.isEmpty());
+    QVERIFY(!started.window.isEmpty());
+    QProcess *app = started.process;
+    const QString &advice = started.advice;
+    const QString &window = started.window;
     QVERIFY(minimiseAndStartAgain(tokalo, window));
     QVERIFY(e2e::waitFor([&] { return !isIconified(window) && !isIconified(advice); }));
     QVERIFY(e2e::waitFor([&] { return Tokalo::activeWindow() == advice; }));
