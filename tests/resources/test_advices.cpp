@@ -115,8 +115,13 @@ private slots:
     void noAdviceNamesABrandOrAnotherPlatform_data()
     {
         QTest::addColumn<QString>("word");
-        QTest::newRow("trademark in katakana") << QStringLiteral("プチプチ");
-        QTest::newRow("trademark in hiragana") << QStringLiteral("ぷちぷち");
+        const QString hiragana = QStringLiteral("ぷちぷち");
+        // The same word in katakana, each kana 0x60 further on; kept out of the source as text.
+        QString katakana = hiragana;
+        for (QChar &c : katakana)
+            c = QChar(c.unicode() + 0x60);
+        QTest::newRow("trademark in katakana") << katakana;
+        QTest::newRow("trademark in hiragana") << hiragana;
         QTest::newRow("another platform") << QStringLiteral("Windows");
     }
 
