@@ -49,11 +49,6 @@ bool hasNoFrame(const QWidget *form)
         || type == Qt::SplashScreen;
 }
 
-bool isRestored(const QWidget *form)
-{
-    return !(form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-}
-
 cWindow::FontDescription describe(const QFont &font)
 {
     cWindow::FontDescription d;
@@ -97,6 +92,21 @@ int cWindow::toPixelsY(double twips)
     return roundHalfEven(twips / TwipsPerPixelY());
 }
 
+QRect cWindow::toTwips(const QRect &pixels)
+{
+    return QRect(toTwipsX(pixels.left()), toTwipsY(pixels.top()), toTwipsX(pixels.width()), toTwipsY(pixels.height()));
+}
+
+QRect cWindow::toPixels(const QRect &twips)
+{
+    return QRect(toPixelsX(twips.left()), toPixelsY(twips.top()), toPixelsX(twips.width()), toPixelsY(twips.height()));
+}
+
+bool cWindow::IsRestored(const QWidget *form)
+{
+    return !(form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 qint32 cWindow::ScreenWidthTwips()
 {
     return primaryScreen() ? toTwipsX(primaryScreen()->geometry().width()) : 0;
@@ -132,14 +142,13 @@ std::optional<QRect> cWindow::GetPlacement(const QWidget *DstForm)
 {
     if (!DstForm)
         return std::nullopt;
-    const QRect client = isRestored(DstForm) ? DstForm->geometry() : DstForm->normalGeometry();
+    const QRect client = IsRestored(DstForm) ? DstForm->geometry() : DstForm->normalGeometry();
     if (!client.isValid())
         return std::nullopt;
     // A maximised window's frame is not the one it has when restored.
-    const QMargins frame = isRestored(DstForm) ? FrameMargins(DstForm) : lastSeenFrame();
+    const QMargins frame = IsRestored(DstForm) ? FrameMargins(DstForm) : lastSeenFrame();
     const QRect normal = client.marginsAdded(frame);
-    return QRect(toTwipsX(normal.left()), toTwipsY(normal.top()), toTwipsX(normal.width()),
-                 toTwipsY(normal.height()));
+    return toTwips(normal);
 }
 
 void cWindow::SetFrameGeometry(QWidget *DstForm, const QRect &frame)
@@ -157,7 +166,7 @@ QMargins cWindow::FrameMargins(const QWidget *DstForm)
     if (!FrameWatcher::isFramed(DstForm))
         return lastSeenFrame();
     const QMargins margins = DstForm->windowHandle()->frameMargins();
-    if (isRestored(DstForm))
+    if (IsRestored(DstForm))
         lastSeenFrame() = margins;
     return margins;
 }
@@ -198,7 +207,7 @@ void cWindow::SetChildWindowPos(const QWidget *MainForm, QWidget *DstForm)
         twips = QPoint(idiv(screen.width(), 2) - idiv(dst.width(), 2), idiv(screen.height(), 2) - idiv(dst.height(), 2));
     } else {
         const QRect m = MainForm->frameGeometry();
-        const QRect main(toTwipsX(m.left()), toTwipsY(m.top()), toTwipsX(m.width()), toTwipsY(m.height()));
+        const QRect main = toTwips(m);
         twips = ChildWindowPos(main, dst, screen);
     }
     DstForm->move(toPixelsX(twips.x()), toPixelsY(twips.y()));

@@ -27,6 +27,10 @@ public:
     static qint32 toTwipsY(double pixels);
     static int toPixelsX(double twips);
     static int toPixelsY(double twips);
+    static QRect toTwips(const QRect &pixels);
+    static QRect toPixels(const QRect &twips);
+    // Neither minimised, maximised nor full screen.
+    static bool IsRestored(const QWidget *form);
 
     // The primary screen's whole size in twips.
     static qint32 ScreenWidthTwips();

@@ -223,19 +223,13 @@ void frmTokalo::applyPlacement()
     ClampPlacement(s, cWindow::ScreenWidthTwips(), cWindow::ScreenHeightTwips());
     m_placement = QRect(s.Left, s.Top, s.Width, s.Height);
     m_placementPending = true;
-    cWindow::SetFrameGeometry(this, placementPixels());
-}
-
-QRect frmTokalo::placementPixels() const
-{
-    return QRect(cWindow::toPixelsX(m_placement.left()), cWindow::toPixelsY(m_placement.top()),
-                 cWindow::toPixelsX(m_placement.width()), cWindow::toPixelsY(m_placement.height()));
+    cWindow::SetFrameGeometry(this, cWindow::toPixels(m_placement));
 }
 
 void frmTokalo::showInSavedState()
 {
     // The gauge has been framed meanwhile: its frame is a closer guess than none.
-    cWindow::SetFrameGeometry(this, placementPixels());
+    cWindow::SetFrameGeometry(this, cWindow::toPixels(m_placement));
     const AppState &s = appState();
     if (s.MaxOnStart || s.WindowState == 2)
         showMaximized();
@@ -250,10 +244,9 @@ void frmTokalo::fitPlacement()
 {
     // The saved placement is the outer window's; it fits once the window manager has told the
     // frame, in the restored state, whenever the window first gets there.
-    const bool restored = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (!m_placementPending || !restored || !FrameWatcher::isFramed(this))
+    if (!m_placementPending || !cWindow::IsRestored(this) || !FrameWatcher::isFramed(this))
         return;
-    cWindow::SetFrameGeometry(this, placementPixels());
+    cWindow::SetFrameGeometry(this, cWindow::toPixels(m_placement));
     m_placementPending = false;
     // The greeting may have been centred over the window before its frame was known.
     QWidget *dialog = QApplication::activeModalWidget();

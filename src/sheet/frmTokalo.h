@@ -88,7 +88,6 @@ private:
     void applyPlacement();
     void showInSavedState();
     void fitPlacement();
-    QRect placementPixels() const;
     std::optional<SettingsStore::Placement> restoredPlacement() const;
     void StepGauge(int percent);
     void carryOut(const PopOutcome &outcome);
