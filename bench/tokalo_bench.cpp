@@ -1,6 +1,6 @@
 // Prints the cost of popping and wringing on a 3840 x 2160 screen, beside the plain cost of
 // copying the same cells with QPainter. Not a test: figures only.
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "platform/PictureBox.h"
 #include "sheet/frmTokalo.h"
 
@@ -23,7 +23,7 @@ QByteArray screenConfig(const QString &folder)
 
 void prepare(frmTokalo &window, int size)
 {
-    basTokalo::appState().Size = size;
+    window.context().appState().Size = size;
     window.BuildBubbleImages();
     window.SizeGrid();
     window.DrawSheet();
@@ -34,7 +34,7 @@ void prepare(frmTokalo &window, int size)
 
 double microsecondsPerPop(frmTokalo &window)
 {
-    const BubbleGrid &grid = basTokalo::BubbleRows();
+    const BubbleGrid &grid = window.context().BubbleRows();
     QElapsedTimer clock;
     clock.start();
     int pops = 0;
@@ -71,9 +71,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", screenConfig(folder.path()));
     qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
     QApplication app(argc, argv);
-    basTokalo::appState().Sound = false;
-
-    frmTokalo window;
+    AppContext context;
+    context.appState().Sound = false;
+    frmTokalo window(context);
     window.resize(3840, 2160);
     window.show();
     for (int size : {0, 3}) {
@@ -82,7 +82,7 @@ int main(int argc, char **argv)
     }
 
     prepare(window, 0);
-    const int cells = basTokalo::BubbleRows().bubbleCount();
+    const int cells = context.BubbleRows().bubbleCount();
     QElapsedTimer clock;
     clock.start();
     window.WringSheet();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppContext.h"
 #include "dialogs/frmAdvice.h"
 
 #include <QPlainTextEdit>
@@ -23,9 +24,9 @@ inline void addRows()
 }
 
 // What the shown dialog hides of its text; empty when the whole text is in view.
-inline QString hiddenPart(QWidget *mainWindow, const QString &argumentText, int nextClicks)
+inline QString hiddenPart(AppContext &context, QWidget *mainWindow, const QString &argumentText, int nextClicks)
 {
-    frmAdvice dialog(mainWindow, argumentText);
+    frmAdvice dialog(context, mainWindow, argumentText);
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return QStringLiteral("the dialog never showed");

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/SoundBackend.h"
-#include "platform/cWave.h"
+#include "core/SoundBackend.h"
 
 #include <QList>
 #include <QStringList>
@@ -9,9 +8,6 @@
 // Stands in for the audio device: remembers what would have been played.
 class RecordingSound : public SoundBackend {
 public:
-    RecordingSound() { cWave::setBackend(this); }
-    ~RecordingSound() override { cWave::setBackend(nullptr); }
-
     void playResource(int resourceId) override { played.append(resourceId); }
     void playEvent(const QString &eventName) override { events.append(eventName); }
     void stop() override { ++stops; }

@@ -3,12 +3,12 @@
 #include "app/TerminalAnswer.h"
 #include "core/SettingsStore.h"
 #include "core/ShutdownSignals.h"
+#include "core/AppContext.h"
 #include "core/basTokalo.h"
 #include "dialogs/AdvicePicker.h"
 #include "platform/PlatformStart.h"
 #include "platform/SdlSoundBackend.h"
 #include "platform/SingleInstance.h"
-#include "platform/cWave.h"
 #include "platform/cWindow.h"
 #include "resources/ResourceCatalogue.h"
 #include "sheet/frmTokalo.h"
@@ -30,10 +30,10 @@ void installFontSubstitutions()
 }
 }
 
-void LoadSettings()
+void LoadSettings(AppContext &context)
 {
-    SettingsStore(SettingsApp, SettingsSection)
-        .LoadSettings(appState(), cWindow::ScreenWidthTwips(), cWindow::ScreenHeightTwips());
+    SettingsStore(context.SettingsApp, context.SettingsSection)
+        .LoadSettings(context.appState(), cWindow::ScreenWidthTwips(), cWindow::ScreenHeightTwips());
 }
 
 int Main(int argc, char **argv)
@@ -53,20 +53,21 @@ int Main(int argc, char **argv)
     if (instance.handOverToRunningInstance())
         return 0;
 
-    HelpFilePath = helpFilePathFor(QCoreApplication::applicationFilePath());
-    SettingsSection = ResourceCatalogue::LoadResString(500);
-    CopyrightYears = ResourceCatalogue::LoadResString(501);
-    AuthorName = ResourceCatalogue::LoadResString(503);
-    SettingsApp = ResourceCatalogue::LoadResString(502);
+    AppContext context;
+    context.HelpFilePath = helpFilePathFor(QCoreApplication::applicationFilePath());
+    context.SettingsSection = ResourceCatalogue::LoadResString(500);
+    context.CopyrightYears = ResourceCatalogue::LoadResString(501);
+    context.AuthorName = ResourceCatalogue::LoadResString(503);
+    context.SettingsApp = ResourceCatalogue::LoadResString(502);
 
     SdlSoundBackend sound(ResourceCatalogue::LoadResSounds({400, 401}));
-    cWave::setBackend(&sound);
-    auto *title = new frmTitle;
+    context.soundPlayer = &sound;
+    auto *title = new frmTitle(context);
     title->Load();
-    LoadSettings();
+    LoadSettings(context);
 
-    frmTokalo mainWindow;
-    GaugeController gauge(&mainWindow);
+    frmTokalo mainWindow(context);
+    GaugeController gauge(context, &mainWindow);
     mainWindow.setLoadingGauge(&gauge);
     mainWindow.setTitleScreen(title);
     mainWindow.setArgumentText(AdvicePicker::ArgumentText(QCoreApplication::arguments()));
@@ -77,7 +78,6 @@ int Main(int argc, char **argv)
     instance.setActivationTarget(&mainWindow);
     const int exitCode = mainWindow.Load() ? app.exec() : 0;
     mainWindow.setLoadingGauge(nullptr);
-    cWave::setBackend(nullptr);
     return exitCode;
 }
 

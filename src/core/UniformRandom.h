@@ -10,7 +10,7 @@ class UniformRandom : public RandomSource {
 public:
     UniformRandom();
     double Rnd() override;
-    void seed(quint64 value);
+    void seed(quint64 value) override;
 
 private:
     std::mt19937_64 m_engine;

@@ -1,6 +1,6 @@
 #include "dialogs/frmAbout.h"
 
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "dialogs/AboutTexts.h"
 #include "platform/PictureBox.h"
 #include "platform/cDraw3D.h"
@@ -47,10 +47,11 @@ frmAbout::Desktop frmAbout::SystemDesktop()
             [](const QUrl &url) { return QDesktopServices::openUrl(url); }};
 }
 
-frmAbout::frmAbout(QWidget *mainWindow, Desktop desktop)
+frmAbout::frmAbout(AppContext &context, QWidget *mainWindow, Desktop desktop)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
       m_mainWindow(mainWindow),
+      m_context(context),
       m_desktop(std::move(desktop))
 {
     // Modal to the main window only, so that the help window opened from it can be used.
@@ -118,11 +119,11 @@ void frmAbout::applyDialogFont()
 
 void frmAbout::setTexts()
 {
-    const AppState &state = basTokalo::appState();
-    const AboutTexts texts(state.Language, basTokalo::SettingsSection, basTokalo::AuthorName);
+    const AppState &state = m_context.appState();
+    const AboutTexts texts(state.Language, m_context.SettingsSection, m_context.AuthorName);
     setWindowTitle(texts.Caption());
     lblTitle->setText(texts.Title());
-    lblCopyright->setText(AboutTexts::Copyright(basTokalo::CopyrightYears, basTokalo::AuthorName));
+    lblCopyright->setText(AboutTexts::Copyright(m_context.CopyrightYears, m_context.AuthorName));
     lblCounter->setText(texts.Counter(state.TokaloCount, QLocale::system()));
     lblOSVersion->setText(AboutTexts::OSVersion(cSystem().OSName(), cVersion().ShellPlatformType()));
     lblMail->setText(AboutTexts::Mail());
@@ -230,11 +231,11 @@ void frmAbout::Surprise()
 {
     if (lblCounter->isHidden())
         return;
-    if (basTokalo::EggClicks != 2) {
-        ++basTokalo::EggClicks;
+    if (m_context.EggClicks != 2) {
+        ++m_context.EggClicks;
         return;
     }
-    basTokalo::EggClicks = 0;
+    m_context.EggClicks = 0;
     for (QWidget *control : std::initializer_list<QWidget *>{lblTitle, lblCopyright, lblCounter, lblOSVersion,
                                                              lblMail, lblHomePage, cmdSysInfo})
         control->hide();
@@ -254,5 +255,5 @@ void frmAbout::Surprise()
     cmdOK->move(width() - cmdOK->width() - WideGap, WideGap);
     cmdOK->raise();
     cWindow::SetChildWindowPos(m_mainWindow, this);
-    cWave().PlayWaveEvent(QStringLiteral("SystemStart"));
+    cWave(m_context.soundPlayer).PlayWaveEvent(QStringLiteral("SystemStart"));
 }

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <functional>
 
+class AppContext;
 class PictureBox;
 class QLabel;
 class QPushButton;
@@ -31,7 +32,7 @@ public:
     static const QColor VisitedLinkColor;
 
     // mainWindow: frmTokalo, whose icon the box shows and whose help context the surprise sets.
-    explicit frmAbout(QWidget *mainWindow, Desktop desktop = SystemDesktop());
+    frmAbout(AppContext &context, QWidget *mainWindow, Desktop desktop = SystemDesktop());
 
     QString SystemInfoPath() const { return m_systemInfoPath; }
 
@@ -52,6 +53,7 @@ private:
     void Surprise();
 
     QWidget *m_mainWindow;
+    AppContext &m_context;
     Desktop m_desktop;
     QString m_systemInfoPath;
 

@@ -1,7 +1,7 @@
 #include "dialogs/frmAdvice.h"
 
 #include "TokaloVersion.h"
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "platform/FitButtonHeight.h"
 #include "platform/PictureBox.h"
 #include "platform/cDraw3D.h"
@@ -75,9 +75,10 @@ int rightOf(const QWidget *widget)
 const QString frmAdvice::ClosingMessage = QStringLiteral(
     "一度にそんなにたくさん見るなんて、楽しみが無くなってしまうでしょ?次回起動時までのお楽しみ。♪");
 
-frmAdvice::frmAdvice(QWidget *mainWindow, const QString &argumentText)
+frmAdvice::frmAdvice(AppContext &context, QWidget *mainWindow, const QString &argumentText)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                               | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_context(context),
       m_mainWindow(mainWindow),
       m_picker(argumentText, adviceCount())
 {
@@ -87,10 +88,10 @@ frmAdvice::frmAdvice(QWidget *mainWindow, const QString &argumentText)
     applyDialogFont();
     layOutControls();
 
-    basTokalo::RandomizeFromClock();
+    m_context.RandomizeFromClock();
     txtAdvice->setPlainText(PickAdvice());
     cmdNext->setEnabled(!m_picker.optionGiven());
-    chkAdvice->setChecked(basTokalo::appState().TokaloAdvice);
+    chkAdvice->setChecked(m_context.appState().TokaloAdvice);
 
     setWindowTitle(productName() + QStringLiteral(" - アドバイス"));
     setFixedSize(rightOf(cmdOK) + Margin, bottomOf(chkAdvice) + Margin);
@@ -214,7 +215,7 @@ void frmAdvice::SetHelpContextIds()
 
 QString frmAdvice::PickAdvice() const
 {
-    return ResourceCatalogue::LoadResString(m_picker.PickAdvice(basTokalo::Rnd));
+    return ResourceCatalogue::LoadResString(m_picker.PickAdvice([this] { return m_context.Rnd(); }));
 }
 
 void frmAdvice::nextClicked()
@@ -230,7 +231,7 @@ void frmAdvice::nextClicked()
 
 void frmAdvice::adviceClicked()
 {
-    basTokalo::appState().TokaloAdvice = chkAdvice->isChecked();
+    m_context.appState().TokaloAdvice = chkAdvice->isChecked();
 }
 
 bool frmAdvice::eventFilter(QObject *watched, QEvent *event)

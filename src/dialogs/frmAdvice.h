@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class AppContext;
 class PictureBox;
 class QCheckBox;
 class QPlainTextEdit;
@@ -16,7 +17,7 @@ class frmAdvice : public QDialog {
 public:
     // mainWindow: frmTokalo, whose placement the dialog centres on (none centres on the screen).
     // argumentText: the process's arguments after the program path (AdvicePicker::ArgumentText).
-    frmAdvice(QWidget *mainWindow, const QString &argumentText);
+    frmAdvice(AppContext &context, QWidget *mainWindow, const QString &argumentText);
 
     static const QString ClosingMessage;
 
@@ -36,6 +37,7 @@ private:
     void nextClicked();
     void adviceClicked();
 
+    AppContext &m_context;
     QWidget *m_mainWindow;
     AdvicePicker m_picker;
     qint16 NextCount = 0;

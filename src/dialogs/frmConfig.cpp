@@ -2,7 +2,7 @@
 
 #include "TokaloVersion.h"
 #include "core/BubbleSprites.h"
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "dialogs/ConfigRules.h"
 #include "dialogs/cTabStrip.h"
 #include "platform/PictureBox.h"
@@ -19,8 +19,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-
-using basTokalo::appState;
 
 namespace {
 // Positions and sizes as designed, in twips of the container.
@@ -112,8 +110,8 @@ QCheckBox *newCheckBox(QWidget *parent, const QString &name, int left, int top, 
 }
 }
 
-frmConfig::frmConfig(QWidget *mainWindow)
-    : QDialog(mainWindow), m_pageTabs(std::make_unique<cTabStrip>())
+frmConfig::frmConfig(AppContext &context, QWidget *mainWindow)
+    : QDialog(mainWindow), m_context(context), m_pageTabs(std::make_unique<cTabStrip>())
 {
     setObjectName(QStringLiteral("frmConfig"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -126,7 +124,7 @@ frmConfig::frmConfig(QWidget *mainWindow)
 
     applyFonts();
     m_pageTabs->SetPicture(picTab);
-    LoadCaptions(appState().Language);
+    LoadCaptions(m_context.appState().Language);
     ShowCurrentOptions();
     SetHelpContextIds();
     fitControlsToText();
@@ -180,7 +178,7 @@ void frmConfig::setAccessibleNames()
         tabs << caption;
     }
     picTab->setAccessibleName(tabs.join(QStringLiteral(" / ")));
-    const QString sample = appState().Language ? QStringLiteral("Sample") : QStringLiteral("見本");
+    const QString sample = m_context.appState().Language ? QStringLiteral("Sample") : QStringLiteral("見本");
     picSampleFrame->setAccessibleName(sample);
     picSample->setAccessibleName(sample);
 }
@@ -309,7 +307,7 @@ void frmConfig::applyFonts()
 
 void frmConfig::LoadCaptions(bool language)
 {
-    setWindowTitle(ConfigRules::title(language, basTokalo::SettingsSection, QString::fromUtf8(TokaloVersion::ProductName)));
+    setWindowTitle(ConfigRules::title(language, m_context.SettingsSection, QString::fromUtf8(TokaloVersion::ProductName)));
     if (language)
         chkStart[1]->setEnabled(false);
     const int base = ConfigRules::captionBase(language);
@@ -343,7 +341,7 @@ void frmConfig::LoadCaptions(bool language)
 
 void frmConfig::ShowCurrentOptions()
 {
-    const AppState &s = appState();
+    const AppState &s = m_context.appState();
     const int color = ConfigRules::shownColor(s.Color);
     const int size = ConfigRules::shownSize(s.Size);
     const int finger = ConfigRules::shownFinger(s.Finger);
@@ -434,7 +432,7 @@ void frmConfig::apply()
             button->click();
         }
     }
-    AppState &s = appState();
+    AppState &s = m_context.appState();
     s.Color = m_pendingColor;
     s.Size = m_pendingSize;
     s.Finger = m_pendingFinger;

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+class AppContext;
 class cTabStrip;
 class PictureBox;
 class QButtonGroup;
@@ -15,14 +16,14 @@ class QPushButton;
 class QRadioButton;
 
 // The modal properties dialog: three pages under an owner-drawn tab strip. OK writes the nine
-// options into appState(); Cancel, Esc and the close box write nothing. The caller re-applies
+// options into the context's appState(); Cancel, Esc and the close box write nothing. The caller re-applies
 // whatever changed once it has closed.
 class frmConfig : public QDialog {
     Q_OBJECT
 public:
     // Loads at once: captions, current options, layout, frame, centred over mainWindow.
     // Restores the screen-wide pointer once when the caller has set one for the wait.
-    explicit frmConfig(QWidget *mainWindow = nullptr);
+    explicit frmConfig(AppContext &context, QWidget *mainWindow = nullptr);
     ~frmConfig() override;
 
     int PendingColor() const { return m_pendingColor; }
@@ -49,6 +50,7 @@ private:
     void showSelectedPage();
     void apply();
 
+    AppContext &m_context;
     std::unique_ptr<cTabStrip> m_pageTabs;
     int m_pendingColor = 0;
     int m_pendingSize = 0;

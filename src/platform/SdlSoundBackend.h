@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SoundBackend.h"
+#include "core/SoundBackend.h"
 
 #include <QByteArray>
 #include <QHash>

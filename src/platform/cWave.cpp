@@ -1,35 +1,21 @@
 #include "platform/cWave.h"
 
-#include "platform/SoundBackend.h"
-
-namespace {
-SoundBackend *currentBackend = nullptr;
-}
+#include "core/SoundBackend.h"
 
 void cWave::PlayWaveResourceID(int lngResourceID)
 {
-    if (currentBackend)
-        currentBackend->playResource(lngResourceID);
+    if (m_backend)
+        m_backend->playResource(lngResourceID);
 }
 
 void cWave::PlayWaveEvent(const QString &strEventName)
 {
-    if (currentBackend)
-        currentBackend->playEvent(strEventName);
+    if (m_backend)
+        m_backend->playEvent(strEventName);
 }
 
 void cWave::StopWaveSound()
 {
-    if (currentBackend)
-        currentBackend->stop();
-}
-
-void cWave::setBackend(SoundBackend *backend)
-{
-    currentBackend = backend;
-}
-
-SoundBackend *cWave::backend()
-{
-    return currentBackend;
+    if (m_backend)
+        m_backend->stop();
 }

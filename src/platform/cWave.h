@@ -8,11 +8,13 @@ class SoundBackend;
 // the one playing, and a sound that cannot be played is silently skipped.
 class cWave {
 public:
+    // Plays through the given backend; none means silence.
+    explicit cWave(SoundBackend *backend) : m_backend(backend) {}
+
     void PlayWaveResourceID(int lngResourceID);
     void PlayWaveEvent(const QString &strEventName);
     void StopWaveSound();
 
-    // The backend all cWave objects use; none means silence.
-    static void setBackend(SoundBackend *backend);
-    static SoundBackend *backend();
+private:
+    SoundBackend *m_backend;
 };

@@ -1,8 +1,11 @@
 #include "sheet/SheetAccessible.h"
 
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 
-SheetAccessible::SheetAccessible(QWidget *sheet) : QAccessibleWidget(sheet, QAccessible::Canvas) {}
+SheetAccessible::SheetAccessible(QWidget *sheet, const AppContext &context)
+    : QAccessibleWidget(sheet, QAccessible::Canvas), m_context(context)
+{
+}
 
 QString SheetAccessible::description(int intact, int popped, bool english)
 {
@@ -13,11 +16,11 @@ QString SheetAccessible::description(int intact, int popped, bool english)
 
 QString SheetAccessible::text(QAccessible::Text t) const
 {
-    const bool english = basTokalo::appState().Language;
+    const bool english = m_context.appState().Language;
     if (t == QAccessible::Name)
         return english ? QStringLiteral("Bubble wrap") : QStringLiteral("気泡シート");
     if (t == QAccessible::Description) {
-        const BubbleGrid &grid = basTokalo::BubbleRows();
+        const BubbleGrid &grid = m_context.BubbleRows();
         const int popped = grid.poppedCount();
         return description(grid.bubbleCount() - popped, popped, english);
     }

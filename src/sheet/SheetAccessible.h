@@ -2,12 +2,17 @@
 
 #include <QAccessibleWidget>
 
+class AppContext;
+
 // The sheet for assistive technology: its name, and how many bubbles are intact and popped,
 // read from the sheet's state whenever it is asked, so it is never out of date.
 class SheetAccessible : public QAccessibleWidget {
 public:
-    explicit SheetAccessible(QWidget *sheet);
+    SheetAccessible(QWidget *sheet, const AppContext &context);
     QString text(QAccessible::Text t) const override;
 
     static QString description(int intact, int popped, bool english);
+
+private:
+    const AppContext &m_context;
 };

@@ -13,7 +13,7 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     if (!window)
         return nullptr;
     if (widget == window->sheet())
-        return new SheetAccessible(widget);
+        return new SheetAccessible(widget, window->context());
     if (widget == window->toolBarBox())
         return new ToolBarAccessible(widget, &window->toolBar());
     return nullptr;

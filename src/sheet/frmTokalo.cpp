@@ -6,7 +6,7 @@
 #include "core/Placement.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "platform/BlockCopy.h"
 #include "platform/FrameWatcher.h"
 #include "platform/HelpViewer.h"
@@ -40,7 +40,6 @@
 #include <QTimer>
 #include <algorithm>
 
-using basTokalo::appState;
 
 namespace {
 constexpr int ToolBarButtonPixels = 30;
@@ -53,7 +52,8 @@ int percentOf(int row, int rows)
 }
 }
 
-frmTokalo::frmTokalo(QWidget *parent) : QMainWindow(parent), m_rules(basTokalo::bubbleSheet())
+frmTokalo::frmTokalo(AppContext &context, QWidget *parent)
+    : QMainWindow(parent), m_context(context), m_rules(context.bubbleSheet())
 {
     TokaloAccessibility::install();
     m_sheet = new PictureBox(this);
@@ -120,7 +120,7 @@ void frmTokalo::createToolBar()
     m_toolBar->SetButtonWidth(cWindow::toTwipsX(ToolBarButtonPixels));
     m_toolBar->SetButtonHeight(cWindow::toTwipsY(ToolBarButtonPixels));
     m_toolBar->SetTipHelpTimer(tmrToolTip);
-    m_toolBar->SetShowTips(appState().TipHelp);
+    m_toolBar->SetShowTips(m_context.appState().TipHelp);
     for (const CommandId id : MainCommands::toolBar()) {
         if (id == CommandId::Separator) {
             m_toolBar->Add(QString(), ToolBarItem::SeparatorStyle, 0);
@@ -179,11 +179,11 @@ bool frmTokalo::Load()
 {
     applyPlacement();
     SetHelpContextID(500);
-    basTokalo::EggClicks = 0;
+    m_context.EggClicks = 0;
     createToolBar();
-    ApplyLanguage(appState().Language);
-    if (cFile::FileExists(basTokalo::HelpFilePath)) {
-        HelpViewer::instance().setHelpFile(basTokalo::HelpFilePath);
+    ApplyLanguage(m_context.appState().Language);
+    if (cFile::FileExists(m_context.HelpFilePath)) {
+        HelpViewer::instance().setHelpFile(m_context.HelpFilePath);
         mnuHelpTopic->setEnabled(true);
     }
     BuildBubbleImages();
@@ -195,8 +195,8 @@ bool frmTokalo::Load()
         return false;
     showInSavedState();
     showAdvice();
-    cWindow::SetFormTopMost(this, appState().AllwaysTop);
-    SetFingerCursor(appState().Finger);
+    cWindow::SetFormTopMost(this, m_context.appState().AllwaysTop);
+    SetFingerCursor(m_context.appState().Finger);
     m_sheet->setFocus();
     return !m_closing;
 }
@@ -211,15 +211,15 @@ void frmTokalo::unloadTitleScreen()
 
 void frmTokalo::showAdvice()
 {
-    if (appState().Language || !appState().TokaloAdvice || m_closing)
+    if (m_context.appState().Language || !m_context.appState().TokaloAdvice || m_closing)
         return;
-    frmAdvice advice(this, m_argumentText);
+    frmAdvice advice(m_context, this, m_argumentText);
     advice.exec();
 }
 
 void frmTokalo::applyPlacement()
 {
-    AppState &s = appState();
+    AppState &s = m_context.appState();
     ClampPlacement(s, cWindow::ScreenWidthTwips(), cWindow::ScreenHeightTwips());
     m_placement = QRect(s.Left, s.Top, s.Width, s.Height);
     m_placementPending = true;
@@ -230,7 +230,7 @@ void frmTokalo::showInSavedState()
 {
     // The gauge has been framed meanwhile: its frame is a closer guess than none.
     cWindow::SetFrameGeometry(this, cWindow::toPixels(m_placement));
-    const AppState &s = appState();
+    const AppState &s = m_context.appState();
     if (s.MaxOnStart || s.WindowState == 2)
         showMaximized();
     else if (s.WindowState == 1)
@@ -265,7 +265,7 @@ std::optional<SettingsStore::Placement> frmTokalo::restoredPlacement() const
 
 void frmTokalo::ApplyLanguage(bool language)
 {
-    setWindowTitle(language ? basTokalo::SettingsSection : QStringLiteral("Tokalo"));
+    setWindowTitle(language ? m_context.SettingsSection : QStringLiteral("Tokalo"));
     for (const auto &[action, offset] : std::as_const(m_captions))
         action->setText(MainCommands::caption(language, offset));
     QtLanguage::apply(language);
@@ -279,15 +279,15 @@ void frmTokalo::Properties()
     if (m_drawingSheet || m_closing)
         return;
     cWindow::SetFormTopMost(this, false);
-    const AppState before = appState();
+    const AppState before = m_context.appState();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     {
-        frmConfig dialog(this);
+        frmConfig dialog(m_context, this);
         dialog.exec();
     }
     if (m_closing)
         return;
-    const AppState &now = appState();
+    const AppState &now = m_context.appState();
     if (now.Size != before.Size || now.Color != before.Color) {
         BuildBubbleImages();
         SizeGrid();
@@ -308,42 +308,42 @@ void frmTokalo::About()
         return;
     cWindow::SetFormTopMost(this, false);
     {
-        frmAbout about(this);
+        frmAbout about(m_context, this);
         about.exec();
     }
     if (!m_closing)
-        cWindow::SetFormTopMost(this, appState().AllwaysTop);
+        cWindow::SetFormTopMost(this, m_context.appState().AllwaysTop);
 }
 
 void frmTokalo::ToolBarSurprise()
 {
-    if (basTokalo::EggClicks < 2) {
-        ++basTokalo::EggClicks;
+    if (m_context.EggClicks < 2) {
+        ++m_context.EggClicks;
         return;
     }
     cWindow::SetFormTopMost(this, false);
-    const bool english = appState().Language;
+    const bool english = m_context.appState().Language;
     const QString homePage = AboutTexts::HomePageUrl().toString();
     const QString company = QString::fromUtf8(TokaloVersion::CompanyName);
     const QStringList lines = english
         ? QStringList{QStringLiteral("Please come and visit the author's home page: ") + homePage, company,
-                      basTokalo::AuthorName}
+                      m_context.AuthorName}
         : QStringList{QStringLiteral("作者のホームページにも遊びに来てください。") + homePage,
                       QStringLiteral("お待ちしています。"), company, QString::fromUtf8(TokaloVersion::LegalCopyright)};
-    const QString title = (english ? basTokalo::SettingsSection : QString::fromUtf8(TokaloVersion::ProductName))
+    const QString title = (english ? m_context.SettingsSection : QString::fromUtf8(TokaloVersion::ProductName))
         + QStringLiteral(" for Linux");
     QMessageBox box(QMessageBox::Information, title, lines.join(QLatin1Char('\n')), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("toolBarSurprise"));
     box.setWindowModality(Qt::WindowModal);
     box.exec();
     if (!m_closing)
-        cWindow::SetFormTopMost(this, appState().AllwaysTop);
-    basTokalo::EggClicks = 0;
+        cWindow::SetFormTopMost(this, m_context.appState().AllwaysTop);
+    m_context.EggClicks = 0;
 }
 
 void frmTokalo::BuildBubbleImages()
 {
-    const AppState &s = appState();
+    const AppState &s = m_context.appState();
     const QImage sheet = ResourceCatalogue::LoadResPicture(BubbleSprites::sheetFor(s.Size));
     picTokalo = BubbleSprites::Build(sheet, s.Size, s.Color, palette().color(QPalette::Button));
 }
@@ -356,7 +356,7 @@ void frmTokalo::SizeGrid()
 
 void frmTokalo::LoadRows()
 {
-    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection).LoadRows(m_rules.rows());
+    SettingsStore(m_context.SettingsApp, m_context.SettingsSection).LoadRows(m_rules.rows());
 }
 
 QRect frmTokalo::cellRect(int column, int row) const
@@ -418,7 +418,7 @@ void frmTokalo::StepGauge(int percent)
 
 void frmTokalo::PopBubble(int column, int row)
 {
-    carryOut(m_rules.PopBubble({column, row}, appState().Sound));
+    carryOut(m_rules.PopBubble({column, row}, m_context.appState().Sound));
 }
 
 void frmTokalo::carryOut(const PopOutcome &outcome)
@@ -437,7 +437,7 @@ void frmTokalo::carryOut(const PopOutcome &outcome)
 void frmTokalo::play(std::optional<int> sound)
 {
     if (sound)
-        cWave().PlayWaveResourceID(*sound);
+        cWave(m_context.soundPlayer).PlayWaveResourceID(*sound);
 }
 
 QRegion frmTokalo::drawPendingCells()
@@ -493,7 +493,7 @@ void frmTokalo::WringSheet()
         return;
     setEnabled(false);
     m_wringClock.start();
-    for (const PopOutcome &outcome : m_rules.WringSheet(appState().Sound))
+    for (const PopOutcome &outcome : m_rules.WringSheet(m_context.appState().Sound))
         carryOut(outcome);
     setEnabled(true);
     m_wringClock.invalidate();
@@ -526,7 +526,7 @@ void frmTokalo::SheetMouseDown(Qt::MouseButton button, int x, int y)
 {
     m_mouseBusy = true;
     if (button == Qt::LeftButton)
-        carryOut(m_rules.popAt(m_rules.rows().CellAtPoint(x, y), appState().Sound));
+        carryOut(m_rules.popAt(m_rules.rows().CellAtPoint(x, y), m_context.appState().Sound));
     else if (button == Qt::RightButton)
         mnuPopup->exec(QCursor::pos());
     m_mouseBusy = false;
@@ -538,14 +538,14 @@ void frmTokalo::SheetMouseMove(Qt::MouseButtons buttons, int x, int y)
         return;
     m_mouseBusy = true;
     if (buttons == Qt::LeftButton)
-        carryOut(m_rules.dragOver(m_rules.rows().CellAtPoint(x, y), appState().Sound));
+        carryOut(m_rules.dragOver(m_rules.rows().CellAtPoint(x, y), m_context.appState().Sound));
     m_mouseBusy = false;
 }
 
 void frmTokalo::SheetKeyPress(int characterCode)
 {
     if (characterCode == 32)
-        carryOut(m_rules.Smash(appState().Sound));
+        carryOut(m_rules.Smash(m_context.appState().Sound));
 }
 
 void frmTokalo::runCloseSequence()
@@ -554,10 +554,10 @@ void frmTokalo::runCloseSequence()
         return;
     m_closing = true;
     const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection)
-        .Save(appState(), restoredPlacement(), state, m_rules.rows());
+    SettingsStore(m_context.SettingsApp, m_context.SettingsSection)
+        .Save(m_context.appState(), restoredPlacement(), state, m_rules.rows());
     HelpViewer::instance().quit();
-    cWave().StopWaveSound();
+    cWave(m_context.soundPlayer).StopWaveSound();
     QCoreApplication::exit(0);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class AppContext;
 class BubbleSheet;
 class PictureBox;
 class LoadingGauge;
@@ -26,7 +27,7 @@ struct PopOutcome;
 class frmTokalo : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmTokalo(QWidget *parent = nullptr);
+    explicit frmTokalo(AppContext &context, QWidget *parent = nullptr);
     ~frmTokalo() override;
 
     // The load sequence; false when the window was closed before it could be shown.
@@ -67,6 +68,7 @@ public:
     int HelpContextID() const { return property("HelpContextID").toInt(); }
     void SetHelpContextID(int id) { setProperty("HelpContextID", id); }
 
+    AppContext &context() const { return m_context; }
     const BubbleSheet &bubbleSheet() const { return m_rules; }
     PictureBox *sheet() const { return m_sheet; }
     PictureBox *toolBarBox() const { return picToolBar; }
@@ -97,6 +99,7 @@ private:
     QRect cellRect(int column, int row) const;
     void drawRow(QPainter &painter, int row);
 
+    AppContext &m_context;
     BubbleSheet &m_rules;
     PictureBox *m_sheet = nullptr;
     PictureBox *picToolBar = nullptr;

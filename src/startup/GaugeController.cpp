@@ -3,8 +3,8 @@
 #include "startup/cProgressBar.h"
 #include "startup/frmGauge.h"
 
-GaugeController::GaugeController(QWidget *mainWindow)
-    : m_mainWindow(mainWindow)
+GaugeController::GaugeController(const AppContext &context, QWidget *mainWindow)
+    : m_context(context), m_mainWindow(mainWindow)
 {
 }
 
@@ -16,7 +16,7 @@ GaugeController::~GaugeController()
 void GaugeController::ShowGauge()
 {
     UnloadGauge();
-    m_gauge = new frmGauge(m_mainWindow);
+    m_gauge = new frmGauge(m_context, m_mainWindow);
     m_gauge->Load();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class AppContext;
 class QWidget;
 #include "startup/frmGauge.h"
 
@@ -11,7 +12,7 @@ class QWidget;
 // placed over the main window when that window is visible.
 class GaugeController : public LoadingGauge {
 public:
-    explicit GaugeController(QWidget *mainWindow = nullptr);
+    explicit GaugeController(const AppContext &context, QWidget *mainWindow = nullptr);
     ~GaugeController() override;
 
     void ShowGauge() override;
@@ -21,6 +22,7 @@ public:
     frmGauge *gauge() const { return m_gauge; }
 
 private:
+    const AppContext &m_context;
     QPointer<QWidget> m_mainWindow;
     QPointer<frmGauge> m_gauge;
 };

@@ -1,7 +1,7 @@
 #include "startup/frmGauge.h"
 
 #include "TokaloVersion.h"
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "platform/PictureBox.h"
 #include "platform/cDraw3D.h"
 #include "platform/FrameWatcher.h"
@@ -24,9 +24,9 @@ PictureBox *makeBox(QWidget *parent, const char *name, const QRect &geometry)
 }
 }
 
-frmGauge::frmGauge(QWidget *mainWindow)
+frmGauge::frmGauge(const AppContext &context, QWidget *mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
-      m_mainWindow(mainWindow)
+      m_context(context), m_mainWindow(mainWindow)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -36,16 +36,16 @@ frmGauge::~frmGauge()
     restoreDefaultPointer();
 }
 
-QString frmGauge::LoadingText(bool language)
+QString frmGauge::LoadingText(bool language) const
 {
     if (language)
-        return QStringLiteral("Now Loading ") + basTokalo::SettingsSection + QStringLiteral("...");
+        return QStringLiteral("Now Loading ") + m_context.SettingsSection + QStringLiteral("...");
     return QString::fromUtf8(TokaloVersion::ProductName) + QStringLiteral("を並べています...");
 }
 
-QString frmGauge::Caption(bool language)
+QString frmGauge::Caption(bool language) const
 {
-    return language ? basTokalo::SettingsSection : QString::fromUtf8(TokaloVersion::ProductName);
+    return language ? m_context.SettingsSection : QString::fromUtf8(TokaloVersion::ProductName);
 }
 
 void frmGauge::Load()
@@ -56,7 +56,7 @@ void frmGauge::Load()
     layOutControls();
     startClip();
     GaugeProgress().SetPictureBox(picGauge);
-    const bool language = basTokalo::appState().Language;
+    const bool language = m_context.appState().Language;
     m_text = LoadingText(language);
     setWindowTitle(Caption(language));
     drawBackground();

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+class AppContext;
 class PictureBox;
 class cAnimate;
 
@@ -13,14 +14,14 @@ class frmGauge : public QWidget {
     Q_OBJECT
 public:
     // The gauge centres itself on mainWindow when that window is visible.
-    explicit frmGauge(QWidget *mainWindow = nullptr);
+    frmGauge(const AppContext &context, QWidget *mainWindow = nullptr);
     ~frmGauge() override;
 
     // Lays the gauge out, binds GaugeProgress, starts the clip, places and shows it.
     void Load();
 
-    static QString LoadingText(bool language);
-    static QString Caption(bool language);
+    QString LoadingText(bool language) const;
+    QString Caption(bool language) const;
     QString printedText() const { return m_text; }
 
 protected:
@@ -34,6 +35,7 @@ private:
     void place();
     void restoreDefaultPointer();
 
+    const AppContext &m_context;
     QPointer<QWidget> m_mainWindow;
     PictureBox *m_background = nullptr;
     PictureBox *picAnime = nullptr;

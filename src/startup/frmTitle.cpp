@@ -1,7 +1,7 @@
 #include "startup/frmTitle.h"
 
 #include "TokaloVersion.h"
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "platform/PictureBox.h"
 #include "platform/cDraw3D.h"
 #include "platform/cWindow.h"
@@ -40,8 +40,8 @@ QFont titleFont(const QString &family, int pointSize, bool bold)
 }
 }
 
-frmTitle::frmTitle(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_surface(new PictureBox(this))
+frmTitle::frmTitle(const AppContext &context, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_context(context), m_surface(new PictureBox(this))
 {
 }
 
@@ -104,11 +104,11 @@ void frmTitle::drawTexts(QImage &image) const
     printShadowed(painter, version, 100, 98, QColor(0, 128, 128), QColor(0, 255, 255));
 
     painter.setFont(titleFont(QStringLiteral("Arial"), 9, true));
-    const QString copyright = TitleLayout::CopyrightLine(basTokalo::CopyrightYears);
+    const QString copyright = TitleLayout::CopyrightLine(m_context.CopyrightYears);
     const QColor shadow(128, 128, 0);
     const QColor face(255, 255, 0);
     int y = printRight(painter, copyright, TitleLayout::ShadowMargin, 125, shadow);
-    printRight(painter, basTokalo::AuthorName, TitleLayout::ShadowMargin, y, shadow);
+    printRight(painter, m_context.AuthorName, TitleLayout::ShadowMargin, y, shadow);
     y = printRight(painter, copyright, TitleLayout::FaceMargin, 124, face);
-    printRight(painter, basTokalo::AuthorName, TitleLayout::FaceMargin, y, face);
+    printRight(painter, m_context.AuthorName, TitleLayout::FaceMargin, y, face);
 }

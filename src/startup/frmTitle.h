@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class AppContext;
 class PictureBox;
 
 // The title screen that stands in the middle of the screen while the program starts: the
@@ -9,7 +10,7 @@ class PictureBox;
 class frmTitle : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTitle(QWidget *parent = nullptr);
+    explicit frmTitle(const AppContext &context, QWidget *parent = nullptr);
 
     // Draws the title, shows it and paints it at once, before start-up goes on.
     void Load();
@@ -20,5 +21,6 @@ private:
     void drawPictures(QImage &image) const;
     void drawTexts(QImage &image) const;
 
+    const AppContext &m_context;
     PictureBox *m_surface;
 };

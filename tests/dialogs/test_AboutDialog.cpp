@@ -1,10 +1,9 @@
-#include "core/basTokalo.h"
+#include "RecordingSound.h"
+#include "core/AppContext.h"
 #include "dialogs/AboutTexts.h"
 #include "dialogs/frmAbout.h"
-#include "platform/SoundBackend.h"
 #include "platform/cSystem.h"
 #include "platform/cVersion.h"
-#include "platform/cWave.h"
 #include "platform/cWindow.h"
 
 #include <QLabel>
@@ -13,17 +12,6 @@
 #include <QtTest>
 
 namespace {
-// Records what would have been heard.
-class SoundRecorder : public SoundBackend {
-public:
-    void playResource(int resourceId) override { resources.append(resourceId); }
-    void playEvent(const QString &eventName) override { events.append(eventName); }
-    void stop() override {}
-
-    QList<int> resources;
-    QStringList events;
-};
-
 const QStringList Labels = {"lblTitle", "lblCopyright", "lblCounter", "lblOSVersion", "lblMail", "lblHomePage"};
 }
 
@@ -32,8 +20,9 @@ class TestAboutDialog : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<AppContext> m_context;
     QWidget *m_main = nullptr;
-    SoundRecorder m_sound;
+    RecordingSound m_sound;
     QStringList m_installed;
     QStringList m_started;
     QList<QUrl> m_opened;
@@ -78,12 +67,13 @@ private:
 private slots:
     void init()
     {
-        basTokalo::SettingsSection = QStringLiteral("Tokalo Tokalo");
-        basTokalo::CopyrightYears = QStringLiteral("2025-2026");
-        basTokalo::AuthorName = QStringLiteral("Tokalo Project");
-        basTokalo::appState().Language = false;
-        basTokalo::appState().TokaloCount = 1234567;
-        basTokalo::EggClicks = 0;
+        m_context = std::make_unique<AppContext>();
+        m_context->SettingsSection = QStringLiteral("Tokalo Tokalo");
+        m_context->CopyrightYears = QStringLiteral("2025-2026");
+        m_context->AuthorName = QStringLiteral("Tokalo Project");
+        m_context->appState().Language = false;
+        m_context->appState().TokaloCount = 1234567;
+        m_context->EggClicks = 0;
         m_main = new QWidget;
         m_main->setWindowIcon(redIcon());
         m_main->setGeometry(50, 40, 700, 500);
@@ -93,13 +83,12 @@ private slots:
         m_installed = {QStringLiteral("kinfocenter")};
         m_started.clear();
         m_opened.clear();
-        m_sound = SoundRecorder();
-        cWave::setBackend(&m_sound);
+        m_sound = RecordingSound();
+        m_context->soundPlayer = &m_sound;
     }
 
     void cleanup()
     {
-        cWave::setBackend(nullptr);
         delete m_main;
         m_main = nullptr;
     }
@@ -114,9 +103,9 @@ private slots:
     void textsFollowTheLanguage()
     {
         QFETCH(bool, english);
-        basTokalo::appState().Language = english;
-        const frmAbout dialog(m_main, fakeDesktop());
-        const AboutTexts texts(english, basTokalo::SettingsSection, basTokalo::AuthorName);
+        m_context->appState().Language = english;
+        const frmAbout dialog(*m_context, m_main, fakeDesktop());
+        const AboutTexts texts(english, m_context->SettingsSection, m_context->AuthorName);
 
         QCOMPARE(dialog.windowTitle(), texts.Caption());
         QCOMPARE(control(dialog, "lblTitle")->text(), texts.Title());
@@ -135,18 +124,18 @@ private slots:
 
     void counterUsesTheUsersGrouping()
     {
-        basTokalo::appState().TokaloCount = 0;
-        basTokalo::appState().Language = true;
-        const frmAbout english(m_main, fakeDesktop());
+        m_context->appState().TokaloCount = 0;
+        m_context->appState().Language = true;
+        const frmAbout english(*m_context, m_main, fakeDesktop());
         QCOMPARE(control(english, "lblCounter")->text(), QStringLiteral("Pressed Tokalo Tokalo : "));
-        basTokalo::appState().Language = false;
-        const frmAbout japanese(m_main, fakeDesktop());
+        m_context->appState().Language = false;
+        const frmAbout japanese(*m_context, m_main, fakeDesktop());
         QCOMPARE(control(japanese, "lblCounter")->text(), QStringLiteral("潰したTokalo : 0 個"));
     }
 
     void iconIsTheMainWindowsIcon()
     {
-        const frmAbout dialog(m_main, fakeDesktop());
+        const frmAbout dialog(*m_context, m_main, fakeDesktop());
         const QLabel *icon = control(dialog, "imgIcon");
         QCOMPARE(icon->geometry(), QRect(8, 8, 32, 32));
         QCOMPARE(icon->pixmap().toImage().pixelColor(16, 16), QColor(Qt::red));
@@ -162,8 +151,8 @@ private slots:
     void layoutChain()
     {
         QFETCH(bool, english);
-        basTokalo::appState().Language = english;
-        const frmAbout dialog(m_main, fakeDesktop());
+        m_context->appState().Language = english;
+        const frmAbout dialog(*m_context, m_main, fakeDesktop());
         const QLabel *icon = control(dialog, "imgIcon");
         const QLabel *title = control(dialog, "lblTitle");
         const QLabel *copyright = control(dialog, "lblCopyright");
@@ -201,7 +190,7 @@ private slots:
 
     void etchedRuleRunsAboveTheLinks()
     {
-        frmAbout dialog(m_main, fakeDesktop());
+        frmAbout dialog(*m_context, m_main, fakeDesktop());
         showAndWait(dialog);
         const QImage shot = dialog.grab().toImage();
         const QLabel *os = control(dialog, "lblOSVersion");
@@ -231,7 +220,7 @@ private slots:
         QFETCH(QStringList, installed);
         QFETCH(QString, path);
         m_installed = installed;
-        frmAbout dialog(m_main, fakeDesktop());
+        frmAbout dialog(*m_context, m_main, fakeDesktop());
         showAndWait(dialog);
         auto *button = control<QPushButton>(dialog, "cmdSysInfo");
         QCOMPARE(dialog.SystemInfoPath(), path);
@@ -244,7 +233,7 @@ private slots:
 
     void linksLookLikeLinks()
     {
-        const frmAbout dialog(m_main, fakeDesktop());
+        const frmAbout dialog(*m_context, m_main, fakeDesktop());
         for (const char *name : {"lblMail", "lblHomePage"}) {
             const QLabel *link = control(dialog, QString::fromLatin1(name));
             QVERIFY(link->font().underline());
@@ -257,7 +246,7 @@ private slots:
 
     void linksOpenAndTurnMagenta()
     {
-        frmAbout dialog(m_main, fakeDesktop());
+        frmAbout dialog(*m_context, m_main, fakeDesktop());
         showAndWait(dialog);
         QLabel *mail = control(dialog, "lblMail");
         QLabel *homePage = control(dialog, "lblHomePage");
@@ -292,7 +281,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, result);
-        frmAbout dialog(m_main, fakeDesktop());
+        frmAbout dialog(*m_context, m_main, fakeDesktop());
         dialog.setResult(-1);
         showAndWait(dialog);
         QCOMPARE(dialog.focusWidget(), control<QPushButton>(dialog, "cmdOK"));
@@ -304,7 +293,7 @@ private slots:
 
     void helpNumbers()
     {
-        const frmAbout dialog(m_main, fakeDesktop());
+        const frmAbout dialog(*m_context, m_main, fakeDesktop());
         QCOMPARE(dialog.property("HelpContextID").toInt(), 900);
         QCOMPARE(control(dialog, "imgIcon")->property("WhatsThisHelpID").toInt(), 902);
         QCOMPARE(control(dialog, "lblCopyright")->property("WhatsThisHelpID").toInt(), 903);
@@ -323,22 +312,22 @@ private slots:
     void surpriseComesOnTheThirdDoubleClick()
     {
         QFETCH(int, fromToolbar);
-        basTokalo::EggClicks = qint16(fromToolbar);
-        frmAbout dialog(m_main, fakeDesktop());
+        m_context->EggClicks = qint16(fromToolbar);
+        frmAbout dialog(*m_context, m_main, fakeDesktop());
         showAndWait(dialog);
         QLabel *icon = control(dialog, "imgIcon");
         const QSize before = dialog.size();
 
         for (int click = fromToolbar; click < 2; ++click) {
             QTest::mouseDClick(icon, Qt::LeftButton);
-            QCOMPARE(basTokalo::EggClicks, qint16(click + 1));
+            QCOMPARE(m_context->EggClicks, qint16(click + 1));
             QVERIFY(!control(dialog, "lblCounter")->isHidden());
             QCOMPARE(dialog.size(), before);
         }
         QVERIFY(m_sound.events.isEmpty());
 
         QTest::mouseDClick(icon, Qt::LeftButton);
-        QCOMPARE(basTokalo::EggClicks, qint16(0));
+        QCOMPARE(m_context->EggClicks, qint16(0));
         for (const QString &name : Labels)
             QVERIFY2(control(dialog, name)->isHidden(), qPrintable(name));
         QVERIFY(control<QPushButton>(dialog, "cmdSysInfo")->isHidden());
@@ -358,8 +347,8 @@ private slots:
 
     void doubleClicksAfterTheSurpriseDoNothing()
     {
-        basTokalo::EggClicks = 2;
-        frmAbout dialog(m_main, fakeDesktop());
+        m_context->EggClicks = 2;
+        frmAbout dialog(*m_context, m_main, fakeDesktop());
         showAndWait(dialog);
         QLabel *icon = control(dialog, "imgIcon");
         QTest::mouseDClick(icon, Qt::LeftButton);
@@ -367,7 +356,7 @@ private slots:
 
         for (int i = 0; i < 4; ++i)
             QTest::mouseDClick(icon, Qt::LeftButton);
-        QCOMPARE(basTokalo::EggClicks, qint16(0));
+        QCOMPARE(m_context->EggClicks, qint16(0));
         QCOMPARE(m_sound.events.size(), 1);
         QCOMPARE(dialog.size(), QSize(240, 240));
     }
@@ -375,17 +364,17 @@ private slots:
     void eachOpeningStartsWithoutTheSurprise()
     {
         {
-            basTokalo::EggClicks = 2;
-            frmAbout first(m_main, fakeDesktop());
+            m_context->EggClicks = 2;
+            frmAbout first(*m_context, m_main, fakeDesktop());
             showAndWait(first);
             QTest::mouseDClick(control(first, "imgIcon"), Qt::LeftButton);
             QVERIFY(control(first, "lblCounter")->isHidden());
         }
         // The count goes on across openings; the surprise itself does not stay.
-        frmAbout second(m_main, fakeDesktop());
+        frmAbout second(*m_context, m_main, fakeDesktop());
         showAndWait(second);
         QTest::mouseDClick(control(second, "imgIcon"), Qt::LeftButton);
-        QCOMPARE(basTokalo::EggClicks, qint16(1));
+        QCOMPARE(m_context->EggClicks, qint16(1));
         QVERIFY(!control(second, "lblCounter")->isHidden());
         QCOMPARE(control(second, "imgIcon")->size(), QSize(32, 32));
         QVERIFY(control<QPushButton>(second, "cmdSysInfo")->isEnabled());

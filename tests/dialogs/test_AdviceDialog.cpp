@@ -1,5 +1,5 @@
 #include "AdviceShownWhole.h"
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "dialogs/frmAdvice.h"
 #include "platform/PictureBox.h"
 #include "platform/cWindow.h"
@@ -17,6 +17,8 @@ class TestAdviceDialog : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<AppContext> m_context;
+
     static QSet<QString> advices()
     {
         QSet<QString> texts;
@@ -47,12 +49,13 @@ private:
 private slots:
     void init()
     {
-        basTokalo::appState().TokaloAdvice = true;
+        m_context = std::make_unique<AppContext>();
+        m_context->appState().TokaloAdvice = true;
     }
 
     void layoutFollowsThePixelDistances()
     {
-        const frmAdvice dialog(nullptr, QString());
+        const frmAdvice dialog(*m_context, nullptr, QString());
         const auto *frame = control<PictureBox>(dialog, "picFrame");
         const auto *text = control<QPlainTextEdit>(dialog, "txtAdvice");
         const auto *check = control<QCheckBox>(dialog, "chkAdvice");
@@ -84,19 +87,19 @@ private slots:
     {
         QFETCH(QString, argumentText);
         QFETCH(int, nextClicks);
-        const QString hidden = AdviceShownWhole::hiddenPart(nullptr, argumentText, nextClicks);
+        const QString hidden = AdviceShownWhole::hiddenPart(*m_context, nullptr, argumentText, nextClicks);
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
     }
 
     void panelGrowsWithTheFont()
     {
         const QFont saved = QApplication::font("QMessageBox");
-        const frmAdvice usual(nullptr, QStringLiteral("/MES:1170"));
+        const frmAdvice usual(*m_context, nullptr, QStringLiteral("/MES:1170"));
         QFont large = saved;
         large.setPointSizeF(2 * saved.pointSizeF());
         QApplication::setFont(large, "QMessageBox");
-        const QString hidden = AdviceShownWhole::hiddenPart(nullptr, QStringLiteral("/MES:1170"), 0);
-        const frmAdvice enlarged(nullptr, QStringLiteral("/MES:1170"));
+        const QString hidden = AdviceShownWhole::hiddenPart(*m_context, nullptr, QStringLiteral("/MES:1170"), 0);
+        const frmAdvice enlarged(*m_context, nullptr, QStringLiteral("/MES:1170"));
         QApplication::setFont(saved, "QMessageBox");
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
         const auto *usualFrame = control<PictureBox>(usual, "picFrame");
@@ -117,9 +120,9 @@ private slots:
     void textsAreJapaneseInEitherLanguage()
     {
         QFETCH(bool, english);
-        basTokalo::appState().Language = english;
-        const frmAdvice dialog(nullptr, QString());
-        basTokalo::appState().Language = false;
+        m_context->appState().Language = english;
+        const frmAdvice dialog(*m_context, nullptr, QString());
+        m_context->appState().Language = false;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Tokalo - アドバイス"));
         QCOMPARE(control<QCheckBox>(dialog, "chkAdvice")->text(), QStringLiteral("Tokaloの起動時に表示"));
         QCOMPARE(nextButton(dialog)->text(), QStringLiteral("次を表示(&N)"));
@@ -129,7 +132,7 @@ private slots:
 
     void bulbSitsAtThePanelsTopLeft()
     {
-        const frmAdvice dialog(nullptr, QString());
+        const frmAdvice dialog(*m_context, nullptr, QString());
         const QImage &panel = control<PictureBox>(dialog, "picFrame")->image();
         const QColor window = dialog.palette().color(QPalette::Base);
         const QImage bulb = ResourceCatalogue::LoadResIcon(300).pixmap(32, 32).toImage();
@@ -159,7 +162,7 @@ private slots:
     {
         QFETCH(QString, argumentText);
         QFETCH(int, expected);
-        const frmAdvice dialog(nullptr, argumentText);
+        const frmAdvice dialog(*m_context, nullptr, argumentText);
         QCOMPARE(adviceText(dialog), ResourceCatalogue::LoadResString(expected));
         QVERIFY(!nextButton(dialog)->isEnabled());
     }
@@ -177,7 +180,7 @@ private slots:
         const QSet<QString> table = advices();
         QSet<QString> seen;
         for (int i = 0; i < 10; ++i) {
-            const frmAdvice dialog(nullptr, argumentText);
+            const frmAdvice dialog(*m_context, nullptr, argumentText);
             QVERIFY(table.contains(adviceText(dialog)));
             QVERIFY(nextButton(dialog)->isEnabled());
             seen.insert(adviceText(dialog));
@@ -190,7 +193,7 @@ private slots:
 
     void nextGivesTwoMoreAdvicesThenTheMessage()
     {
-        const frmAdvice dialog(nullptr, QString());
+        const frmAdvice dialog(*m_context, nullptr, QString());
         const QSet<QString> table = advices();
         QPushButton *next = nextButton(dialog);
 
@@ -218,26 +221,26 @@ private slots:
     void checkBoxWritesTheOptionAtOnce()
     {
         QFETCH(bool, initial);
-        basTokalo::appState().TokaloAdvice = initial;
-        frmAdvice dialog(nullptr, QString());
+        m_context->appState().TokaloAdvice = initial;
+        frmAdvice dialog(*m_context, nullptr, QString());
         auto *check = control<QCheckBox>(dialog, "chkAdvice");
         QCOMPARE(check->isChecked(), initial);
 
         QTest::mouseClick(check, Qt::LeftButton);
-        QCOMPARE(basTokalo::appState().TokaloAdvice, !initial);
+        QCOMPARE(m_context->appState().TokaloAdvice, !initial);
         QTest::mouseClick(check, Qt::LeftButton);
-        QCOMPARE(basTokalo::appState().TokaloAdvice, initial);
+        QCOMPARE(m_context->appState().TokaloAdvice, initial);
     }
 
     void uncheckedThenEscapeKeepsTheGreetingOff()
     {
-        frmAdvice dialog(nullptr, QString());
+        frmAdvice dialog(*m_context, nullptr, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::mouseClick(control<QCheckBox>(dialog, "chkAdvice"), Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QTRY_VERIFY(!dialog.isVisible());
-        QVERIFY(!basTokalo::appState().TokaloAdvice);
+        QVERIFY(!m_context->appState().TokaloAdvice);
     }
 
     void enterAndEscapeClose_data()
@@ -253,7 +256,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, result);
-        frmAdvice dialog(nullptr, QString());
+        frmAdvice dialog(*m_context, nullptr, QString());
         dialog.setResult(-1);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -265,7 +268,7 @@ private slots:
 
     void helpNumbers()
     {
-        const frmAdvice dialog(nullptr, QString());
+        const frmAdvice dialog(*m_context, nullptr, QString());
         QCOMPARE(dialog.property("HelpContextID").toInt(), 400);
         QCOMPARE(control<PictureBox>(dialog, "picFrame")->property("WhatsThisHelpID").toInt(), 405);
         QCOMPARE(control<QPushButton>(dialog, "cmdOK")->property("WhatsThisHelpID").toInt(), 401);
@@ -279,7 +282,7 @@ private slots:
         main.setGeometry(100, 80, 600, 400);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        frmAdvice dialog(&main, QString());
+        frmAdvice dialog(*m_context, &main, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         // Placed by its outer size, which is known only once it is framed.
@@ -293,7 +296,7 @@ private slots:
         main.setGeometry(0, 0, 300, 200);
         main.showMinimized();
         QTRY_VERIFY(main.isMinimized());
-        frmAdvice dialog(&main, QString());
+        frmAdvice dialog(*m_context, &main, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -305,7 +308,7 @@ private slots:
 
     void frameIsDrawnInsideTheClientArea()
     {
-        frmAdvice dialog(nullptr, QString());
+        frmAdvice dialog(*m_context, nullptr, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QImage shot = dialog.grab().toImage();

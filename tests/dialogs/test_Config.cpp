@@ -1,4 +1,4 @@
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "core/BubbleSprites.h"
 #include "dialogs/ConfigRules.h"
 #include "dialogs/cTabStrip.h"
@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using basTokalo::appState;
 
 namespace {
 QString describe(const AppState &s)
@@ -126,7 +125,6 @@ QString captionOf(const frmConfig &dialog, const QString &name)
 class TestConfig : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void okWritesExactlyTheChange_data();
@@ -160,16 +158,14 @@ private slots:
 
 private:
     std::unique_ptr<frmConfig> openDialog();
-};
 
-void TestConfig::initTestCase()
-{
-    basTokalo::SettingsSection = ResourceCatalogue::LoadResString(500);
-}
+    std::unique_ptr<AppContext> m_context;
+};
 
 void TestConfig::init()
 {
-    appState() = AppState{};
+    m_context = std::make_unique<AppContext>();
+    m_context->SettingsSection = ResourceCatalogue::LoadResString(500);
 }
 
 void TestConfig::cleanup()
@@ -179,7 +175,7 @@ void TestConfig::cleanup()
 
 std::unique_ptr<frmConfig> TestConfig::openDialog()
 {
-    auto dialog = std::make_unique<frmConfig>();
+    auto dialog = std::make_unique<frmConfig>(*m_context);
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog.get()))
         qFatal("the dialog was never shown");
@@ -211,7 +207,7 @@ void TestConfig::okWritesExactlyTheChange()
     QFETCH(QString, controlName);
     QFETCH(QString, field);
     QFETCH(int, value);
-    AppState expected = appState();
+    AppState expected = m_context->appState();
     setOption(expected, field, value);
 
     auto dialog = openDialog();
@@ -221,11 +217,11 @@ void TestConfig::okWritesExactlyTheChange()
     } else {
         clickBox(*dialog, control<QAbstractButton>(*dialog, controlName));
     }
-    QCOMPARE(describe(appState()), describe(AppState{}));
+    QCOMPARE(describe(m_context->appState()), describe(AppState{}));
     QTest::mouseClick(control<QPushButton>(*dialog, QStringLiteral("cmdBtn0")), Qt::LeftButton);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(describe(appState()), describe(expected));
+    QCOMPARE(describe(m_context->appState()), describe(expected));
 }
 
 void TestConfig::enterRightAfterAMnemonicKeepsItsChoice()
@@ -235,12 +231,12 @@ void TestConfig::enterRightAfterAMnemonicKeepsItsChoice()
     control<QAbstractButton>(*dialog, QStringLiteral("optSize2"))->animateClick();
     QTest::keyClick(dialog.get(), Qt::Key_Return);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(appState().Size, 2);
+    QCOMPARE(m_context->appState().Size, 2);
 }
 
 void TestConfig::okWithoutChangesWritesTheSameValues()
 {
-    AppState &s = appState();
+    AppState &s = m_context->appState();
     s.Color = 2;
     s.Size = 3;
     s.Finger = 1;
@@ -253,7 +249,7 @@ void TestConfig::okWithoutChangesWritesTheSameValues()
     const QString before = describe(s);
     auto dialog = openDialog();
     QTest::mouseClick(control<QPushButton>(*dialog, QStringLiteral("cmdBtn0")), Qt::LeftButton);
-    QCOMPARE(describe(appState()), before);
+    QCOMPARE(describe(m_context->appState()), before);
 }
 
 void TestConfig::closingWithoutOkWritesNothing_data()
@@ -267,7 +263,7 @@ void TestConfig::closingWithoutOkWritesNothing_data()
 void TestConfig::closingWithoutOkWritesNothing()
 {
     QFETCH(QString, way);
-    const QString before = describe(appState());
+    const QString before = describe(m_context->appState());
     auto dialog = openDialog();
     for (const char *name : {"optColor2", "optSize3", "optFinger0", "chkStart0", "chkStart1", "chkAlwaysTop",
                              "chkToolTip", "chkSound"})
@@ -286,7 +282,7 @@ void TestConfig::closingWithoutOkWritesNothing()
         dialog->close();
     QTRY_VERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(describe(appState()), before);
+    QCOMPARE(describe(m_context->appState()), before);
 }
 
 void TestConfig::enterAndEscFromTheTabStrip_data()
@@ -309,7 +305,7 @@ void TestConfig::enterAndEscFromTheTabStrip()
     QTest::keyClick(strip, Qt::Key(key));
     QTRY_VERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), result);
-    QCOMPARE(appState().Sound, soundAfter);
+    QCOMPARE(m_context->appState().Sound, soundAfter);
 }
 
 void TestConfig::storedValueOutOfRange_data()
@@ -331,8 +327,8 @@ void TestConfig::storedValueOutOfRange()
     QFETCH(int, stored);
     QFETCH(QString, selected);
     QFETCH(int, written);
-    setOption(appState(), field, stored);
-    AppState expected = appState();
+    setOption(m_context->appState(), field, stored);
+    AppState expected = m_context->appState();
     setOption(expected, field, written);
 
     auto dialog = openDialog();
@@ -342,7 +338,7 @@ void TestConfig::storedValueOutOfRange()
     QCOMPARE(dialog->PendingFinger(), expected.Finger);
     QCOMPARE(control<PictureBox>(*dialog, QStringLiteral("picSample"))->size(), ConfigRules::sampleSize(expected.Size));
     QTest::mouseClick(control<QPushButton>(*dialog, QStringLiteral("cmdBtn0")), Qt::LeftButton);
-    QCOMPARE(describe(appState()), describe(expected));
+    QCOMPARE(describe(m_context->appState()), describe(expected));
 }
 
 void TestConfig::languageListTogglesTheAdviceBox()
@@ -365,8 +361,8 @@ void TestConfig::languageListTogglesTheAdviceBox()
 
 void TestConfig::englishDialogDisablesTheAdviceBox()
 {
-    appState().Language = true;
-    appState().TokaloAdvice = true;
+    m_context->appState().Language = true;
+    m_context->appState().TokaloAdvice = true;
     auto dialog = openDialog();
     auto *advice = control<QCheckBox>(*dialog, QStringLiteral("chkStart1"));
     QCOMPARE(control<QComboBox>(*dialog, QStringLiteral("cmbLanguage"))->currentIndex(), 1);
@@ -375,8 +371,8 @@ void TestConfig::englishDialogDisablesTheAdviceBox()
     // A disabled box still gives its value.
     QVERIFY(advice->isChecked());
     QTest::mouseClick(control<QPushButton>(*dialog, QStringLiteral("cmdBtn0")), Qt::LeftButton);
-    QVERIFY(appState().TokaloAdvice);
-    QVERIFY(appState().Language);
+    QVERIFY(m_context->appState().TokaloAdvice);
+    QVERIFY(m_context->appState().Language);
 }
 
 void TestConfig::titleAndCaptionsFollowTheLanguage_data()
@@ -399,7 +395,7 @@ void TestConfig::titleAndCaptionsFollowTheLanguage()
     QFETCH(QString, colourFrame);
     QFETCH(QStringList, tabs);
     QFETCH(QStringList, languages);
-    appState().Language = english;
+    m_context->appState().Language = english;
     auto dialog = openDialog();
     QCOMPARE(dialog->windowTitle(), title);
     QCOMPARE(captionOf(*dialog, QStringLiteral("fraColor")), colourFrame);
@@ -432,7 +428,7 @@ void TestConfig::eachSizeShowsASampleOfItsSize()
     QFETCH(int, size);
     QFETCH(QSize, sample);
     QFETCH(bool, clipped);
-    appState().Size = size == 0 ? 1 : 0;
+    m_context->appState().Size = size == 0 ? 1 : 0;
     auto dialog = openDialog();
     clickBox(*dialog, control<QRadioButton>(*dialog, QStringLiteral("optSize%1").arg(size)));
     QCOMPARE(dialog->PendingSize(), size);
@@ -478,7 +474,7 @@ void TestConfig::chosenPointerIsSetOnTheSampleFrame()
 {
     QFETCH(int, finger);
     QFETCH(int, cursorResource);
-    appState().Finger = finger == 1 ? 0 : 1;
+    m_context->appState().Finger = finger == 1 ? 0 : 1;
     auto dialog = openDialog();
     clickBox(*dialog, control<QRadioButton>(*dialog, QStringLiteral("optFinger%1").arg(finger)));
     auto *frame = control<QFrame>(*dialog, QStringLiteral("picSampleFrame"));
@@ -570,7 +566,7 @@ void TestConfig::helpNumbersAreSetOnTheControls()
 {
     QFETCH(QString, controlName);
     QFETCH(int, number);
-    frmConfig dialog;
+    frmConfig dialog(*m_context);
     QCOMPARE(control<QWidget>(dialog, controlName)->property("WhatsThisHelpID"), QVariant(number));
 }
 
@@ -592,7 +588,7 @@ void TestConfig::centredOverTheMainWindow()
     main.setGeometry(200, 150, 500, 400);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    frmConfig dialog(&main);
+    frmConfig dialog(*m_context, &main);
     const QPoint mainCentre = main.frameGeometry().center();
     const QPoint dialogCentre = dialog.frameGeometry().center();
     QVERIFY2(std::abs(mainCentre.x() - dialogCentre.x()) <= 1 && std::abs(mainCentre.y() - dialogCentre.y()) <= 1,
@@ -619,7 +615,7 @@ void TestConfig::waitPointerIsRestoredOnce()
     QFETCH(int, leftAfter);
     for (int i = 0; i < setBefore; ++i)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    frmConfig dialog;
+    frmConfig dialog(*m_context);
     QCOMPARE(restoreAllOverrideCursors(), leftAfter);
 }
 

@@ -1,4 +1,4 @@
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "platform/SdlSoundBackend.h"
 #include "platform/cWave.h"
 #include "resources/ResourceCatalogue.h"
@@ -119,7 +119,6 @@ private:
 class TestSdlSoundBackend : public QObject {
     Q_OBJECT
 private slots:
-    void init() { basTokalo::Randomize(1); }
     void nothingPlayedNeverOpensTheDevice();
     void popIsAudible();
     void soundOffNeverOpensTheDevice();
@@ -147,10 +146,8 @@ void TestSdlSoundBackend::nothingPlayedNeverOpensTheDevice()
 void TestSdlSoundBackend::popIsAudible()
 {
     DiskAudio audio;
-    cWave::setBackend(audio.backend.get());
-    cWave().PlayWaveResourceID(400);
+    cWave(audio.backend.get()).PlayWaveResourceID(400);
     const QList<qint16> samples = audio.record(0.6);
-    cWave::setBackend(nullptr);
     const double span = audibleSpan(samples);
     QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
 }
@@ -158,11 +155,12 @@ void TestSdlSoundBackend::popIsAudible()
 void TestSdlSoundBackend::soundOffNeverOpensTheDevice()
 {
     DiskAudio audio;
-    cWave::setBackend(audio.backend.get());
-    frmTokalo window;
+    AppContext context;
+    context.Randomize(1);
+    context.soundPlayer = audio.backend.get();
+    frmTokalo window(context);
     for (int i = 0; i < 20; ++i)
         window.CountAndSound(400, false);
-    cWave::setBackend(nullptr);
     QVERIFY(!audio.backend->isOpen());
     QVERIFY(!QFileInfo::exists(audio.path()));
 }
@@ -197,11 +195,9 @@ void TestSdlSoundBackend::noDeviceIsSilence()
 {
     DiskAudio audio;
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
-    cWave::setBackend(audio.backend.get());
-    cWave().PlayWaveResourceID(400);
-    cWave().PlayWaveEvent(QStringLiteral("SystemStart"));
-    cWave().StopWaveSound();
-    cWave::setBackend(nullptr);
+    cWave(audio.backend.get()).PlayWaveResourceID(400);
+    cWave(audio.backend.get()).PlayWaveEvent(QStringLiteral("SystemStart"));
+    cWave(audio.backend.get()).StopWaveSound();
     QVERIFY(!audio.backend->isOpen());
     // A failed opening is not retried.
     qputenv("SDL_AUDIODRIVER", "disk");
@@ -235,9 +231,7 @@ void TestSdlSoundBackend::eventSound()
         qputenv("XDG_DATA_DIRS", "/usr/share");
     else
         audio.addThemeTone(themeSound);
-    cWave::setBackend(audio.backend.get());
-    cWave().PlayWaveEvent(QStringLiteral("SystemStart"));
-    cWave::setBackend(nullptr);
+    cWave(audio.backend.get()).PlayWaveEvent(QStringLiteral("SystemStart"));
     const double span = audibleSpan(audio.record(1.5));
     QVERIFY2(span >= minSpan && span <= maxSpan, qPrintable(QString::number(span)));
 }

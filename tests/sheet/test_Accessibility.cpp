@@ -9,7 +9,6 @@
 #include <QTest>
 #include <memory>
 
-using basTokalo::appState;
 
 namespace {
 QString accessibleText(QWidget *widget, QAccessible::Text t)
@@ -45,26 +44,28 @@ private slots:
 
 private:
     std::unique_ptr<TempConfig> m_config;
+    std::unique_ptr<TestContext> m_context;
     std::unique_ptr<frmTokalo> m_window;
 };
 
 void TestAccessibility::initTestCase()
 {
     m_config = std::make_unique<TempConfig>();
-    resetProgramState();
-    m_window = std::make_unique<frmTokalo>();
+    m_context = std::make_unique<TestContext>();
+    m_window = std::make_unique<frmTokalo>(*m_context);
     QVERIFY(m_window->Load());
 }
 
 void TestAccessibility::cleanupTestCase()
 {
     m_window.reset();
+    m_context.reset();
     m_config.reset();
 }
 
 void TestAccessibility::sheetTellsIntactAndPoppedAsTheyPop()
 {
-    const int bubbles = basTokalo::BubbleRows().bubbleCount();
+    const int bubbles = m_context->BubbleRows().bubbleCount();
     QWidget *sheet = m_window->sheet();
     QCOMPARE(accessibleText(sheet, QAccessible::Name), QStringLiteral("気泡シート"));
     QCOMPARE(accessibleText(sheet, QAccessible::Description),
@@ -73,10 +74,10 @@ void TestAccessibility::sheetTellsIntactAndPoppedAsTheyPop()
         m_window->SheetKeyPress(32);
     QCOMPARE(accessibleText(sheet, QAccessible::Description),
              QStringLiteral("残りの泡 %1 個、潰した泡 3 個").arg(bubbles - 3));
-    appState().Language = true;
+    m_context->appState().Language = true;
     QCOMPARE(accessibleText(sheet, QAccessible::Description),
              QStringLiteral("%1 bubbles intact, 3 popped").arg(bubbles - 3));
-    appState().Language = false;
+    m_context->appState().Language = false;
 }
 
 void TestAccessibility::toolBarButtonsAreNamedByTheirTips()
@@ -114,9 +115,9 @@ void TestAccessibility::everyDialogControlHasAName()
 {
     QFETCH(QString, dialog);
     QFETCH(bool, english);
-    appState().Language = english;
-    const std::unique_ptr<QDialog> box = makeDialog(dialog, m_window.get());
-    appState().Language = false;
+    m_context->appState().Language = english;
+    const std::unique_ptr<QDialog> box = makeDialog(dialog, *m_context, m_window.get());
+    m_context->appState().Language = false;
     QCOMPARE(unnamedControls(*box), QStringList());
 }
 

@@ -24,6 +24,7 @@ private:
     static QString shownTopic();
 
     TempConfig *m_config = nullptr;
+    std::unique_ptr<TestContext> m_context;
     frmTokalo *m_window = nullptr;
     std::unique_ptr<QDialog> m_dialog;
 };
@@ -31,7 +32,7 @@ private:
 void TestHelpKeys::init()
 {
     m_config = new TempConfig;
-    resetProgramState();
+    m_context = std::make_unique<TestContext>();
     const QString helpFile = m_config->configPath() + QStringLiteral("/tokalo.html");
     QFile file(helpFile);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -39,7 +40,7 @@ void TestHelpKeys::init()
         file.write(QStringLiteral("<h2><a name=\"%1\"></a>%1</h2><p>%1</p>\n").arg(id).toUtf8());
     file.close();
     HelpViewer::instance().setHelpFile(helpFile);
-    m_window = new frmTokalo;
+    m_window = new frmTokalo(*m_context);
     QVERIFY(m_window->Load());
 }
 
@@ -49,6 +50,7 @@ void TestHelpKeys::cleanup()
     QTRY_VERIFY(!HelpViewer::instance().window());
     m_dialog.reset();
     delete m_window;
+    m_context.reset();
     delete m_config;
 }
 
@@ -56,7 +58,7 @@ QWidget *TestHelpKeys::showWindow(const QString &name)
 {
     QWidget *window = m_window;
     if (name != QLatin1String("main")) {
-        m_dialog = makeDialog(name, m_window);
+        m_dialog = makeDialog(name, *m_context, m_window);
         window = m_dialog.get();
     }
     window->show();

@@ -12,7 +12,6 @@
 #include <QTest>
 #include <memory>
 
-using basTokalo::appState;
 
 namespace {
 // The whole test runs at a device pixel ratio of 2, as on a HiDPI screen.
@@ -61,6 +60,7 @@ private slots:
 
 private:
     std::unique_ptr<TempConfig> m_config;
+    std::unique_ptr<TestContext> m_context;
     std::unique_ptr<frmTokalo> m_window;
 };
 
@@ -68,8 +68,8 @@ void TestHiDpi::initTestCase()
 {
     QVERIFY(scaled);
     m_config = std::make_unique<TempConfig>();
-    resetProgramState();
-    m_window = std::make_unique<frmTokalo>();
+    m_context = std::make_unique<TestContext>();
+    m_window = std::make_unique<frmTokalo>(*m_context);
     QVERIFY(m_window->Load());
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -77,6 +77,7 @@ void TestHiDpi::initTestCase()
 void TestHiDpi::cleanupTestCase()
 {
     m_window.reset();
+    m_context.reset();
     m_config.reset();
 }
 
@@ -88,7 +89,7 @@ void TestHiDpi::runsAtRatioTwo()
 void TestHiDpi::sheetPixelsAreTwoByTwoBlocks()
 {
     m_window->SheetKeyPress(32);
-    const QRect cell(basTokalo::BubbleRows().CellPosition(1, 1), QSize(32, 20));
+    const QRect cell(m_context->BubbleRows().CellPosition(1, 1), QSize(32, 20));
     for (int state = 0; state < 2; ++state) {
         const QRect area = state ? cell : cell.translated(32, 0);
         const QImage shot = grabbed(m_window->sheet(), area);
@@ -123,7 +124,7 @@ void TestHiDpi::samplePixelsAreTwoByTwoBlocks_data()
 void TestHiDpi::samplePixelsAreTwoByTwoBlocks()
 {
     QFETCH(int, size);
-    frmConfig dialog(m_window.get());
+    frmConfig dialog(*m_context, m_window.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *option = dialog.findChild<QAbstractButton *>(QStringLiteral("optSize%1").arg(size));
@@ -144,7 +145,7 @@ void TestHiDpi::samplePixelsAreTwoByTwoBlocks()
 
 void TestHiDpi::hitTestingStaysExact()
 {
-    const BubbleGrid &grid = basTokalo::BubbleRows();
+    const BubbleGrid &grid = m_context->BubbleRows();
     const QPoint inside = grid.CellPosition(3, 4) + QPoint(31, 19);
     QTest::mouseClick(m_window->sheet(), Qt::LeftButton, {}, inside);
     QVERIFY(grid.isPopped(3, 4));
@@ -167,9 +168,9 @@ void TestHiDpi::dialogsLayOutWithoutClipping()
 {
     QFETCH(QString, dialog);
     QFETCH(bool, english);
-    appState().Language = english;
-    const std::unique_ptr<QDialog> box = makeDialog(dialog, m_window.get());
-    appState().Language = false;
+    m_context->appState().Language = english;
+    const std::unique_ptr<QDialog> box = makeDialog(dialog, *m_context, m_window.get());
+    m_context->appState().Language = false;
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     const QStringList clipped = clippedControls(*box);
@@ -185,7 +186,7 @@ void TestHiDpi::everyAdviceShowsWhole()
 {
     QFETCH(QString, argumentText);
     QFETCH(int, nextClicks);
-    const QString hidden = AdviceShownWhole::hiddenPart(m_window.get(), argumentText, nextClicks);
+    const QString hidden = AdviceShownWhole::hiddenPart(*m_context, m_window.get(), argumentText, nextClicks);
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
 }
 

@@ -12,8 +12,6 @@
 #include <QTest>
 #include <functional>
 
-using basTokalo::appState;
-using basTokalo::BubbleRows;
 
 namespace {
 // A gauge that runs a piece of "user input" while the sheet drawing yields.
@@ -60,6 +58,7 @@ private:
     void makeWindow();
     void makeUndrawnWindow(LoadingGauge *gauge = nullptr);
     TempConfig *m_config = nullptr;
+    std::unique_ptr<TestContext> m_context;
     RecordingSound *m_sound = nullptr;
     frmTokalo *m_window = nullptr;
 };
@@ -67,16 +66,16 @@ private:
 void TestFrmTokalo::init()
 {
     m_config = new TempConfig;
-    m_sound = new RecordingSound;
-    resetProgramState();
-    basTokalo::Randomize(12345);
+    m_context = std::make_unique<TestContext>();
+    m_sound = &m_context->sound;
+    m_context->Randomize(12345);
 }
 
 void TestFrmTokalo::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    delete m_sound;
+    m_context.reset();
     delete m_config;
 }
 
@@ -89,7 +88,7 @@ void TestFrmTokalo::makeWindow()
 // Images built and a fresh grid sized, the sheet not yet drawn.
 void TestFrmTokalo::makeUndrawnWindow(LoadingGauge *gauge)
 {
-    m_window = new frmTokalo;
+    m_window = new frmTokalo(*m_context);
     if (gauge)
         m_window->setLoadingGauge(gauge);
     m_window->BuildBubbleImages();
@@ -102,24 +101,24 @@ void TestFrmTokalo::drawSheetPaintsEveryBubbleWithTheGauge()
     QList<int> steps;
     gauge.onProgress = [&](int percent) { steps.append(percent); };
     makeUndrawnWindow(&gauge);
-    BubbleRows().pop(2, 1);
+    m_context->BubbleRows().pop(2, 1);
     m_window->DrawSheet();
     QCOMPARE(gauge.shown, 1);
     QCOMPARE(gauge.unloaded, 1);
-    QCOMPARE(steps.size(), BubbleRows().rowCount() + 1);
+    QCOMPARE(steps.size(), m_context->BubbleRows().rowCount() + 1);
     QCOMPARE(steps.first(), 0);
     QCOMPARE(steps.last(), 100);
     const QImage &sheet = m_window->sheet()->image();
-    QCOMPARE(sheet.copy(QRect(BubbleRows().CellPosition(1, 1), QSize(32, 20))), m_window->bubbleImage(0));
-    QCOMPARE(sheet.copy(QRect(BubbleRows().CellPosition(2, 1), QSize(32, 20))), m_window->bubbleImage(1));
-    QCOMPARE(sheet.copy(QRect(BubbleRows().CellPosition(3, 3), QSize(32, 20))), m_window->bubbleImage(0));
+    QCOMPARE(sheet.copy(QRect(m_context->BubbleRows().CellPosition(1, 1), QSize(32, 20))), m_window->bubbleImage(0));
+    QCOMPARE(sheet.copy(QRect(m_context->BubbleRows().CellPosition(2, 1), QSize(32, 20))), m_window->bubbleImage(1));
+    QCOMPARE(sheet.copy(QRect(m_context->BubbleRows().CellPosition(3, 3), QSize(32, 20))), m_window->bubbleImage(0));
 }
 
 void TestFrmTokalo::popDrawsOneCellAndCounts()
 {
     makeWindow();
     const QImage before = m_window->sheet()->image();
-    const QRect cell(BubbleRows().CellPosition(3, 2), QSize(32, 20));
+    const QRect cell(m_context->BubbleRows().CellPosition(3, 2), QSize(32, 20));
     m_window->SheetMouseDown(Qt::LeftButton, cell.center().x(), cell.center().y());
     const QImage &after = m_window->sheet()->image();
     QCOMPARE(after.copy(cell), m_window->bubbleImage(1));
@@ -131,8 +130,8 @@ void TestFrmTokalo::popDrawsOneCellAndCounts()
                 image->setPixel(x, y, 0);
     }
     QCOMPARE(outside, expected);
-    QCOMPARE(appState().TokaloCount, qint64(1));
-    QVERIFY(BubbleRows().isPopped(3, 2));
+    QCOMPARE(m_context->appState().TokaloCount, qint64(1));
+    QVERIFY(m_context->BubbleRows().isPopped(3, 2));
     QCOMPARE(m_window->bubbleSheet().PopRun(), qint16(1));
 }
 
@@ -140,12 +139,12 @@ void TestFrmTokalo::popDrawsOneCellAndCounts()
 void TestFrmTokalo::popBubbleShowsAtTheNextRefresh()
 {
     makeWindow();
-    const QRect first(BubbleRows().CellPosition(1, 1), QSize(32, 20));
-    const QRect later(BubbleRows().CellPosition(3, 2), QSize(32, 20));
+    const QRect first(m_context->BubbleRows().CellPosition(1, 1), QSize(32, 20));
+    const QRect later(m_context->BubbleRows().CellPosition(3, 2), QSize(32, 20));
     m_window->SheetMouseDown(Qt::LeftButton, first.center().x(), first.center().y());
     m_window->PopBubble(3, 2);
-    QVERIFY(BubbleRows().isPopped(3, 2));
-    QCOMPARE(appState().TokaloCount, qint64(2));
+    QVERIFY(m_context->BubbleRows().isPopped(3, 2));
+    QCOMPARE(m_context->appState().TokaloCount, qint64(2));
     QCOMPARE(m_window->sheet()->image().copy(later), m_window->bubbleImage(0));
     m_window->SheetKeyPress(32);
     QCOMPARE(m_window->sheet()->image().copy(later), m_window->bubbleImage(1));
@@ -155,10 +154,10 @@ void TestFrmTokalo::poppedBubbleNeitherCountsNorSounds()
 {
     makeWindow();
     m_window->SheetMouseDown(Qt::LeftButton, 5, 40);
-    const qint64 count = appState().TokaloCount;
+    const qint64 count = m_context->appState().TokaloCount;
     const qsizetype sounds = m_sound->played.size();
     m_window->SheetMouseDown(Qt::LeftButton, 6, 41);
-    QCOMPARE(appState().TokaloCount, count);
+    QCOMPARE(m_context->appState().TokaloCount, count);
     QCOMPARE(m_sound->played.size(), sounds);
 }
 
@@ -180,13 +179,13 @@ void TestFrmTokalo::windowPlaysAndShowsWhatTheRulesReturn()
     twinRandom.seed(2024);
     qint64 twinCount = 0;
     BubbleSheet twin(twinRandom, twinCount);
-    twin.rows() = BubbleRows();
+    twin.rows() = m_context->BubbleRows();
     QList<int> expectedSounds;
     const auto expect = [&](const PopOutcome &outcome) {
         if (outcome.sound)
             expectedSounds << *outcome.sound;
     };
-    basTokalo::Randomize(2024);
+    m_context->Randomize(2024);
     if (input == QLatin1String("space")) {
         for (int i = 0; i < 600; ++i) {
             m_window->SheetKeyPress(32);
@@ -194,7 +193,7 @@ void TestFrmTokalo::windowPlaysAndShowsWhatTheRulesReturn()
         }
     } else if (input == QLatin1String("drag")) {
         const int y = 38 + 20 * 2 + 5;
-        for (int x = 10; x < 32 * BubbleRows().rowLength(3); x += 16) {
+        for (int x = 10; x < 32 * m_context->BubbleRows().rowLength(3); x += 16) {
             m_window->SheetMouseMove(Qt::LeftButton, x, y);
             expect(twin.dragOver(twin.rows().CellAtPoint(x, y), true));
         }
@@ -205,30 +204,30 @@ void TestFrmTokalo::windowPlaysAndShowsWhatTheRulesReturn()
     }
     QVERIFY(!expectedSounds.isEmpty());
     QCOMPARE(m_sound->played, expectedSounds);
-    QCOMPARE(appState().TokaloCount, twinCount);
-    for (int row = 1; row <= BubbleRows().rowCount(); ++row)
-        QCOMPARE(BubbleRows().row(row), twin.rows().row(row));
-    QVERIFY(appState().Sound);
+    QCOMPARE(m_context->appState().TokaloCount, twinCount);
+    for (int row = 1; row <= m_context->BubbleRows().rowCount(); ++row)
+        QCOMPARE(m_context->BubbleRows().row(row), twin.rows().row(row));
+    QVERIFY(m_context->appState().Sound);
     QVERIFY(m_window->isEnabled());
 }
 
 void TestFrmTokalo::soundOffCountsButIsSilent()
 {
     makeWindow();
-    appState().Sound = false;
+    m_context->appState().Sound = false;
     for (int i = 0; i < 50; ++i)
         m_window->SheetKeyPress(32);
-    QCOMPARE(appState().TokaloCount, qint64(50));
+    QCOMPARE(m_context->appState().TokaloCount, qint64(50));
     QVERIFY(m_sound->played.isEmpty());
 }
 
 void TestFrmTokalo::counterStopsAtItsMaximum()
 {
     makeWindow();
-    appState().TokaloCount = basTokalo::MaxTokaloCount - 1;
+    m_context->appState().TokaloCount = BubbleSheet::MaxTokaloCount - 1;
     for (int i = 0; i < 3; ++i)
         m_window->SheetKeyPress(32);
-    QCOMPARE(appState().TokaloCount, basTokalo::MaxTokaloCount);
+    QCOMPARE(m_context->appState().TokaloCount, BubbleSheet::MaxTokaloCount);
 }
 
 void TestFrmTokalo::dragPopsEveryBubbleItCrosses()
@@ -236,27 +235,27 @@ void TestFrmTokalo::dragPopsEveryBubbleItCrosses()
     makeWindow();
     const int row = 3;
     const int y = 38 + 20 * (row - 1) + 5;
-    const int moves = BubbleRows().rowLength(row);
+    const int moves = m_context->BubbleRows().rowLength(row);
     for (int column = 1; column <= moves; ++column)
         m_window->SheetMouseMove(Qt::LeftButton, 32 * (column - 1) + 10, y);
-    QCOMPARE(BubbleRows().row(row), QString(moves, QLatin1Char('1')));
-    QCOMPARE(appState().TokaloCount, qint64(moves));
+    QCOMPARE(m_context->BubbleRows().row(row), QString(moves, QLatin1Char('1')));
+    QCOMPARE(m_context->appState().TokaloCount, qint64(moves));
     QVERIFY(m_sound->count(400) < moves);
-    QVERIFY(appState().Sound);
+    QVERIFY(m_context->appState().Sound);
 
     m_window->SheetMouseMove(Qt::LeftButton | Qt::RightButton, 10, 38 + 5);
     m_window->SheetMouseMove(Qt::NoButton, 10, 38 + 5);
-    QVERIFY(!BubbleRows().isPopped(1, 1));
+    QVERIFY(!m_context->BubbleRows().isPopped(1, 1));
 }
 
 void TestFrmTokalo::spacePopsInReadingOrder()
 {
     makeWindow();
-    const int length = BubbleRows().rowLength(1);
+    const int length = m_context->BubbleRows().rowLength(1);
     for (int i = 0; i < length + 2; ++i)
         m_window->SheetKeyPress(32);
-    QCOMPARE(BubbleRows().row(1), QString(length, QLatin1Char('1')));
-    QCOMPARE(BubbleRows().row(2).left(3), QStringLiteral("110"));
+    QCOMPARE(m_context->BubbleRows().row(1), QString(length, QLatin1Char('1')));
+    QCOMPARE(m_context->BubbleRows().row(2).left(3), QStringLiteral("110"));
 }
 
 void TestFrmTokalo::otherKeysPopNothing()
@@ -264,18 +263,18 @@ void TestFrmTokalo::otherKeysPopNothing()
     makeWindow();
     for (int code : {13, int('a'), int('N'), 0})
         m_window->SheetKeyPress(code);
-    QCOMPARE(appState().TokaloCount, qint64(0));
+    QCOMPARE(m_context->appState().TokaloCount, qint64(0));
 }
 
 void TestFrmTokalo::evenRowHalfCellPopsTheFirstBubble()
 {
     makeWindow();
     m_window->SheetMouseDown(Qt::LeftButton, 3, 38 + 20 + 4);
-    QVERIFY(BubbleRows().isPopped(1, 2));
+    QVERIFY(m_context->BubbleRows().isPopped(1, 2));
     m_window->SheetMouseDown(Qt::MiddleButton, 40, 38 + 4);
-    QVERIFY(!BubbleRows().isPopped(2, 1));
-    m_window->SheetMouseDown(Qt::LeftButton, 10, 38 + 20 * BubbleRows().rowCount() + 2);
-    QCOMPARE(appState().TokaloCount, qint64(1));
+    QVERIFY(!m_context->BubbleRows().isPopped(2, 1));
+    m_window->SheetMouseDown(Qt::LeftButton, 10, 38 + 20 * m_context->BubbleRows().rowCount() + 2);
+    QCOMPARE(m_context->appState().TokaloCount, qint64(1));
 }
 
 // The wring's cells reach the sheet image and the window only at its refreshes: after it,
@@ -290,7 +289,7 @@ void TestFrmTokalo::wringDrawsEveryPoppedCellOnTheScreen()
     m_window->WringSheet();
 
     const QImage &image = m_window->sheet()->image();
-    const BubbleGrid &grid = BubbleRows();
+    const BubbleGrid &grid = m_context->BubbleRows();
     int popped = 0;
     for (int row = 1; row <= grid.rowCount(); ++row) {
         for (int column = 1; column <= grid.rowLength(row); ++column) {
@@ -317,14 +316,14 @@ void TestFrmTokalo::wringDrawsEveryPoppedCellOnTheScreen()
 void TestFrmTokalo::wringOnAPoppedSheetDoesNothing()
 {
     makeWindow();
-    const int bubbles = BubbleRows().bubbleCount();
-    appState().Sound = false;
+    const int bubbles = m_context->BubbleRows().bubbleCount();
+    m_context->appState().Sound = false;
     for (int i = 0; i < bubbles; ++i)
         m_window->SheetKeyPress(32);
-    appState().Sound = true;
-    const qint64 count = appState().TokaloCount;
+    m_context->appState().Sound = true;
+    const qint64 count = m_context->appState().TokaloCount;
     m_window->WringSheet();
-    QCOMPARE(appState().TokaloCount, count);
+    QCOMPARE(m_context->appState().TokaloCount, count);
     QVERIFY(m_sound->played.isEmpty());
 }
 
@@ -332,14 +331,14 @@ void TestFrmTokalo::newSheetIsIntactAndKeepsTheCount()
 {
     makeWindow();
     m_window->WringSheet();
-    const qint64 count = appState().TokaloCount;
+    const qint64 count = m_context->appState().TokaloCount;
     QVERIFY(count > 0);
     m_window->NewSheet();
-    QCOMPARE(BubbleRows().firstIntact(), (BubbleGrid::Cell{1, 1}));
-    for (int row = 1; row <= BubbleRows().rowCount(); ++row)
-        QVERIFY(!BubbleRows().row(row).contains(QLatin1Char('1')));
-    QCOMPARE(appState().TokaloCount, count);
-    QCOMPARE(m_window->sheet()->image().copy(QRect(BubbleRows().CellPosition(1, 1), QSize(32, 20))),
+    QCOMPARE(m_context->BubbleRows().firstIntact(), (BubbleGrid::Cell{1, 1}));
+    for (int row = 1; row <= m_context->BubbleRows().rowCount(); ++row)
+        QVERIFY(!m_context->BubbleRows().row(row).contains(QLatin1Char('1')));
+    QCOMPARE(m_context->appState().TokaloCount, count);
+    QCOMPARE(m_window->sheet()->image().copy(QRect(m_context->BubbleRows().CellPosition(1, 1), QSize(32, 20))),
              m_window->bubbleImage(0));
 }
 
@@ -358,10 +357,10 @@ void TestFrmTokalo::inputDuringDrawingCannotStartAnotherDrawing()
     };
     m_window->DrawSheet();
     QCOMPARE(gauge.shown, 1);
-    QCOMPARE(progressCalls, BubbleRows().rowCount() + 1);
-    const qint64 pops = appState().TokaloCount;
+    QCOMPARE(progressCalls, m_context->BubbleRows().rowCount() + 1);
+    const qint64 pops = m_context->appState().TokaloCount;
     QVERIFY(pops > 0);
-    QCOMPARE(BubbleRows().row(1).count(QLatin1Char('1')), int(pops));
+    QCOMPARE(m_context->BubbleRows().row(1).count(QLatin1Char('1')), int(pops));
     QVERIFY(!m_window->isDrawingSheet());
 }
 
@@ -381,7 +380,7 @@ void TestFrmTokalo::closingDuringDrawingSavesAndStops()
     QCOMPARE(progressCalls, 5);
     QVERIFY(m_window->isClosing());
     AppState saved;
-    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection).LoadSettings(saved, 1, 1);
+    SettingsStore(m_context->SettingsApp, m_context->SettingsSection).LoadSettings(saved, 1, 1);
     QCOMPARE(saved.TokaloCount, qint64(1));
     QCOMPARE(m_sound->stops, 1);
 }
@@ -395,8 +394,8 @@ void TestFrmTokalo::closeSequenceSavesRowsAndStopsSound()
     m_window->close();
     QCOMPARE(m_sound->stops, 1);
     BubbleGrid restored;
-    restored.SizeGrid(BubbleRows().rowLength(1) * 32, 38 + 20 * BubbleRows().rowCount(), 38, 32, 20);
-    SettingsStore(basTokalo::SettingsApp, basTokalo::SettingsSection).LoadRows(restored);
+    restored.SizeGrid(m_context->BubbleRows().rowLength(1) * 32, 38 + 20 * m_context->BubbleRows().rowCount(), 38, 32, 20);
+    SettingsStore(m_context->SettingsApp, m_context->SettingsSection).LoadRows(restored);
     QCOMPARE(restored.row(1).left(3), QStringLiteral("110"));
 }
 

@@ -13,8 +13,6 @@
 #include <QTimer>
 #include <functional>
 
-using basTokalo::appState;
-using basTokalo::BubbleRows;
 
 namespace {
 // Runs a step on the modal box that the next command opens, then lets the command go on.
@@ -65,6 +63,7 @@ private slots:
 
 private:
     TempConfig *m_config = nullptr;
+    std::unique_ptr<TestContext> m_context;
     RecordingSound *m_sound = nullptr;
     frmTokalo *m_window = nullptr;
 };
@@ -72,16 +71,16 @@ private:
 void TestFrmTokaloCommands::init()
 {
     m_config = new TempConfig;
-    m_sound = new RecordingSound;
-    resetProgramState();
-    m_window = new frmTokalo;
+    m_context = std::make_unique<TestContext>();
+    m_sound = &m_context->sound;
+    m_window = new frmTokalo(*m_context);
     QVERIFY(m_window->Load());
 }
 
 void TestFrmTokaloCommands::cleanup()
 {
     delete m_window;
-    delete m_sound;
+    m_context.reset();
     delete m_config;
 }
 
@@ -137,7 +136,7 @@ void TestFrmTokaloCommands::toolBarClickRunsItsCommand()
     QFETCH(int, index);
     QFETCH(QString, effect);
     m_window->SheetKeyPress(32);
-    const qint64 before = appState().TokaloCount;
+    const qint64 before = m_context->appState().TokaloCount;
     const ToolBarModel &bar = m_window->toolBar().model();
     const QPoint point = index < bar.ItemCount() ? bar.pixelRect(index).center()
                                                  : bar.pixelRect(bar.ItemCount() - 1).center() + QPoint(60, 0);
@@ -153,9 +152,9 @@ void TestFrmTokaloCommands::toolBarClickRunsItsCommand()
         observed = QStringLiteral("closed");
     else if (!dialog.isEmpty())
         observed = dialog;
-    else if (appState().TokaloCount > before)
+    else if (m_context->appState().TokaloCount > before)
         observed = QStringLiteral("pops");
-    else if (!BubbleRows().row(1).contains(QLatin1Char('1')))
+    else if (!m_context->BubbleRows().row(1).contains(QLatin1Char('1')))
         observed = QStringLiteral("fresh sheet");
     QCOMPARE(observed, effect);
 }
@@ -164,10 +163,10 @@ void TestFrmTokaloCommands::onlyLeftDoubleClicksOfTheBarCountTowardsTheSurprise(
 {
     const QPoint separator = m_window->toolBar().model().pixelRect(0).center();
     QTest::mouseDClick(m_window->toolBarBox(), Qt::RightButton, Qt::NoModifier, separator);
-    QCOMPARE(basTokalo::EggClicks, qint16(0));
+    QCOMPARE(m_context->EggClicks, qint16(0));
     QTest::mouseDClick(m_window->toolBarBox(), Qt::LeftButton, Qt::NoModifier, separator);
     QTest::mouseDClick(m_window->toolBarBox(), Qt::LeftButton, Qt::NoModifier, separator);
-    QCOMPARE(basTokalo::EggClicks, qint16(2));
+    QCOMPARE(m_context->EggClicks, qint16(2));
 }
 
 void TestFrmTokaloCommands::pointerOnlyChangeKeepsTheSheet()
@@ -179,8 +178,8 @@ void TestFrmTokaloCommands::pointerOnlyChangeKeepsTheSheet()
         dialog->findChild<QAbstractButton *>(QStringLiteral("cmdBtn0"))->click();
     });
     m_window->Properties();
-    QCOMPARE(appState().Finger, 1);
-    QVERIFY(BubbleRows().row(1).startsWith(QStringLiteral("110")));
+    QCOMPARE(m_context->appState().Finger, 1);
+    QVERIFY(m_context->BubbleRows().row(1).startsWith(QStringLiteral("110")));
     QVERIFY(m_window->sheet()->cursor().shape() == Qt::BitmapCursor);
 }
 
@@ -192,23 +191,23 @@ void TestFrmTokaloCommands::sizeChangeStartsAFreshSheet()
         dialog->findChild<QAbstractButton *>(QStringLiteral("cmdBtn0"))->click();
     });
     m_window->Properties();
-    QCOMPARE(appState().Size, 1);
+    QCOMPARE(m_context->appState().Size, 1);
     QCOMPARE(m_window->bubbleImage(0).size(), QSize(64, 40));
-    QCOMPARE(BubbleRows().cellWidth(), 64);
-    QVERIFY(!BubbleRows().row(1).contains(QLatin1Char('1')));
-    QCOMPARE(appState().TokaloCount, qint64(1));
+    QCOMPARE(m_context->BubbleRows().cellWidth(), 64);
+    QVERIFY(!m_context->BubbleRows().row(1).contains(QLatin1Char('1')));
+    QCOMPARE(m_context->appState().TokaloCount, qint64(1));
 }
 
 void TestFrmTokaloCommands::cancelStillAppliesTipsAndKeepOnTop()
 {
     m_window->toolBar().SetShowTips(false);
-    appState().TipHelp = true;
+    m_context->appState().TipHelp = true;
     onNextModal([](QWidget *dialog) {
         dialog->findChild<QAbstractButton *>(QStringLiteral("optColor2"))->click();
         dialog->findChild<QAbstractButton *>(QStringLiteral("cmdBtn1"))->click();
     });
     m_window->Properties();
-    QCOMPARE(appState().Color, 0);
+    QCOMPARE(m_context->appState().Color, 0);
     QVERIFY(m_window->toolBar().ShowTips());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -233,20 +232,20 @@ void TestFrmTokaloCommands::toolBarSurpriseOnTheThirdDoubleClick()
     watch();
     m_window->ToolBarSurprise();
     QCOMPARE(boxes, 0);
-    QCOMPARE(basTokalo::EggClicks, qint16(2));
+    QCOMPARE(m_context->EggClicks, qint16(2));
     watch();
     m_window->ToolBarSurprise();
     QCOMPARE(boxes, 1);
     QVERIFY(text.contains(QStringLiteral("お待ちしています。")));
     QCOMPARE(title, QStringLiteral("Tokalo for Linux"));
-    QCOMPARE(basTokalo::EggClicks, qint16(0));
+    QCOMPARE(m_context->EggClicks, qint16(0));
 }
 
 void TestFrmTokaloCommands::surpriseCountIsSharedWithTheAboutIcon()
 {
     m_window->ToolBarSurprise();
     m_window->ToolBarSurprise();
-    QCOMPARE(basTokalo::EggClicks, qint16(2));
+    QCOMPARE(m_context->EggClicks, qint16(2));
     onNextModal([](QWidget *dialog) {
         QWidget *icon = dialog->findChild<QWidget *>(QStringLiteral("imgIcon"));
         QVERIFY(icon);
@@ -257,7 +256,7 @@ void TestFrmTokaloCommands::surpriseCountIsSharedWithTheAboutIcon()
     m_window->About();
     QCOMPARE(m_window->HelpContextID(), 1500);
     QCOMPARE(m_sound->events, QStringList{QStringLiteral("SystemStart")});
-    QCOMPARE(basTokalo::EggClicks, qint16(0));
+    QCOMPARE(m_context->EggClicks, qint16(0));
 }
 
 void TestFrmTokaloCommands::helpContextFollowsTheWindow()
@@ -309,9 +308,9 @@ void TestFrmTokaloCommands::sheetHasTheKeyboardAfterEachCommand()
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QTRY_VERIFY(m_window->sheet()->hasFocus());
-    const qint64 before = appState().TokaloCount;
+    const qint64 before = m_context->appState().TokaloCount;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(appState().TokaloCount, before + 1);
+    QCOMPARE(m_context->appState().TokaloCount, before + 1);
 }
 
 QTEST_MAIN(TestFrmTokaloCommands)

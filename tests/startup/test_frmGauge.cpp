@@ -4,7 +4,7 @@
 #include "startup/cProgressBar.h"
 #include "startup/frmGauge.h"
 
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "platform/PictureBox.h"
 #include "platform/cWindow.h"
 #include "resources/ResourceCatalogue.h"
@@ -17,7 +17,7 @@
 class TestGauge : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
     void cleanup();
     void layoutFollowsItsDistances();
     void screenPositionArithmetic_data();
@@ -33,6 +33,9 @@ private slots:
     void closingByOtherMeansStillRestoresThePointer();
     void eachShowingBuildsFreshControls();
     void progressMovesTheBar();
+
+private:
+    std::unique_ptr<AppContext> m_context;
 };
 
 namespace {
@@ -49,15 +52,15 @@ T *childOf(const frmGauge *gauge, const char *boxName)
 }
 }
 
-void TestGauge::initTestCase()
+void TestGauge::init()
 {
-    basTokalo::SettingsSection = ResourceCatalogue::LoadResString(500);
-    QCOMPARE(basTokalo::SettingsSection, QStringLiteral("Tokalo Tokalo"));
+    m_context = std::make_unique<AppContext>();
+    m_context->SettingsSection = ResourceCatalogue::LoadResString(500);
+    QCOMPARE(m_context->SettingsSection, QStringLiteral("Tokalo Tokalo"));
 }
 
 void TestGauge::cleanup()
 {
-    basTokalo::appState().Language = false;
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }
@@ -68,7 +71,7 @@ void TestGauge::layoutFollowsItsDistances()
     QCOMPARE(GaugeLayout::TextPosition, QPoint(52, 10));
     QCOMPARE(GaugeLayout::ClientSize, QSize(284, 86));
 
-    GaugeController controller;
+    GaugeController controller(*m_context);
     controller.ShowGauge();
     frmGauge *gauge = controller.gauge();
     QCOMPARE(gauge->size(), QSize(284, 86));
@@ -109,7 +112,7 @@ void TestGauge::sitsHighOnTheScreenWithoutAVisibleMainWindow()
     QFETCH(bool, withHiddenMainWindow);
     QWidget mainWindow;
     mainWindow.setGeometry(20, 400, 300, 150);
-    GaugeController controller(withHiddenMainWindow ? &mainWindow : nullptr);
+    GaugeController controller(*m_context, withHiddenMainWindow ? &mainWindow : nullptr);
     controller.ShowGauge();
     const QRect frame = controller.gauge()->frameGeometry();
     const QRect screen = screenRect();
@@ -123,7 +126,7 @@ void TestGauge::centresOnAVisibleMainWindow()
     mainWindow.setGeometry(60, 90, 500, 400);
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-    GaugeController controller(&mainWindow);
+    GaugeController controller(*m_context, &mainWindow);
     controller.ShowGauge();
     const QPoint offset = controller.gauge()->frameGeometry().center() - mainWindow.frameGeometry().center();
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
@@ -137,7 +140,7 @@ void TestGauge::staysOnTheScreenBesideAMainWindowAtTheEdge()
     mainWindow.setGeometry(screen.right() - 100, screen.bottom() - 60, 400, 300);
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-    GaugeController controller(&mainWindow);
+    GaugeController controller(*m_context, &mainWindow);
     controller.ShowGauge();
     const QRect frame = controller.gauge()->frameGeometry();
     QVERIFY2(qAbs(frame.right() - screen.right()) <= 1, qPrintable(QString::number(frame.right())));
@@ -159,8 +162,8 @@ void TestGauge::textAndCaptionFollowTheLanguage()
     QFETCH(bool, language);
     QFETCH(QString, text);
     QFETCH(QString, caption);
-    basTokalo::appState().Language = language;
-    GaugeController controller;
+    m_context->appState().Language = language;
+    GaugeController controller(*m_context);
     controller.ShowGauge();
     QCOMPARE(controller.gauge()->windowTitle(), caption);
     QCOMPARE(controller.gauge()->printedText(), text);
@@ -181,7 +184,7 @@ void TestGauge::textAndCaptionFollowTheLanguage()
 
 void TestGauge::takesTheMessageBoxFontAndNoCloseButton()
 {
-    GaugeController controller;
+    GaugeController controller(*m_context);
     controller.ShowGauge();
     frmGauge *gauge = controller.gauge();
     QCOMPARE(gauge->font(), cWindow::toFont(cWindow::MessageBoxFont(gauge)));
@@ -198,7 +201,7 @@ void TestGauge::takesTheMessageBoxFontAndNoCloseButton()
 
 void TestGauge::hourglassWhileLoadedDefaultPointerAfter()
 {
-    GaugeController controller;
+    GaugeController controller(*m_context);
     QVERIFY(!QGuiApplication::overrideCursor());
     controller.ShowGauge();
     QVERIFY(QGuiApplication::overrideCursor());
@@ -212,7 +215,7 @@ void TestGauge::hourglassWhileLoadedDefaultPointerAfter()
 
 void TestGauge::closingByOtherMeansStillRestoresThePointer()
 {
-    GaugeController controller;
+    GaugeController controller(*m_context);
     controller.ShowGauge();
     QPointer<AnimateControl> clip = childOf<AnimateControl>(controller.gauge(), "picAnime");
     QVERIFY(clip && clip->isPlaying());
@@ -227,7 +230,7 @@ void TestGauge::closingByOtherMeansStillRestoresThePointer()
 
 void TestGauge::eachShowingBuildsFreshControls()
 {
-    GaugeController controller;
+    GaugeController controller(*m_context);
     controller.ShowGauge();
     QPointer<QProgressBar> firstBar = childOf<QProgressBar>(controller.gauge(), "picGauge");
     QPointer<AnimateControl> firstClip = childOf<AnimateControl>(controller.gauge(), "picAnime");
@@ -250,7 +253,7 @@ void TestGauge::eachShowingBuildsFreshControls()
 
 void TestGauge::progressMovesTheBar()
 {
-    GaugeController controller;
+    GaugeController controller(*m_context);
     controller.ShowGauge();
     controller.SetProgress(60);
     QCOMPARE(GaugeProgress().Value(), 60);

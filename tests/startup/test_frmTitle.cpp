@@ -3,7 +3,7 @@
 #include "startup/frmTitle.h"
 
 #include "TokaloVersion.h"
-#include "core/basTokalo.h"
+#include "core/AppContext.h"
 #include "platform/PictureBox.h"
 #include "resources/ResourceCatalogue.h"
 
@@ -15,7 +15,6 @@
 class TestTitle : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void rightAlignmentArithmetic_data();
     void rightAlignmentArithmetic();
     void centringArithmetic_data();
@@ -57,9 +56,19 @@ Ink inkIn(const QImage &image, int top, int bottom, int fromX, const PixelTest &
     return ink;
 }
 
-QImage drawnTitle()
+// The texts Main gives the title, with the author's name given or the program's own.
+std::unique_ptr<AppContext> titleContext(const QString &author = ResourceCatalogue::LoadResString(503))
 {
-    frmTitle title;
+    auto context = std::make_unique<AppContext>();
+    context->CopyrightYears = ResourceCatalogue::LoadResString(501);
+    context->AuthorName = author;
+    return context;
+}
+
+QImage drawnTitle(const QString &author = ResourceCatalogue::LoadResString(503))
+{
+    const std::unique_ptr<AppContext> context = titleContext(author);
+    frmTitle title(*context);
     title.DrawTitle();
     return title.findChild<PictureBox *>()->image().convertToFormat(QImage::Format_RGB32);
 }
@@ -81,12 +90,6 @@ bool isFaceYellow(QRgb c)
 }
 
 Q_DECLARE_METATYPE(PixelTest)
-
-void TestTitle::initTestCase()
-{
-    basTokalo::CopyrightYears = ResourceCatalogue::LoadResString(501);
-    basTokalo::AuthorName = ResourceCatalogue::LoadResString(503);
-}
 
 void TestTitle::rightAlignmentArithmetic_data()
 {
@@ -172,7 +175,8 @@ void TestTitle::maskedDrawing()
 
 void TestTitle::windowHasNoCaptionBarAndIsCentred()
 {
-    frmTitle title;
+    const std::unique_ptr<AppContext> context = titleContext();
+    frmTitle title(*context);
     title.Load();
     QVERIFY(title.isVisible());
     QCOMPARE(title.size(), QSize(315, 240));
@@ -212,14 +216,10 @@ void TestTitle::linesEndAtTheirMargins()
 
 void TestTitle::aLongerAuthorNameGrowsToTheLeft()
 {
-    const QString saved = basTokalo::AuthorName;
     const int top = 124 + arialLineHeight();
     const int bottom = top + arialLineHeight();
-    basTokalo::AuthorName = QStringLiteral("Ann");
-    const Ink shortName = inkIn(drawnTitle(), top, bottom, 0, isFaceYellow);
-    basTokalo::AuthorName = QStringLiteral("Annabelle Wintergreen-Oakley");
-    const Ink longName = inkIn(drawnTitle(), top, bottom, 0, isFaceYellow);
-    basTokalo::AuthorName = saved;
+    const Ink shortName = inkIn(drawnTitle(QStringLiteral("Ann")), top, bottom, 0, isFaceYellow);
+    const Ink longName = inkIn(drawnTitle(QStringLiteral("Annabelle Wintergreen-Oakley")), top, bottom, 0, isFaceYellow);
     QVERIFY(longName.left < shortName.left - 100);
     QVERIFY(qAbs(longName.right - shortName.right) <= 3);
     QVERIFY(longName.right <= 315 - 11);

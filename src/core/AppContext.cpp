@@ -1,0 +1,12 @@
+#include "core/AppContext.h"
+
+#include <QDateTime>
+
+AppContext::AppContext() : AppContext(m_ownRandom) {}
+
+AppContext::AppContext(RandomSource &random) : m_random(random), m_sheet(m_random, m_state.TokaloCount) {}
+
+void AppContext::RandomizeFromClock()
+{
+    Randomize(quint64(QDateTime::currentMSecsSinceEpoch()));
+}
