@@ -33,6 +33,21 @@ QString AboutTexts::Caption() const
     return m_english ? QStringLiteral("About ") + m_settingsSection : productName() + QStringLiteral("のバージョン情報");
 }
 
+QString AboutTexts::SurpriseTitle() const
+{
+    return (m_english ? m_settingsSection : productName()) + Platform;
+}
+
+QString AboutTexts::SurpriseMessage() const
+{
+    const QString company = QString::fromUtf8(TokaloVersion::CompanyName);
+    const QStringList lines = m_english
+        ? QStringList{QStringLiteral("Please come and visit the author's home page: ") + HomePageAddress, company, m_authorName}
+        : QStringList{QStringLiteral("作者のホームページにも遊びに来てください。") + HomePageAddress,
+                      QStringLiteral("お待ちしています。"), company, QString::fromUtf8(TokaloVersion::LegalCopyright)};
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString AboutTexts::Title() const
 {
     if (m_english)

@@ -15,6 +15,9 @@ public:
     QString MailTip() const;
     QString HomePageTip() const;
     QString SysInfoCaption() const;
+    // The message box that the toolbar's third double click brings.
+    QString SurpriseTitle() const;
+    QString SurpriseMessage() const;
 
     static QString Copyright(const QString &copyrightYears, const QString &authorName);
     static QString OSVersion(const QString &osName, const QString &platformType);

@@ -1,29 +1,24 @@
 #pragma once
 
-#include "core/SettingsStore.h"
-
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
-#include <QRegion>
-#include <array>
 #include <memory>
-#include <optional>
 
 class AppContext;
 class BubbleSheet;
-class PictureBox;
 class LoadingGauge;
-class QAction;
+class MainMenus;
+class MainToolBar;
+class PictureBox;
 class QMenu;
-class QTimer;
+class SheetView;
+class WindowPlacement;
 class cToolBar;
-enum class CommandId;
-struct PopOutcome;
 
 // The main window: the sheet of bubbles under its toolbar, its menus and commands,
-// and the two ends of the program's life (the load and the close sequence).
+// and the two ends of the program's life (the load and the close sequence). It forwards
+// input to the pop rules and lets the sheet's view show and play what they return.
 class frmTokalo : public QMainWindow {
     Q_OBJECT
 public:
@@ -58,13 +53,13 @@ public:
     void ToolBarSurprise();
     void runToolBarCommand(int index);
 
-    void setLoadingGauge(LoadingGauge *gauge) { m_gauge = gauge; }
+    void setLoadingGauge(LoadingGauge *gauge);
     // The title screen stands until the sheet is drawn, then goes just before this window shows.
     void setTitleScreen(QWidget *title) { m_titleScreen = title; }
     // The arguments after the program's path, for the advice dialog.
     void setArgumentText(const QString &text) { m_argumentText = text; }
-    cToolBar &toolBar() const { return *m_toolBar; }
-    bool isDrawingSheet() const { return m_drawingSheet; }
+    cToolBar &toolBar() const;
+    bool isDrawingSheet() const;
     int HelpContextID() const { return property("HelpContextID").toInt(); }
     void SetHelpContextID(int id) { setProperty("HelpContextID", id); }
 
@@ -72,54 +67,28 @@ public:
     const BubbleSheet &bubbleSheet() const { return m_rules; }
     PictureBox *sheet() const { return m_sheet; }
     PictureBox *toolBarBox() const { return picToolBar; }
-    const QImage &bubbleImage(int state) const { return picTokalo.at(state); }
-    QMenu *popupMenu() const { return mnuPopup; }
+    const QImage &bubbleImage(int state) const;
+    QMenu *popupMenu() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void createMenus();
-    // The command's item, or null for a separator.
-    QAction *addCommand(QMenu *menu, CommandId id);
-    void createToolBar();
-    void connectToolBarEvents();
+    void connectSheetEvents();
     void unloadTitleScreen();
     void showAdvice();
-    void applyPlacement();
-    void showInSavedState();
-    void fitPlacement();
-    std::optional<SettingsStore::Placement> restoredPlacement() const;
-    void StepGauge(int percent);
-    void carryOut(const PopOutcome &outcome);
-    void play(std::optional<int> sound);
-    void Refresh();
-    QRegion drawPendingCells();
-    QRect cellRect(int column, int row) const;
-    void drawRow(QPainter &painter, int row);
 
     AppContext &m_context;
     BubbleSheet &m_rules;
     PictureBox *m_sheet = nullptr;
     PictureBox *picToolBar = nullptr;
-    std::array<QImage, 2> picTokalo;
-    QList<QRect> m_pending;
-    // The saved outer placement in twips, until the window has it in its restored state.
-    QRect m_placement;
-    bool m_placementPending = false;
-    QElapsedTimer m_wringClock;
-    LoadingGauge *m_gauge = nullptr;
+    std::unique_ptr<SheetView> m_view;
+    std::unique_ptr<WindowPlacement> m_placement;
+    std::unique_ptr<MainToolBar> m_toolBar;
+    std::unique_ptr<MainMenus> m_menus;
     QPointer<QWidget> m_titleScreen;
     QString m_argumentText;
-    std::unique_ptr<cToolBar> m_toolBar;
-    QTimer *tmrToolTip = nullptr;
     bool m_mouseBusy = false;
-    bool m_drawingSheet = false;
     bool m_closing = false;
-
-    // Every captioned menu item and title with its caption's offset, for ApplyLanguage.
-    QList<std::pair<QAction *, int>> m_captions;
-    QAction *mnuHelpTopic = nullptr;
-    QMenu *mnuPopup = nullptr;
 };

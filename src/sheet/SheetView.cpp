@@ -1,0 +1,178 @@
+#include "sheet/SheetView.h"
+
+#include "core/AppContext.h"
+#include "core/BubbleSprites.h"
+#include "core/LoadingGauge.h"
+#include "core/Rounding.h"
+#include "platform/BlockCopy.h"
+#include "platform/PictureBox.h"
+#include "platform/cWave.h"
+#include "platform/cWindow.h"
+#include "resources/ResourceCatalogue.h"
+
+#include <QAccessible>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+int percentOf(int row, int rows)
+{
+    return qMin(100, roundHalfEven(100.0 * row / rows));
+}
+}
+
+SheetView::SheetView(AppContext &context, PictureBox *sheet)
+    : m_context(context), m_rules(context.bubbleSheet()), m_sheet(sheet)
+{
+}
+
+void SheetView::BuildBubbleImages(const QColor &buttonFace)
+{
+    const AppState &s = m_context.appState();
+    const QImage sheet = ResourceCatalogue::LoadResPicture(BubbleSprites::sheetFor(s.Size));
+    picTokalo = BubbleSprites::Build(sheet, s.Size, s.Color, buttonFace);
+}
+
+void SheetView::SizeGrid(int toolbarHeight)
+{
+    m_rules.rows().SizeGrid(cWindow::FullScreenWidth(), cWindow::FullScreenHeight(), toolbarHeight,
+                            picTokalo[0].width(), picTokalo[0].height());
+}
+
+QRect SheetView::cellRect(int column, int row) const
+{
+    return QRect(m_rules.rows().CellPosition(column, row), picTokalo[0].size());
+}
+
+void SheetView::drawRow(QPainter &painter, int row)
+{
+    const QString &text = m_rules.rows().row(row);
+    for (int j = 1; j <= text.size(); ++j)
+        painter.drawImage(m_rules.rows().CellPosition(j, row), picTokalo[text.at(j - 1) == QLatin1Char('1') ? 1 : 0]);
+}
+
+void SheetView::DrawSheet()
+{
+    if (m_drawingSheet || m_stopped)
+        return;
+    m_drawingSheet = true;
+    if (m_gauge)
+        m_gauge->ShowGauge();
+    const BubbleGrid &grid = m_rules.rows();
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
+    m_sheet->setImageSize(screen.expandedTo(QSize(grid.rowLength(2) * grid.cellWidth(),
+                                                  grid.toolbarHeight() + grid.rowCount() * grid.cellHeight())));
+    m_pending.clear();
+    m_sheet->update();
+    StepGauge(0);
+    const int rows = grid.rowCount();
+    for (int i = 1; i <= rows && !m_stopped; ++i) {
+        {
+            QPainter painter(&m_sheet->image());
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            drawRow(painter, i);
+        }
+        m_sheet->update(0, grid.toolbarHeight() + (i - 1) * grid.cellHeight(), m_sheet->image().width(),
+                        grid.cellHeight());
+        StepGauge(percentOf(i, rows));
+    }
+    if (m_gauge && !m_stopped)
+        m_gauge->UnloadGauge();
+    m_drawingSheet = false;
+}
+
+void SheetView::StepGauge(int percent)
+{
+    if (m_gauge)
+        m_gauge->SetProgress(percent);
+    QElapsedTimer clock;
+    clock.start();
+    // Paces the rows so the gauge and the title keep repainting; other input is handled meanwhile.
+    while (clock.elapsed() <= GaugePacingMs && !m_stopped) {
+        QEventLoop wait;
+        QTimer::singleShot(int(GaugePacingMs + 1 - clock.elapsed()), &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+}
+
+void SheetView::carryOut(const PopOutcome &outcome)
+{
+    play(outcome);
+    if (outcome.cell)
+        m_pending.append(cellRect(outcome.cell->column, outcome.cell->row));
+    if (outcome.refresh)
+        Refresh();
+    if (outcome.cell && QAccessible::isActive()) {
+        QAccessibleEvent changed(m_sheet, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void SheetView::play(const PopOutcome &outcome)
+{
+    if (outcome.sound)
+        cWave(m_context.soundPlayer).PlayWaveResourceID(*outcome.sound);
+}
+
+QRegion SheetView::drawPendingCells()
+{
+    // A wring pops cells all over the sheet; drawn in address order they share the cache
+    // instead of each missing it, which is most of what a pop costs.
+    std::sort(m_pending.begin(), m_pending.end(), [](const QRect &a, const QRect &b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    m_pending.erase(std::unique(m_pending.begin(), m_pending.end()), m_pending.end());
+    // Cells of one row share their top and height and never overlap, so neighbours join into
+    // runs and the runs form a banded region directly.
+    QList<QRect> runs;
+    for (const QRect &cell : std::as_const(m_pending)) {
+        BlockCopy::Copy(m_sheet->image(), cell.topLeft(), picTokalo[1], picTokalo[1].rect());
+        if (!runs.isEmpty() && runs.last().top() == cell.top() && runs.last().right() + 1 == cell.left())
+            runs.last().setRight(cell.right());
+        else
+            runs.append(cell);
+    }
+    m_pending.clear();
+    QRegion region;
+    region.setRects(runs.constData(), int(runs.size()));
+    return region;
+}
+
+void SheetView::Refresh()
+{
+    if (m_pending.isEmpty())
+        return;
+    // A pop from the mouse or the keyboard is painted as soon as its handler returns, together
+    // with any others of the same moment.
+    if (!m_wringClock.isValid()) {
+        m_sheet->update(drawPendingCells());
+        return;
+    }
+    // The wring never yields: its refreshes are painted at once, but no faster than the screen
+    // can show them; what is held back goes out with the next refresh or the last one.
+    if (!m_wringClock.hasExpired(WringFrameMs))
+        return;
+    m_sheet->repaint(drawPendingCells());
+    m_wringClock.start();
+}
+
+void SheetView::WringSheet()
+{
+    m_wringClock.start();
+    for (const PopOutcome &outcome : m_rules.WringSheet(m_context.appState().Sound))
+        carryOut(outcome);
+    m_wringClock.invalidate();
+    m_sheet->repaint(drawPendingCells());
+}
+
+void SheetView::SetFingerCursor(int finger)
+{
+    if (finger == 0 || finger == 1)
+        m_sheet->setCursor(ResourceCatalogue::LoadResCursor(200 + finger));
+    else if (finger == 2)
+        m_sheet->unsetCursor();
+}

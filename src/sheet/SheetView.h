@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QRegion>
+#include <array>
+
+class AppContext;
+class BubbleSheet;
+class LoadingGauge;
+class PictureBox;
+struct PopOutcome;
+
+// The sheet on the screen: the two bubble images, the sheet's off-screen image and the cells
+// still to be drawn. It shows and plays what the pop rules return and decides nothing itself.
+class SheetView {
+public:
+    static constexpr int GaugePacingMs = 50;
+    static constexpr int WringFrameMs = 16;
+
+    SheetView(AppContext &context, PictureBox *sheet);
+
+    void BuildBubbleImages(const QColor &buttonFace);
+    void SizeGrid(int toolbarHeight);
+    // Draws every row behind the gauge, paced so the gauge keeps moving; input is handled
+    // meanwhile, but nothing can start another drawing until this one ends.
+    void DrawSheet();
+    // The wring's outcomes, refreshed no faster than the screen shows them.
+    void WringSheet();
+    void carryOut(const PopOutcome &outcome);
+    void SetFingerCursor(int finger);
+    // From now on nothing is drawn; a drawing under way ends after its current row.
+    void stop() { m_stopped = true; }
+
+    void setLoadingGauge(LoadingGauge *gauge) { m_gauge = gauge; }
+    bool isDrawingSheet() const { return m_drawingSheet; }
+    const QImage &bubbleImage(int state) const { return picTokalo.at(state); }
+
+private:
+    void StepGauge(int percent);
+    void play(const PopOutcome &outcome);
+    void Refresh();
+    QRegion drawPendingCells();
+    QRect cellRect(int column, int row) const;
+    void drawRow(QPainter &painter, int row);
+
+    AppContext &m_context;
+    BubbleSheet &m_rules;
+    PictureBox *m_sheet;
+    std::array<QImage, 2> picTokalo;
+    QList<QRect> m_pending;
+    QElapsedTimer m_wringClock;
+    LoadingGauge *m_gauge = nullptr;
+    bool m_drawingSheet = false;
+    bool m_stopped = false;
+};
