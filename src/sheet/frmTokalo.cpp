@@ -18,6 +18,7 @@
 #include "sheet/EventAdapter.h"
 #include "sheet/MainCommands.h"
 #include "sheet/TokaloAccessibility.h"
+#include "sheet/WindowTouch.h"
 #include "dialogs/AboutTexts.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmAdvice.h"
@@ -86,6 +87,7 @@ frmTokalo::frmTokalo(QWidget *parent) : QMainWindow(parent), m_rules(basTokalo::
     tmrToolTip = new QTimer(this);
     connect(tmrToolTip, &QTimer::timeout, this, [this] { m_toolBar->TimerEvent(); });
     connectToolBarEvents();
+    new WindowTouch(*this);
     createMenus();
 }
 

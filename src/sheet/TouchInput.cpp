@@ -1,0 +1,64 @@
+#include "sheet/TouchInput.h"
+
+#include <QTouchEvent>
+#include <QWidget>
+
+TouchInput::TouchInput(QWidget *target, Fingers fingers) : QObject(target), m_fingers(fingers)
+{
+    target->setAttribute(Qt::WA_AcceptTouchEvents);
+    target->installEventFilter(this);
+}
+
+bool TouchInput::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        follow(*static_cast<QTouchEvent *>(event));
+        break;
+    case QEvent::TouchCancel:
+        m_first.reset();
+        emit cancelled();
+        break;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+    event->accept();
+    return true;
+}
+
+// A second finger may land in the same event in which the first one moves, so each point is
+// read by its own state, never by the event's type.
+void TouchInput::follow(const QTouchEvent &event)
+{
+    for (const QEventPoint &point : event.points()) {
+        const bool landing = point.state() == QEventPoint::State::Pressed;
+        if (!followed(point.id(), landing))
+            continue;
+        switch (point.state()) {
+        case QEventPoint::State::Pressed:
+            emit pressed(point.position());
+            break;
+        case QEventPoint::State::Updated:
+            emit moved(point.position());
+            break;
+        case QEventPoint::State::Released:
+            if (m_first == point.id())
+                m_first.reset();
+            emit released(point.position());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool TouchInput::followed(int id, bool landing)
+{
+    if (m_fingers == Fingers::Every)
+        return true;
+    if (landing && !m_first)
+        m_first = id;
+    return m_first == id;
+}
