@@ -11,6 +11,10 @@ TouchInput::TouchInput(QWidget *target, Fingers fingers) : QObject(target), m_fi
 
 bool TouchInput::eventFilter(QObject *watched, QEvent *event)
 {
+    // Filters see events before the widget's own check: a disabled widget takes no touch, as
+    // it takes no click.
+    if (!static_cast<QWidget *>(watched)->isEnabled())
+        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:

@@ -51,6 +51,7 @@ private slots:
     void fingersBecomeButtonSteps_data();
     void fingersBecomeButtonSteps();
     void cancelForgetsTheFollowedFinger();
+    void disabledWidgetTakesNoTouch();
 
 private:
     // Plays steps such as "p0:10,20 m1:30,40 r2:5,5 s3" (press, move, release, rest of a finger).
@@ -144,6 +145,17 @@ void TestTouchInput::cancelForgetsTheFollowedFinger()
     QVERIFY(cancel.isAccepted());
     play({"p1:30,40", "r1:30,40"});
     QCOMPARE(recorder.heard, (QStringList{"press 10,20", "cancel", "press 30,40", "release 30,40"}));
+}
+
+void TestTouchInput::disabledWidgetTakesNoTouch()
+{
+    Recorder recorder(m_widget, TouchInput::Fingers::Every);
+    m_widget->setEnabled(false);
+    play({"p0:10,20", "m0:30,20", "r0:30,20"});
+    QVERIFY(recorder.heard.isEmpty());
+    m_widget->setEnabled(true);
+    play({"p1:50,20", "r1:50,20"});
+    QCOMPARE(recorder.heard, (QStringList{"press 50,20", "release 50,20"}));
 }
 
 QTEST_MAIN(TestTouchInput)
