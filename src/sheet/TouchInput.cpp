@@ -11,25 +11,29 @@ TouchInput::TouchInput(QWidget *target, Fingers fingers) : QObject(target), m_fi
 
 bool TouchInput::eventFilter(QObject *watched, QEvent *event)
 {
-    // Filters see events before the widget's own check: a disabled widget takes no touch, as
-    // it takes no click.
-    if (!static_cast<QWidget *>(watched)->isEnabled())
+    if (!isTouch(event->type()) || !takes(*static_cast<QWidget *>(watched), *static_cast<QTouchEvent *>(event)))
         return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        follow(*static_cast<QTouchEvent *>(event));
-        break;
-    case QEvent::TouchCancel:
+    if (event->type() == QEvent::TouchCancel) {
         m_first.reset();
         emit cancelled();
-        break;
-    default:
-        return QObject::eventFilter(watched, event);
+    } else {
+        follow(*static_cast<QTouchEvent *>(event));
     }
     event->accept();
     return true;
+}
+
+bool TouchInput::isTouch(QEvent::Type type)
+{
+    return type == QEvent::TouchBegin || type == QEvent::TouchUpdate || type == QEvent::TouchEnd
+        || type == QEvent::TouchCancel;
+}
+
+// Filters see events before the widget's own check: a disabled widget takes no touch, as it
+// takes no click. A touchpad's points lie on the pad, not on the screen: it moves the pointer.
+bool TouchInput::takes(const QWidget &widget, const QTouchEvent &event)
+{
+    return widget.isEnabled() && event.device()->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
 // A second finger may land in the same event in which the first one moves, so each point is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointF>
 #include <optional>
@@ -35,6 +36,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool isTouch(QEvent::Type type);
+    static bool takes(const QWidget &widget, const QTouchEvent &event);
     void follow(const QTouchEvent &event);
     bool followed(int id, bool landing);
 

@@ -52,6 +52,7 @@ private slots:
     void fingersBecomeButtonSteps();
     void cancelForgetsTheFollowedFinger();
     void disabledWidgetTakesNoTouch();
+    void touchpadIsNoScreen();
 
 private:
     // Plays steps such as "p0:10,20 m1:30,40 r2:5,5 s3" (press, move, release, rest of a finger).
@@ -156,6 +157,18 @@ void TestTouchInput::disabledWidgetTakesNoTouch()
     m_widget->setEnabled(true);
     play({"p1:50,20", "r1:50,20"});
     QCOMPARE(recorder.heard, (QStringList{"press 50,20", "release 50,20"}));
+}
+
+// Fingers on a touchpad steer the pointer; where they lie on the pad is no place on the sheet.
+void TestTouchInput::touchpadIsNoScreen()
+{
+    QPointingDevice *pad = QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad);
+    Recorder recorder(m_widget, TouchInput::Fingers::Every);
+    auto sequence = QTest::touchEvent(m_widget, pad, false);
+    sequence.press(0, QPoint(10, 20)).commit();
+    sequence.move(0, QPoint(30, 20)).commit();
+    sequence.release(0, QPoint(30, 20)).commit();
+    QVERIFY(recorder.heard.isEmpty());
 }
 
 QTEST_MAIN(TestTouchInput)
