@@ -8,10 +8,10 @@
 class QTouchEvent;
 class QWidget;
 
-// Turns the fingers on one widget into the steps of a left button there: a finger that lands
-// presses, one that moves drags, one that lifts releases. Every touch event is accepted, so Qt
-// never hands the same finger on as a mouse event as well. Pen input is left alone: Qt turns
-// an unaccepted pen into mouse events, which already pop exactly once.
+// Turns the fingers on a touch screen over one widget into the steps of a left button there:
+// a finger that lands presses, one that moves drags, one that lifts releases. Every touch event
+// taken is accepted, so Qt never hands the same finger on as a mouse event as well. Pen input
+// is left alone: Qt turns an unaccepted pen into mouse events, which already pop exactly once.
 class TouchInput : public QObject {
     Q_OBJECT
 public:

@@ -1,12 +1,13 @@
 #include "sheet/WindowTouch.h"
 
-#include "sheet/EventAdapter.h"
 #include "platform/PictureBox.h"
+#include "sheet/EventAdapter.h"
 #include "sheet/TouchInput.h"
 #include "sheet/frmTokalo.h"
 #include "toolbar/cToolBar.h"
 
 namespace {
+constexpr int LeftButtonMask = 1;
 // Far off every button of the bar: a release there clicks nothing.
 constexpr double NowhereTwips = -1e6;
 }
@@ -48,6 +49,6 @@ void WindowTouch::connectToolBar()
         m_window.runToolBarCommand(m_window.toolBar().SelectedIndex());
     });
     connect(finger, &TouchInput::cancelled, this, [this] {
-        m_window.toolBar().MouseUp(1, 0, NowhereTwips, NowhereTwips);
+        m_window.toolBar().MouseUp(LeftButtonMask, 0, NowhereTwips, NowhereTwips);
     });
 }
