@@ -11,7 +11,12 @@ constexpr Qt::MouseButtons MaskedButtons = Qt::LeftButton | Qt::RightButton | Qt
 }
 
 EventAdapter::EventAdapter(const QMouseEvent &event)
-    : m_button(event.button()), m_buttons(event.buttons()), m_position(event.position())
+    : EventAdapter(event.position(), event.button(), event.buttons())
+{
+}
+
+EventAdapter::EventAdapter(const QPointF &position, Qt::MouseButton button, Qt::MouseButtons buttons)
+    : m_button(button), m_buttons(buttons), m_position(position)
 {
 }
 

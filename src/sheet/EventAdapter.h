@@ -13,6 +13,8 @@ class QMouseEvent;
 class EventAdapter {
 public:
     explicit EventAdapter(const QMouseEvent &event);
+    // A point that acts as the mouse would there (a finger, the pen), in the box's coordinates.
+    EventAdapter(const QPointF &position, Qt::MouseButton button, Qt::MouseButtons buttons);
 
     // The button that went down or up; for a move, none.
     Qt::MouseButton button() const { return m_button; }

@@ -20,6 +20,7 @@
 #include "sheet/SheetView.h"
 #include "sheet/TokaloAccessibility.h"
 #include "sheet/WindowPlacement.h"
+#include "sheet/WindowTouch.h"
 #include "toolbar/cToolBar.h"
 
 #include <QCloseEvent>
@@ -43,6 +44,7 @@ frmTokalo::frmTokalo(AppContext &context, QWidget *parent)
     connectSheetEvents();
     setWindowIcon(ResourceCatalogue::LoadResIcon(1));
     m_toolBar = std::make_unique<MainToolBar>(*this, picToolBar);
+    new WindowTouch(*this);
     m_menus = std::make_unique<MainMenus>(*this);
 }
 

@@ -54,13 +54,15 @@ void TestEventAdapter::mouseArguments()
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::MouseButtons, buttons);
     const QMouseEvent event(QEvent::MouseButtonPress, position, position, button, buttons, Qt::NoModifier);
-    const EventAdapter adapter(event);
-    QCOMPARE(adapter.button(), button);
-    QCOMPARE(adapter.buttons(), buttons);
-    QTEST(adapter.pixels(), "pixels");
-    QTEST(adapter.twips(), "twips");
-    QTEST(adapter.buttonMask(), "buttonMask");
-    QTEST(adapter.heldMask(), "heldMask");
+    // A finger at the same point, acting as the same buttons, reads the same as the mouse.
+    for (const EventAdapter &adapter : {EventAdapter(event), EventAdapter(position, button, buttons)}) {
+        QCOMPARE(adapter.button(), button);
+        QCOMPARE(adapter.buttons(), buttons);
+        QTEST(adapter.pixels(), "pixels");
+        QTEST(adapter.twips(), "twips");
+        QTEST(adapter.buttonMask(), "buttonMask");
+        QTEST(adapter.heldMask(), "heldMask");
+    }
 }
 
 void TestEventAdapter::characterCode_data()
