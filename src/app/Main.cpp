@@ -59,7 +59,8 @@ int Main(int argc, char **argv)
     AuthorName = ResourceCatalogue::LoadResString(503);
     SettingsApp = ResourceCatalogue::LoadResString(502);
 
-    SdlSoundBackend sound(ResourceCatalogue::LoadResSounds({400, 401}));
+    // Pops vary; the crackle stays as it is.
+    SdlSoundBackend sound(ResourceCatalogue::LoadResSounds({400, 401}), {400});
     cWave::setBackend(&sound);
     auto *title = new frmTitle;
     title->Load();

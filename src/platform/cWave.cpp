@@ -6,10 +6,10 @@ namespace {
 SoundBackend *currentBackend = nullptr;
 }
 
-void cWave::PlayWaveResourceID(int lngResourceID)
+void cWave::PlayWaveResourceID(int lngResourceID, double pan)
 {
     if (currentBackend)
-        currentBackend->playResource(lngResourceID);
+        currentBackend->playResource(lngResourceID, pan);
 }
 
 void cWave::PlayWaveEvent(const QString &strEventName)

@@ -8,7 +8,8 @@ class SoundBackend;
 // the one playing, and a sound that cannot be played is silently skipped.
 class cWave {
 public:
-    void PlayWaveResourceID(int lngResourceID);
+    // pan: where the sound is heard, -1 full left, 0 centre, +1 full right.
+    void PlayWaveResourceID(int lngResourceID, double pan = 0.0);
     void PlayWaveEvent(const QString &strEventName);
     void StopWaveSound();
 

@@ -11,6 +11,7 @@
 #include "platform/FrameWatcher.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
+#include "platform/SoundPlacement.h"
 #include "platform/cFile.h"
 #include "platform/cWave.h"
 #include "platform/cWindow.h"
@@ -423,7 +424,12 @@ void frmTokalo::PopBubble(int column, int row)
 
 void frmTokalo::carryOut(const PopOutcome &outcome)
 {
-    play(outcome.sound);
+    // A pop is heard from where its bubble is; a crackle from the middle.
+    double pan = 0.0;
+    if (outcome.cell)
+        pan = SoundPlacement::panAt(QRectF(cellRect(outcome.cell->column, outcome.cell->row)).center().x(),
+                                    m_sheet->width());
+    play(outcome.sound, pan);
     if (outcome.cell)
         m_pending.append(cellRect(outcome.cell->column, outcome.cell->row));
     if (outcome.refresh)
@@ -434,10 +440,10 @@ void frmTokalo::carryOut(const PopOutcome &outcome)
     }
 }
 
-void frmTokalo::play(std::optional<int> sound)
+void frmTokalo::play(std::optional<int> sound, double pan)
 {
     if (sound)
-        cWave().PlayWaveResourceID(*sound);
+        cWave().PlayWaveResourceID(*sound, pan);
 }
 
 QRegion frmTokalo::drawPendingCells()

@@ -91,7 +91,7 @@ private:
     std::optional<SettingsStore::Placement> restoredPlacement() const;
     void StepGauge(int percent);
     void carryOut(const PopOutcome &outcome);
-    void play(std::optional<int> sound);
+    void play(std::optional<int> sound, double pan = 0.0);
     void Refresh();
     QRegion drawPendingCells();
     QRect cellRect(int column, int row) const;

@@ -16,7 +16,7 @@ namespace {
 // Records what would have been heard.
 class SoundRecorder : public SoundBackend {
 public:
-    void playResource(int resourceId) override { resources.append(resourceId); }
+    void playResource(int resourceId, double) override { resources.append(resourceId); }
     void playEvent(const QString &eventName) override { events.append(eventName); }
     void stop() override {}
 

@@ -73,7 +73,7 @@ public:
         qputenv("SDL_DISKAUDIOFILE", path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", dataDir(QStringLiteral("home")).toLocal8Bit());
         qputenv("XDG_DATA_DIRS", dataDir(QStringLiteral("system")).toLocal8Bit());
-        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::LoadResSounds({400, 401}), closeDelay);
+        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::LoadResSounds({400, 401}), QSet<int>{400}, closeDelay);
     }
     QString path() const { return m_dir.path() + QStringLiteral("/out.raw"); }
     QString dataDir(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -170,8 +170,8 @@ void TestSdlSoundBackend::soundOffNeverOpensTheDevice()
 void TestSdlSoundBackend::secondSoundCutsTheFirst()
 {
     DiskAudio audio;
-    audio.backend->playResource(401);
-    audio.backend->playResource(400);
+    audio.backend->playResource(401, 0.0);
+    audio.backend->playResource(400, 0.0);
     const double span = audibleSpan(audio.record(1.2));
     QVERIFY2(span > 0.02 && span < 0.3, qPrintable(QString::number(span)));
 }
@@ -179,7 +179,7 @@ void TestSdlSoundBackend::secondSoundCutsTheFirst()
 void TestSdlSoundBackend::crackleAloneRunsItsLength()
 {
     DiskAudio audio;
-    audio.backend->playResource(401);
+    audio.backend->playResource(401, 0.0);
     const double span = audibleSpan(audio.record(1.2));
     QVERIFY2(span > 0.6 && span < 0.85, qPrintable(QString::number(span)));
 }
@@ -187,7 +187,7 @@ void TestSdlSoundBackend::crackleAloneRunsItsLength()
 void TestSdlSoundBackend::unknownSoundIsSkipped()
 {
     DiskAudio audio;
-    audio.backend->playResource(999);
+    audio.backend->playResource(999, 0.0);
     audio.backend->stop();
     QVERIFY(!audio.backend->isOpen());
     QVERIFY(!QFileInfo::exists(audio.path()));
@@ -205,7 +205,7 @@ void TestSdlSoundBackend::noDeviceIsSilence()
     QVERIFY(!audio.backend->isOpen());
     // A failed opening is not retried.
     qputenv("SDL_AUDIODRIVER", "disk");
-    audio.backend->playResource(400);
+    audio.backend->playResource(400, 0.0);
     QVERIFY(!audio.backend->isOpen());
     QVERIFY(!QFileInfo::exists(audio.path()));
 }
@@ -248,7 +248,7 @@ void TestSdlSoundBackend::popCutsAnEventSound()
     audio.addThemeTone(QStringLiteral("desktop-login"));
     audio.backend->playEvent(QStringLiteral("SystemStart"));
     QVERIFY(audio.waitUntilAudible());
-    audio.backend->playResource(400);
+    audio.backend->playResource(400, 0.0);
     const double span = audibleSpan(audio.record(1.5));
     QVERIFY2(span > 0.02 && span < ToneSeconds - 0.2, qPrintable(QString::number(span)));
 }
@@ -268,7 +268,7 @@ void TestSdlSoundBackend::deviceClosesAfterARestAndReopensForTheNextPop()
 {
     constexpr auto closeDelay = 300ms;
     DiskAudio audio(closeDelay);
-    audio.backend->playResource(400);
+    audio.backend->playResource(400, 0.0);
     QVERIFY(audio.backend->isOpen());
     QVERIFY(audio.deviceWriting());
     QVERIFY(audio.waitUntilAudible());
@@ -278,7 +278,7 @@ void TestSdlSoundBackend::deviceClosesAfterARestAndReopensForTheNextPop()
     const double written = double(QFileInfo(audio.path()).size()) / BytesPerSecond;
     QVERIFY2(written > 0.4 && written < 1.5, qPrintable(QString::number(written)));
 
-    audio.backend->playResource(400);
+    audio.backend->playResource(400, 0.0);
     QVERIFY(audio.backend->isOpen());
     QVERIFY(audio.deviceWriting());
     const double span = audibleSpan(audio.record(0.4));
@@ -291,7 +291,7 @@ void TestSdlSoundBackend::quickPopsKeepTheDeviceOpen()
     DiskAudio audio(closeDelay);
     int closedBetweenPops = 0;
     for (int i = 0; i < 8; ++i) {
-        audio.backend->playResource(400);
+        audio.backend->playResource(400, 0.0);
         QTest::qWait(int(closeDelay.count() / 2));
         closedBetweenPops += audio.backend->isOpen() ? 0 : 1;
     }
