@@ -1,3 +1,5 @@
+#include "ScriptedRandom.h"
+#include "core/UniformRandom.h"
 #include "core/basTokalo.h"
 #include "platform/SdlSoundBackend.h"
 #include "platform/cWave.h"
@@ -11,12 +13,15 @@
 #include <QtEndian>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 using namespace std::chrono_literals;
 
 namespace {
 constexpr int BytesPerSecond = SdlSoundBackend::SampleRate * SdlSoundBackend::OutputChannels * 2;
 constexpr double ToneSeconds = 1.0;
+// A sound at the edge of the pan's reach: the near side at cos 18°, the far side at sin 18°.
+const double EdgeRatio = 1 / std::tan(std::numbers::pi / 10);
 
 QList<qint16> samplesIn(const QString &path)
 {
@@ -46,6 +51,18 @@ double audibleSpan(const QList<qint16> &samples)
     return first < 0 ? 0.0 : double(last - first) / (SdlSoundBackend::SampleRate * 2);
 }
 
+// How much louder the left channel is than the right, from the power of each.
+double leftOverRight(const QList<qint16> &samples)
+{
+    double left = 0;
+    double right = 0;
+    for (qsizetype i = 0; i + 1 < samples.size(); i += 2) {
+        left += double(samples[i]) * samples[i];
+        right += double(samples[i + 1]) * samples[i + 1];
+    }
+    return right > 0 ? std::sqrt(left / right) : 0.0;
+}
+
 // A one-second tone as a mono 16-bit wave file.
 QByteArray toneWave()
 {
@@ -67,13 +84,15 @@ QByteArray toneWave()
 // The real sound path with SDL's disk driver, which writes what would be heard to a file.
 class DiskAudio {
 public:
-    explicit DiskAudio(std::chrono::milliseconds closeDelay = SdlSoundBackend::DefaultCloseDelay)
+    explicit DiskAudio(std::chrono::milliseconds closeDelay = SdlSoundBackend::DefaultCloseDelay,
+                       std::unique_ptr<RandomSource> variation = {})
     {
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", dataDir(QStringLiteral("home")).toLocal8Bit());
         qputenv("XDG_DATA_DIRS", dataDir(QStringLiteral("system")).toLocal8Bit());
-        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::LoadResSounds({400, 401}), QSet<int>{400}, closeDelay);
+        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::LoadResSounds({400, 401}), QSet<int>{400}, closeDelay,
+                                                    std::move(variation));
     }
     QString path() const { return m_dir.path() + QStringLiteral("/out.raw"); }
     QString dataDir(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -133,6 +152,11 @@ private slots:
     void stopSilencesAnEventSound();
     void deviceClosesAfterARestAndReopensForTheNextPop();
     void quickPopsKeepTheDeviceOpen();
+    void soundIsHeardFromItsPlace_data();
+    void soundIsHeardFromItsPlace();
+    void variantsDifferInLengthByTheirPitch_data();
+    void variantsDifferInLengthByTheirPitch();
+    void variationLeavesTheProgramsRollsAlone();
 };
 
 void TestSdlSoundBackend::nothingPlayedNeverOpensTheDevice()
@@ -299,6 +323,73 @@ void TestSdlSoundBackend::quickPopsKeepTheDeviceOpen()
     // Reopening would have started the output file afresh: it holds every pop.
     const double span = audibleSpan(audio.record(0.1));
     QVERIFY2(span > 1.4, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::soundIsHeardFromItsPlace_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<double>("pan");
+    QTest::addColumn<double>("expectedRatio");
+    QTest::newRow("pop at the left edge") << 400 << -0.6 << EdgeRatio;
+    QTest::newRow("pop at the right edge") << 400 << 0.6 << 1 / EdgeRatio;
+    QTest::newRow("pop in the middle") << 400 << 0.0 << 1.0;
+    QTest::newRow("centred crackle") << 401 << 0.0 << 1.0;
+}
+
+void TestSdlSoundBackend::soundIsHeardFromItsPlace()
+{
+    QFETCH(int, sound);
+    QFETCH(double, pan);
+    QFETCH(double, expectedRatio);
+    DiskAudio audio;
+    cWave::setBackend(audio.backend.get());
+    cWave().PlayWaveResourceID(sound, pan);
+    cWave::setBackend(nullptr);
+    const QList<qint16> samples = audio.record(1.0);
+    QVERIFY(audibleSpan(samples) > 0.02);
+    const double ratio = leftOverRight(samples);
+    QVERIFY2(qAbs(ratio / expectedRatio - 1) < 0.02, qPrintable(QString::number(ratio)));
+}
+
+void TestSdlSoundBackend::variantsDifferInLengthByTheirPitch_data()
+{
+    QTest::addColumn<int>("variant");
+    for (int variant = 0; variant < int(SoundVariation::PitchRatios.size()); ++variant)
+        QTest::addRow("speed %g", SoundVariation::PitchRatios.at(size_t(variant))) << variant;
+}
+
+// The variation's two rolls pick the variant and a level in the middle of the spread.
+void TestSdlSoundBackend::variantsDifferInLengthByTheirPitch()
+{
+    QFETCH(int, variant);
+    const auto popSpan = [](int chosen) {
+        const double roll = (chosen + 0.5) / double(SoundVariation::PitchRatios.size());
+        DiskAudio audio(SdlSoundBackend::DefaultCloseDelay, std::make_unique<ScriptedRandom>(QList<double>{roll, 0.5}));
+        audio.backend->playResource(400, 0.0);
+        return audibleSpan(audio.record(0.6));
+    };
+    const int asRecorded = 2;
+    QCOMPARE(SoundVariation::PitchRatios.at(asRecorded), 1.0);
+    const double recordedSpan = popSpan(asRecorded);
+    const double span = popSpan(variant);
+    QVERIFY(recordedSpan > 0.02);
+    const double expected = recordedSpan / SoundVariation::PitchRatios.at(size_t(variant));
+    QVERIFY2(qAbs(span / expected - 1) < 0.005, qPrintable(QStringLiteral("%1 s, expected %2 s").arg(span).arg(expected)));
+}
+
+void TestSdlSoundBackend::variationLeavesTheProgramsRollsAlone()
+{
+    DiskAudio audio;
+    UniformRandom twin;
+    twin.seed(77);
+    basTokalo::Randomize(77);
+    cWave::setBackend(audio.backend.get());
+    for (int i = 0; i < 5; ++i)
+        cWave().PlayWaveResourceID(400, -0.6 + 0.3 * i);
+    cWave::setBackend(nullptr);
+    QVERIFY(audio.backend->isOpen());
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(basTokalo::Rnd(), twin.Rnd());
 }
 
 QTEST_MAIN(TestSdlSoundBackend)
