@@ -1,9 +1,9 @@
+#include "AudioSamples.h"
 #include "e2e/E2eSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
-#include <cmath>
 
 using e2e::Tokalo;
 
@@ -23,35 +23,12 @@ public:
         const QFileInfoList fds = QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryInfoList(QDir::Files | QDir::System);
         return std::any_of(fds.cbegin(), fds.cend(), [&](const QFileInfo &fd) { return fd.symLinkTarget() == path(); });
     }
-    QList<qint16> samples() const
-    {
-        QFile file(path());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = file.readAll();
-        QList<qint16> samples(bytes.size() / 2);
-        if (!samples.isEmpty())
-            memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * 2);
-        return samples;
-    }
     qsizetype audibleCount() const
     {
-        const QList<qint16> all = samples();
+        const QList<qint16> all = samplesIn(path());
         return std::count_if(all.cbegin(), all.cend(), [](qint16 s) { return qAbs(int(s)) > 200; });
     }
     bool heard() const { return audibleCount() > 0; }
-    // How much louder the left channel is than the right, from the power of each.
-    double leftOverRight() const
-    {
-        const QList<qint16> all = samples();
-        double left = 0;
-        double right = 0;
-        for (qsizetype i = 0; i + 1 < all.size(); i += 2) {
-            left += double(all[i]) * all[i];
-            right += double(all[i + 1]) * all[i + 1];
-        }
-        return right > 0 ? std::sqrt(left / right) : 0.0;
-    }
     // A share of pops is silent by design: a bubble after another until one is heard, and
     // then the pop well under way.
     bool clickUntilHeard(const QList<QPoint> &bubbles) const
@@ -131,7 +108,7 @@ void TestSound::popIsHeardOnItsSide()
     for (int row = left ? 2 : 1; row <= 16; row += 2)
         bubbles.append(origin + QPoint(x, 38 + 20 * (row - 1) + 10));
     QVERIFY(speaker.clickUntilHeard(bubbles));
-    const double ratio = speaker.leftOverRight();
+    const double ratio = leftOverRight(samplesIn(speaker.path()));
     QVERIFY2(left ? ratio > 2.0 : ratio < 0.5, qPrintable(QString::number(ratio)));
 }
 

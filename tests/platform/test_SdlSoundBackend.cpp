@@ -1,3 +1,4 @@
+#include "AudioSamples.h"
 #include "ScriptedRandom.h"
 #include "core/UniformRandom.h"
 #include "core/basTokalo.h"
@@ -23,19 +24,6 @@ constexpr double ToneSeconds = 1.0;
 // A sound at the edge of the pan's reach: the near side at cos 18°, the far side at sin 18°.
 const double EdgeRatio = 1 / std::tan(std::numbers::pi / 10);
 
-QList<qint16> samplesIn(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    QList<qint16> samples(bytes.size() / 2);
-    // An empty list has no buffer to copy into.
-    if (!samples.isEmpty())
-        memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * 2);
-    return samples;
-}
-
 // Seconds from the first to the last clearly audible sample.
 double audibleSpan(const QList<qint16> &samples)
 {
@@ -49,18 +37,6 @@ double audibleSpan(const QList<qint16> &samples)
         }
     }
     return first < 0 ? 0.0 : double(last - first) / (SdlSoundBackend::SampleRate * 2);
-}
-
-// How much louder the left channel is than the right, from the power of each.
-double leftOverRight(const QList<qint16> &samples)
-{
-    double left = 0;
-    double right = 0;
-    for (qsizetype i = 0; i + 1 < samples.size(); i += 2) {
-        left += double(samples[i]) * samples[i];
-        right += double(samples[i + 1]) * samples[i + 1];
-    }
-    return right > 0 ? std::sqrt(left / right) : 0.0;
 }
 
 // A one-second tone as a mono 16-bit wave file.
