@@ -60,7 +60,8 @@ int Main(int argc, char **argv)
     context.AuthorName = ResourceCatalogue::LoadResString(503);
     context.SettingsApp = ResourceCatalogue::LoadResString(502);
 
-    SdlSoundBackend sound(ResourceCatalogue::LoadResSounds({400, 401}));
+    // Pops vary; the crackle stays as it is.
+    SdlSoundBackend sound(ResourceCatalogue::LoadResSounds({400, 401}), {400});
     context.soundPlayer = &sound;
     auto *title = new frmTitle(context);
     title->Load();

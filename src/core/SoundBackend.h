@@ -6,7 +6,8 @@
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
-    virtual void playResource(int resourceId) = 0;
+    // pan: -1 full left, 0 centre, +1 full right.
+    virtual void playResource(int resourceId, double pan) = 0;
     virtual void playEvent(const QString &eventName) = 0;
     virtual void stop() = 0;
 };

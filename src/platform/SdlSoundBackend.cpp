@@ -1,11 +1,14 @@
 #include "platform/SdlSoundBackend.h"
 
+#include "core/UniformRandom.h"
+#include "platform/PitchShift.h"
 #include "platform/SoundTheme.h"
 
 #include <QFile>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
+#include <cmath>
 
 namespace {
 constexpr int Channel = 0;
@@ -37,10 +40,26 @@ std::chrono::milliseconds lengthOf(const Mix_Chunk *chunk)
 {
     return std::chrono::milliseconds(qint64(chunk->alen) * 1000 / BytesPerSecond);
 }
+
+Uint8 mixerGain(double gain)
+{
+    return Uint8(std::lround(255 * qBound(0.0, gain, 1.0)));
 }
 
-SdlSoundBackend::SdlSoundBackend(QHash<int, QByteArray> waves, std::chrono::milliseconds closeDelay)
-    : m_waves(std::move(waves)), m_closeDelay(closeDelay)
+std::unique_ptr<RandomSource> orSystemRandom(std::unique_ptr<RandomSource> random)
+{
+    return random ? std::move(random) : std::make_unique<UniformRandom>();
+}
+}
+
+SdlSoundBackend::SdlSoundBackend(QHash<int, QByteArray> waves, QSet<int> variedWaves,
+                                 std::chrono::milliseconds closeDelay,
+                                 std::unique_ptr<RandomSource> variationRandom)
+    : m_waves(std::move(waves)),
+      m_variedWaves(std::move(variedWaves)),
+      m_variationRandom(orSystemRandom(std::move(variationRandom))),
+      m_variation(*m_variationRandom),
+      m_closeDelay(closeDelay)
 {
     snd_lib_error_set_handler(&silentAlsaError);
     m_closeTimer.setSingleShot(true);
@@ -56,18 +75,28 @@ SdlSoundBackend::~SdlSoundBackend()
         Mix_FreeChunk(chunk);
     for (Mix_Chunk *chunk : std::as_const(m_eventChunks))
         Mix_FreeChunk(chunk);
+    for (const QList<Mix_Chunk *> &variants : std::as_const(m_variants))
+        for (Mix_Chunk *chunk : variants)
+            Mix_FreeChunk(chunk);
 }
 
-void SdlSoundBackend::playResource(int resourceId)
+void SdlSoundBackend::playResource(int resourceId, double pan)
 {
-    if (m_waves.contains(resourceId) && ensureOpen())
-        play(m_chunks.value(resourceId));
+    if (!m_waves.contains(resourceId) || !ensureOpen())
+        return;
+    const QList<Mix_Chunk *> variants = m_variants.value(resourceId);
+    if (variants.isEmpty()) {
+        play(m_chunks.value(resourceId), SoundPlacement::gains(pan));
+        return;
+    }
+    const SoundVariation::Voice voice = m_variation.next();
+    play(variants.at(voice.variant), SoundPlacement::gains(pan, voice.levelDb));
 }
 
 void SdlSoundBackend::playEvent(const QString &eventName)
 {
     if (ensureOpen())
-        play(eventChunk(eventName));
+        play(eventChunk(eventName), SoundPlacement::gains(0.0));
 }
 
 void SdlSoundBackend::stop()
@@ -110,9 +139,28 @@ void SdlSoundBackend::decodeResources()
         const QByteArray &wave = it.value();
         if (m_chunks.contains(id))
             continue;
-        if (Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1))
-            m_chunks.insert(id, chunk);
+        Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1);
+        if (!chunk)
+            continue;
+        m_chunks.insert(id, chunk);
+        if (m_variedWaves.contains(id))
+            prepareVariants(id, chunk);
     }
+}
+
+// Made once, from the sound decoded at the device's format; a few short copies cost far less
+// than the first pop's wait for the device.
+void SdlSoundBackend::prepareVariants(int resourceId, const Mix_Chunk *chunk)
+{
+    const auto *samples = reinterpret_cast<const qint16 *>(chunk->abuf);
+    const qsizetype frames = qsizetype(chunk->alen) / (OutputChannels * 2);
+    QList<Mix_Chunk *> variants;
+    for (double ratio : SoundVariation::PitchRatios) {
+        std::vector<qint16> &variant =
+            m_variantSamples.emplace_back(PitchShift::resample(samples, frames, OutputChannels, ratio));
+        variants.append(Mix_QuickLoad_RAW(reinterpret_cast<Uint8 *>(variant.data()), Uint32(variant.size() * 2)));
+    }
+    m_variants.insert(resourceId, variants);
 }
 
 // Looked up and decoded once; an event without a sound is remembered as none.
@@ -127,10 +175,14 @@ Mix_Chunk *SdlSoundBackend::eventChunk(const QString &eventName)
     return chunk;
 }
 
-void SdlSoundBackend::play(Mix_Chunk *chunk)
+// A channel drops its effects when its sound ends or is cut off, so the panning is set on the
+// halted, silent channel: the new sound starts with it from its first sample.
+void SdlSoundBackend::play(Mix_Chunk *chunk, SoundPlacement::Gains gains)
 {
     std::chrono::milliseconds untilQuiet = m_closeDelay;
     if (chunk) {
+        Mix_HaltChannel(Channel);
+        Mix_SetPanning(Channel, mixerGain(gains.left), mixerGain(gains.right));
         Mix_PlayChannel(Channel, chunk, 0);
         untilQuiet += lengthOf(chunk);
     }

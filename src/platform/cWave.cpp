@@ -2,10 +2,10 @@
 
 #include "core/SoundBackend.h"
 
-void cWave::PlayWaveResourceID(int lngResourceID)
+void cWave::PlayWaveResourceID(int lngResourceID, double pan)
 {
     if (m_backend)
-        m_backend->playResource(lngResourceID);
+        m_backend->playResource(lngResourceID, pan);
 }
 
 void cWave::PlayWaveEvent(const QString &strEventName)

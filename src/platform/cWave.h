@@ -11,7 +11,8 @@ public:
     // Plays through the given backend; none means silence.
     explicit cWave(SoundBackend *backend) : m_backend(backend) {}
 
-    void PlayWaveResourceID(int lngResourceID);
+    // pan: where the sound is heard, -1 full left, 0 centre, +1 full right.
+    void PlayWaveResourceID(int lngResourceID, double pan = 0.0);
     void PlayWaveEvent(const QString &strEventName);
     void StopWaveSound();
 

@@ -6,6 +6,7 @@
 #include "core/Rounding.h"
 #include "platform/BlockCopy.h"
 #include "platform/PictureBox.h"
+#include "platform/SoundPlacement.h"
 #include "platform/cWave.h"
 #include "platform/cWindow.h"
 #include "resources/ResourceCatalogue.h"
@@ -114,8 +115,14 @@ void SheetView::carryOut(const PopOutcome &outcome)
 
 void SheetView::play(const PopOutcome &outcome)
 {
-    if (outcome.sound)
-        cWave(m_context.soundPlayer).PlayWaveResourceID(*outcome.sound);
+    if (!outcome.sound)
+        return;
+    // A pop is heard from where its bubble is; a crackle from the middle.
+    double pan = 0.0;
+    if (outcome.cell)
+        pan = SoundPlacement::panAt(QRectF(cellRect(outcome.cell->column, outcome.cell->row)).center().x(),
+                                    m_sheet->width());
+    cWave(m_context.soundPlayer).PlayWaveResourceID(*outcome.sound, pan);
 }
 
 QRegion SheetView::drawPendingCells()

@@ -1,3 +1,4 @@
+#include "AudioSamples.h"
 #include "e2e/E2eSupport.h"
 
 #include <QDir>
@@ -22,14 +23,22 @@ public:
         const QFileInfoList fds = QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryInfoList(QDir::Files | QDir::System);
         return std::any_of(fds.cbegin(), fds.cend(), [&](const QFileInfo &fd) { return fd.symLinkTarget() == path(); });
     }
-    bool heard() const
+    qsizetype audibleCount() const
     {
-        QFile file(path());
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray bytes = file.readAll();
-        const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData());
-        return std::any_of(samples, samples + bytes.size() / 2, [](qint16 s) { return qAbs(int(s)) > 200; });
+        const QList<qint16> all = samplesIn(path());
+        return std::count_if(all.cbegin(), all.cend(), [](qint16 s) { return qAbs(int(s)) > 200; });
+    }
+    bool heard() const { return audibleCount() > 0; }
+    // A share of pops is silent by design: a bubble after another until one is heard, and
+    // then the pop well under way.
+    bool clickUntilHeard(const QList<QPoint> &bubbles) const
+    {
+        for (const QPoint &bubble : bubbles) {
+            e2e::click(bubble);
+            if (e2e::waitFor([&] { return heard(); }, 2000))
+                return e2e::waitFor([&] { return audibleCount() > 2000; }, 5000);
+        }
+        return false;
     }
     // A share of pops is silent by design: Space until one is heard.
     bool popUntilHeard() const
@@ -51,6 +60,8 @@ class TestSound : public QObject {
     Q_OBJECT
 private slots:
     void deviceRestsAndTheNextPopIsHeard();
+    void popIsHeardOnItsSide_data();
+    void popIsHeardOnItsSide();
 };
 
 void TestSound::deviceRestsAndTheNextPopIsHeard()
@@ -71,6 +82,34 @@ void TestSound::deviceRestsAndTheNextPopIsHeard()
     QFile::remove(speaker.path());
     QVERIFY(speaker.popUntilHeard());
     QVERIFY(speaker.openIn(app->processId()));
+}
+
+void TestSound::popIsHeardOnItsSide_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::newRow("left edge") << true;
+    QTest::newRow("right edge") << false;
+}
+
+// Bubbles down the window's left edge (the half cells that start the even rows) or its right.
+void TestSound::popIsHeardOnItsSide()
+{
+    QFETCH(bool, left);
+    Tokalo tokalo;
+    const Speaker speaker(tokalo);
+    tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::activate(window);
+    const QPoint origin = Tokalo::clientOrigin(window);
+    QVERIFY(origin.y() >= 0);
+    const int x = left ? 4 : Tokalo::geometry(window).width() - 4;
+    QList<QPoint> bubbles;
+    for (int row = left ? 2 : 1; row <= 16; row += 2)
+        bubbles.append(origin + QPoint(x, 38 + 20 * (row - 1) + 10));
+    QVERIFY(speaker.clickUntilHeard(bubbles));
+    const double ratio = leftOverRight(samplesIn(speaker.path()));
+    QVERIFY2(left ? ratio > 2.0 : ratio < 0.5, qPrintable(QString::number(ratio)));
 }
 
 QTEST_GUILESS_MAIN(TestSound)

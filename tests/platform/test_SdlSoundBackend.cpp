@@ -1,4 +1,7 @@
+#include "AudioSamples.h"
+#include "ScriptedRandom.h"
 #include "core/AppContext.h"
+#include "core/UniformRandom.h"
 #include "platform/SdlSoundBackend.h"
 #include "platform/cWave.h"
 #include "resources/ResourceCatalogue.h"
@@ -11,25 +14,15 @@
 #include <QtEndian>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 using namespace std::chrono_literals;
 
 namespace {
 constexpr int BytesPerSecond = SdlSoundBackend::SampleRate * SdlSoundBackend::OutputChannels * 2;
 constexpr double ToneSeconds = 1.0;
-
-QList<qint16> samplesIn(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    QList<qint16> samples(bytes.size() / 2);
-    // An empty list has no buffer to copy into.
-    if (!samples.isEmpty())
-        memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * 2);
-    return samples;
-}
+// A sound at the edge of the pan's reach: the near side at cos 18°, the far side at sin 18°.
+const double EdgeRatio = 1 / std::tan(std::numbers::pi / 10);
 
 // Seconds from the first to the last clearly audible sample.
 double audibleSpan(const QList<qint16> &samples)
@@ -67,13 +60,15 @@ QByteArray toneWave()
 // The real sound path with SDL's disk driver, which writes what would be heard to a file.
 class DiskAudio {
 public:
-    explicit DiskAudio(std::chrono::milliseconds closeDelay = SdlSoundBackend::DefaultCloseDelay)
+    explicit DiskAudio(std::chrono::milliseconds closeDelay = SdlSoundBackend::DefaultCloseDelay,
+                       std::unique_ptr<RandomSource> variation = {})
     {
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", dataDir(QStringLiteral("home")).toLocal8Bit());
         qputenv("XDG_DATA_DIRS", dataDir(QStringLiteral("system")).toLocal8Bit());
-        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::LoadResSounds({400, 401}), closeDelay);
+        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::LoadResSounds({400, 401}), QSet<int>{400}, closeDelay,
+                                                    std::move(variation));
     }
     QString path() const { return m_dir.path() + QStringLiteral("/out.raw"); }
     QString dataDir(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -132,6 +127,11 @@ private slots:
     void stopSilencesAnEventSound();
     void deviceClosesAfterARestAndReopensForTheNextPop();
     void quickPopsKeepTheDeviceOpen();
+    void soundIsHeardFromItsPlace_data();
+    void soundIsHeardFromItsPlace();
+    void variantsDifferInLengthByTheirPitch_data();
+    void variantsDifferInLengthByTheirPitch();
+    void variationLeavesTheProgramsRollsAlone();
 };
 
 void TestSdlSoundBackend::nothingPlayedNeverOpensTheDevice()
@@ -168,8 +168,8 @@ void TestSdlSoundBackend::soundOffNeverOpensTheDevice()
 void TestSdlSoundBackend::secondSoundCutsTheFirst()
 {
     DiskAudio audio;
-    audio.backend->playResource(401);
-    audio.backend->playResource(400);
+    audio.backend->playResource(401, 0.0);
+    audio.backend->playResource(400, 0.0);
     const double span = audibleSpan(audio.record(1.2));
     QVERIFY2(span > 0.02 && span < 0.3, qPrintable(QString::number(span)));
 }
@@ -177,7 +177,7 @@ void TestSdlSoundBackend::secondSoundCutsTheFirst()
 void TestSdlSoundBackend::crackleAloneRunsItsLength()
 {
     DiskAudio audio;
-    audio.backend->playResource(401);
+    audio.backend->playResource(401, 0.0);
     const double span = audibleSpan(audio.record(1.2));
     QVERIFY2(span > 0.6 && span < 0.85, qPrintable(QString::number(span)));
 }
@@ -185,7 +185,7 @@ void TestSdlSoundBackend::crackleAloneRunsItsLength()
 void TestSdlSoundBackend::unknownSoundIsSkipped()
 {
     DiskAudio audio;
-    audio.backend->playResource(999);
+    audio.backend->playResource(999, 0.0);
     audio.backend->stop();
     QVERIFY(!audio.backend->isOpen());
     QVERIFY(!QFileInfo::exists(audio.path()));
@@ -201,7 +201,7 @@ void TestSdlSoundBackend::noDeviceIsSilence()
     QVERIFY(!audio.backend->isOpen());
     // A failed opening is not retried.
     qputenv("SDL_AUDIODRIVER", "disk");
-    audio.backend->playResource(400);
+    audio.backend->playResource(400, 0.0);
     QVERIFY(!audio.backend->isOpen());
     QVERIFY(!QFileInfo::exists(audio.path()));
 }
@@ -242,7 +242,7 @@ void TestSdlSoundBackend::popCutsAnEventSound()
     audio.addThemeTone(QStringLiteral("desktop-login"));
     audio.backend->playEvent(QStringLiteral("SystemStart"));
     QVERIFY(audio.waitUntilAudible());
-    audio.backend->playResource(400);
+    audio.backend->playResource(400, 0.0);
     const double span = audibleSpan(audio.record(1.5));
     QVERIFY2(span > 0.02 && span < ToneSeconds - 0.2, qPrintable(QString::number(span)));
 }
@@ -262,7 +262,7 @@ void TestSdlSoundBackend::deviceClosesAfterARestAndReopensForTheNextPop()
 {
     constexpr auto closeDelay = 300ms;
     DiskAudio audio(closeDelay);
-    audio.backend->playResource(400);
+    audio.backend->playResource(400, 0.0);
     QVERIFY(audio.backend->isOpen());
     QVERIFY(audio.deviceWriting());
     QVERIFY(audio.waitUntilAudible());
@@ -272,7 +272,7 @@ void TestSdlSoundBackend::deviceClosesAfterARestAndReopensForTheNextPop()
     const double written = double(QFileInfo(audio.path()).size()) / BytesPerSecond;
     QVERIFY2(written > 0.4 && written < 1.5, qPrintable(QString::number(written)));
 
-    audio.backend->playResource(400);
+    audio.backend->playResource(400, 0.0);
     QVERIFY(audio.backend->isOpen());
     QVERIFY(audio.deviceWriting());
     const double span = audibleSpan(audio.record(0.4));
@@ -285,7 +285,7 @@ void TestSdlSoundBackend::quickPopsKeepTheDeviceOpen()
     DiskAudio audio(closeDelay);
     int closedBetweenPops = 0;
     for (int i = 0; i < 8; ++i) {
-        audio.backend->playResource(400);
+        audio.backend->playResource(400, 0.0);
         QTest::qWait(int(closeDelay.count() / 2));
         closedBetweenPops += audio.backend->isOpen() ? 0 : 1;
     }
@@ -293,6 +293,70 @@ void TestSdlSoundBackend::quickPopsKeepTheDeviceOpen()
     // Reopening would have started the output file afresh: it holds every pop.
     const double span = audibleSpan(audio.record(0.1));
     QVERIFY2(span > 1.4, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::soundIsHeardFromItsPlace_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<double>("pan");
+    QTest::addColumn<double>("expectedRatio");
+    QTest::newRow("pop at the left edge") << 400 << -0.6 << EdgeRatio;
+    QTest::newRow("pop at the right edge") << 400 << 0.6 << 1 / EdgeRatio;
+    QTest::newRow("pop in the middle") << 400 << 0.0 << 1.0;
+    QTest::newRow("centred crackle") << 401 << 0.0 << 1.0;
+}
+
+void TestSdlSoundBackend::soundIsHeardFromItsPlace()
+{
+    QFETCH(int, sound);
+    QFETCH(double, pan);
+    QFETCH(double, expectedRatio);
+    DiskAudio audio;
+    cWave(audio.backend.get()).PlayWaveResourceID(sound, pan);
+    const QList<qint16> samples = audio.record(1.0);
+    QVERIFY(audibleSpan(samples) > 0.02);
+    const double ratio = leftOverRight(samples);
+    QVERIFY2(qAbs(ratio / expectedRatio - 1) < 0.02, qPrintable(QString::number(ratio)));
+}
+
+void TestSdlSoundBackend::variantsDifferInLengthByTheirPitch_data()
+{
+    QTest::addColumn<int>("variant");
+    for (int variant = 0; variant < int(SoundVariation::PitchRatios.size()); ++variant)
+        QTest::addRow("speed %g", SoundVariation::PitchRatios.at(size_t(variant))) << variant;
+}
+
+// The variation's two rolls pick the variant and a level in the middle of the spread.
+void TestSdlSoundBackend::variantsDifferInLengthByTheirPitch()
+{
+    QFETCH(int, variant);
+    const auto popSpan = [](int chosen) {
+        const double roll = (chosen + 0.5) / double(SoundVariation::PitchRatios.size());
+        DiskAudio audio(SdlSoundBackend::DefaultCloseDelay, std::make_unique<ScriptedRandom>(QList<double>{roll, 0.5}));
+        audio.backend->playResource(400, 0.0);
+        return audibleSpan(audio.record(0.6));
+    };
+    const int asRecorded = 2;
+    QCOMPARE(SoundVariation::PitchRatios.at(asRecorded), 1.0);
+    const double recordedSpan = popSpan(asRecorded);
+    const double span = popSpan(variant);
+    QVERIFY(recordedSpan > 0.02);
+    const double expected = recordedSpan / SoundVariation::PitchRatios.at(size_t(variant));
+    QVERIFY2(qAbs(span / expected - 1) < 0.005, qPrintable(QStringLiteral("%1 s, expected %2 s").arg(span).arg(expected)));
+}
+
+void TestSdlSoundBackend::variationLeavesTheProgramsRollsAlone()
+{
+    DiskAudio audio;
+    UniformRandom twin;
+    twin.seed(77);
+    AppContext context;
+    context.Randomize(77);
+    for (int i = 0; i < 5; ++i)
+        cWave(audio.backend.get()).PlayWaveResourceID(400, -0.6 + 0.3 * i);
+    QVERIFY(audio.backend->isOpen());
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(context.Rnd(), twin.Rnd());
 }
 
 QTEST_MAIN(TestSdlSoundBackend)

@@ -4,7 +4,6 @@
 #include "core/LoadingGauge.h"
 #include "core/SettingsStore.h"
 #include "core/UniformRandom.h"
-#include "core/basTokalo.h"
 #include "platform/PictureBox.h"
 #include "sheet/frmTokalo.h"
 
@@ -42,6 +41,8 @@ private slots:
     void windowPlaysAndShowsWhatTheRulesReturn_data();
     void windowPlaysAndShowsWhatTheRulesReturn();
     void soundOffCountsButIsSilent();
+    void popsAreHeardFromTheirBubblesPlace();
+    void wringCracklesInTheMiddle();
     void counterStopsAtItsMaximum();
     void dragPopsEveryBubbleItCrosses();
     void spacePopsInReadingOrder();
@@ -219,6 +220,43 @@ void TestFrmTokalo::soundOffCountsButIsSilent()
         m_window->SheetKeyPress(32);
     QCOMPARE(m_context->appState().TokaloCount, qint64(50));
     QVERIFY(m_sound->played.isEmpty());
+}
+
+// Left edge of the window at 60 % left, right edge at 60 % right, linear in between.
+void TestFrmTokalo::popsAreHeardFromTheirBubblesPlace()
+{
+    makeWindow();
+    // Narrower than the sheet, whose rows then run past the window's right edge.
+    m_window->resize(32 * m_context->BubbleRows().rowLength(1) / 2, 300);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const double width = m_window->sheet()->width();
+    QList<double> expected;
+    for (int row = 1; row <= 2; ++row) {
+        for (int column = 1; column <= m_context->BubbleRows().rowLength(row); ++column) {
+            const qsizetype heard = m_sound->played.size();
+            m_window->SheetKeyPress(32);
+            const double centre = m_context->BubbleRows().CellPosition(column, row).x() + 16.0;
+            if (m_sound->played.size() > heard)
+                expected << qBound(-0.6, 0.6 * (2 * centre / width - 1), 0.6);
+        }
+    }
+    QCOMPARE(m_sound->pans.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(qAbs(m_sound->pans.at(i) - expected.at(i)) < 1e-9, qPrintable(QString::number(i)));
+    // Row 2 starts half a bubble left of the window.
+    QVERIFY(std::count(expected.cbegin(), expected.cend(), 0.6) > 1);
+    QVERIFY(std::any_of(expected.cbegin(), expected.cend(), [](double pan) { return qAbs(pan) < 0.03; }));
+    QVERIFY(*std::min_element(expected.cbegin(), expected.cend()) < -0.55);
+}
+
+void TestFrmTokalo::wringCracklesInTheMiddle()
+{
+    makeWindow();
+    m_window->WringSheet();
+    QVERIFY(m_sound->count(401) > 10);
+    QCOMPARE(m_sound->count(400), 0);
+    QCOMPARE(m_sound->pans, QList<double>(m_sound->played.size(), 0.0));
 }
 
 void TestFrmTokalo::counterStopsAtItsMaximum()
