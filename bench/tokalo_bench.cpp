@@ -8,9 +8,13 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
+constexpr int Runs = 7;
+
 QByteArray screenConfig(const QString &folder)
 {
     const QString path = folder + QStringLiteral("/screen.json");
@@ -81,15 +85,21 @@ int main(int argc, char **argv)
         std::printf("PopBubble, size %d: %.2f us per pop\n", size, microsecondsPerPop(window));
     }
 
-    prepare(window, 0);
-    const int cells = context.BubbleRows().bubbleCount();
-    QElapsedTimer clock;
-    clock.start();
-    window.WringSheet();
-    const double wringMs = double(clock.nsecsElapsed()) / 1e6;
-    const double floorMs = copyFloorMs(window.bubbleImage(1), cells);
-    std::printf("WringSheet, 3840 x 2160, size 0, %d bubbles: %.1f ms\n", cells, wringMs);
-    std::printf("Copy floor, %d cells with QPainter: %.1f ms (wring / floor = %.2f)\n", cells, floorMs,
-                wringMs / floorMs);
+    // The fastest of several runs each: what the code costs, not what the other core was doing.
+    double wringMs = std::numeric_limits<double>::max();
+    double floorMs = std::numeric_limits<double>::max();
+    int cells = 0;
+    for (int run = 0; run < Runs; ++run) {
+        prepare(window, 0);
+        cells = context.BubbleRows().bubbleCount();
+        QElapsedTimer clock;
+        clock.start();
+        window.WringSheet();
+        wringMs = std::min(wringMs, double(clock.nsecsElapsed()) / 1e6);
+        floorMs = std::min(floorMs, copyFloorMs(window.bubbleImage(1), cells));
+    }
+    std::printf("WringSheet, 3840 x 2160, size 0, %d bubbles: %.1f ms (fastest of %d)\n", cells, wringMs, Runs);
+    std::printf("Copy floor, %d cells with QPainter: %.1f ms (fastest of %d)\n", cells, floorMs, Runs);
+    std::printf("wring / floor = %.2f (aim: at most 2.5)\n", wringMs / floorMs);
     return 0;
 }

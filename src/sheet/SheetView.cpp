@@ -104,7 +104,7 @@ void SheetView::carryOut(const PopOutcome &outcome)
 {
     play(outcome);
     if (outcome.cell)
-        m_pending.append(cellRect(outcome.cell->column, outcome.cell->row));
+        markPending(outcome.cell->column, outcome.cell->row);
     if (outcome.refresh)
         Refresh();
     if (outcome.cell && QAccessible::isActive()) {
@@ -125,19 +125,41 @@ void SheetView::play(const PopOutcome &outcome)
     cWave(m_context.soundPlayer).PlayWaveResourceID(*outcome.sound, pan);
 }
 
+namespace {
+// Flipping the sign bit keeps signed order among unsigned values: a cell half off the left
+// edge sorts before the others of its row.
+constexpr quint32 SignBit = 0x8000'0000u;
+
+quint64 sortKey(const QPoint &corner)
+{
+    return quint64(quint32(corner.y()) ^ SignBit) << 32 | (quint32(corner.x()) ^ SignBit);
+}
+
+QPoint cornerOf(quint64 key)
+{
+    return QPoint(qint32(quint32(key) ^ SignBit), qint32(quint32(key >> 32) ^ SignBit));
+}
+}
+
+void SheetView::markPending(int column, int row)
+{
+    m_pending.append(sortKey(m_rules.rows().CellPosition(column, row)));
+}
+
 QRegion SheetView::drawPendingCells()
 {
     // A wring pops cells all over the sheet; drawn in address order they share the cache
     // instead of each missing it, which is most of what a pop costs.
-    std::sort(m_pending.begin(), m_pending.end(), [](const QRect &a, const QRect &b) {
-        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
-    });
+    std::sort(m_pending.begin(), m_pending.end());
     m_pending.erase(std::unique(m_pending.begin(), m_pending.end()), m_pending.end());
     // Cells of one row share their top and height and never overlap, so neighbours join into
     // runs and the runs form a banded region directly.
     QList<QRect> runs;
-    for (const QRect &cell : std::as_const(m_pending)) {
-        BlockCopy::Copy(m_sheet->image(), cell.topLeft(), picTokalo[1], picTokalo[1].rect());
+    QImage &image = m_sheet->image();
+    const QImage &popped = picTokalo[1];
+    for (const quint64 key : std::as_const(m_pending)) {
+        const QRect cell(cornerOf(key), popped.size());
+        BlockCopy::Copy(image, cell.topLeft(), popped, popped.rect());
         if (!runs.isEmpty() && runs.last().top() == cell.top() && runs.last().right() + 1 == cell.left())
             runs.last().setRight(cell.right());
         else

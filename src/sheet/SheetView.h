@@ -44,13 +44,15 @@ private:
     void Refresh();
     QRegion drawPendingCells();
     QRect cellRect(int column, int row) const;
+    void markPending(int column, int row);
     void drawRow(QPainter &painter, int row);
 
     AppContext &m_context;
     BubbleSheet &m_rules;
     PictureBox *m_sheet;
     std::array<QImage, 2> picTokalo;
-    QList<QRect> m_pending;
+    // The cells to draw by their top-left corners, keyed to sort as integers in address order.
+    QList<quint64> m_pending;
     QElapsedTimer m_wringClock;
     LoadingGauge *m_gauge = nullptr;
     bool m_drawingSheet = false;
