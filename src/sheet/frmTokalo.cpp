@@ -411,7 +411,8 @@ void frmTokalo::StepGauge(int percent)
     // Paces the rows so the gauge and the title keep repainting; other input is handled meanwhile.
     while (clock.elapsed() <= GaugePacingMs && !m_closing) {
         QEventLoop wait;
-        QTimer::singleShot(int(GaugePacingMs + 1 - clock.elapsed()), &wait, &QEventLoop::quit);
+        // A precise timer: a coarse one may end the wait up to 5 % late, on every row.
+        QTimer::singleShot(int(GaugePacingMs + 1 - clock.elapsed()), Qt::PreciseTimer, &wait, &QEventLoop::quit);
         wait.exec();
     }
 }
