@@ -63,6 +63,8 @@ int Main(int argc, char **argv)
     cWave::setBackend(&sound);
     auto *title = new frmTitle;
     title->Load();
+    // The first screen is up: the sound libraries load meanwhile, long before the first pop.
+    sound.prepareInBackground();
     LoadSettings();
 
     frmTokalo mainWindow;

@@ -1,11 +1,9 @@
 #include "platform/SdlSoundBackend.h"
 
+#include "platform/SdlMixerLibrary.h"
 #include "platform/SoundTheme.h"
 
 #include <QFile>
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 
 namespace {
 constexpr int Channel = 0;
@@ -33,6 +31,14 @@ QString eventSoundPath(const QString &eventName)
     return {};
 }
 
+const SdlMixerLibrary *libraryWithQuietAlsa()
+{
+    const SdlMixerLibrary *sdl = SdlMixerLibrary::get();
+    if (sdl)
+        sdl->SetAlsaErrorHandler(&silentAlsaError);
+    return sdl;
+}
+
 std::chrono::milliseconds lengthOf(const Mix_Chunk *chunk)
 {
     return std::chrono::milliseconds(qint64(chunk->alen) * 1000 / BytesPerSecond);
@@ -42,7 +48,6 @@ std::chrono::milliseconds lengthOf(const Mix_Chunk *chunk)
 SdlSoundBackend::SdlSoundBackend(QHash<int, QByteArray> waves, std::chrono::milliseconds closeDelay)
     : m_waves(std::move(waves)), m_closeDelay(closeDelay)
 {
-    snd_lib_error_set_handler(&silentAlsaError);
     m_closeTimer.setSingleShot(true);
     m_closeTimer.callOnTimeout([this] { closeWhenQuiet(); });
 }
@@ -51,11 +56,13 @@ SdlSoundBackend::~SdlSoundBackend()
 {
     if (m_open)
         close();
+    if (!m_sdl)
+        return;
     // Chunks own plain sample buffers, which outlive the device.
     for (Mix_Chunk *chunk : std::as_const(m_chunks))
-        Mix_FreeChunk(chunk);
+        m_sdl->FreeChunk(chunk);
     for (Mix_Chunk *chunk : std::as_const(m_eventChunks))
-        Mix_FreeChunk(chunk);
+        m_sdl->FreeChunk(chunk);
 }
 
 void SdlSoundBackend::playResource(int resourceId)
@@ -73,7 +80,12 @@ void SdlSoundBackend::playEvent(const QString &eventName)
 void SdlSoundBackend::stop()
 {
     if (m_open)
-        Mix_HaltChannel(Channel);
+        m_sdl->HaltChannel(Channel);
+}
+
+void SdlSoundBackend::prepareInBackground()
+{
+    SdlMixerLibrary::preload();
 }
 
 // The device always opens with one fixed format (no changes allowed; SDL converts for the
@@ -88,18 +100,20 @@ bool SdlSoundBackend::ensureOpen()
     if (m_unavailable)
         return false;
     m_open = true;
-    Mix_AllocateChannels(1);
+    m_sdl->AllocateChannels(1);
     decodeResources();
     return true;
 }
 
 bool SdlSoundBackend::openDevice()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!m_sdl)
+        m_sdl = libraryWithQuietAlsa();
+    if (!m_sdl || m_sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, OutputChannels, BufferFrames, nullptr, 0) == 0)
+    if (m_sdl->OpenAudioDevice(SampleRate, AUDIO_S16SYS, OutputChannels, BufferFrames, nullptr, 0) == 0)
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
@@ -110,7 +124,7 @@ void SdlSoundBackend::decodeResources()
         const QByteArray &wave = it.value();
         if (m_chunks.contains(id))
             continue;
-        if (Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1))
+        if (Mix_Chunk *chunk = m_sdl->LoadWAV_RW(m_sdl->RWFromConstMem(wave.constData(), int(wave.size())), 1))
             m_chunks.insert(id, chunk);
     }
 }
@@ -122,7 +136,7 @@ Mix_Chunk *SdlSoundBackend::eventChunk(const QString &eventName)
     if (cached != m_eventChunks.cend())
         return *cached;
     const QString path = eventSoundPath(eventName);
-    Mix_Chunk *chunk = path.isEmpty() ? nullptr : Mix_LoadWAV(QFile::encodeName(path).constData());
+    Mix_Chunk *chunk = path.isEmpty() ? nullptr : m_sdl->LoadWAV(QFile::encodeName(path).constData());
     m_eventChunks.insert(eventName, chunk);
     return chunk;
 }
@@ -131,7 +145,7 @@ void SdlSoundBackend::play(Mix_Chunk *chunk)
 {
     std::chrono::milliseconds untilQuiet = m_closeDelay;
     if (chunk) {
-        Mix_PlayChannel(Channel, chunk, 0);
+        m_sdl->PlayChannel(Channel, chunk, 0);
         untilQuiet += lengthOf(chunk);
     }
     m_closeTimer.start(untilQuiet);
@@ -139,7 +153,7 @@ void SdlSoundBackend::play(Mix_Chunk *chunk)
 
 void SdlSoundBackend::closeWhenQuiet()
 {
-    if (Mix_Playing(Channel))
+    if (m_sdl->Playing(Channel))
         m_closeTimer.start(m_closeDelay);
     else
         close();
@@ -148,8 +162,8 @@ void SdlSoundBackend::closeWhenQuiet()
 void SdlSoundBackend::close()
 {
     m_closeTimer.stop();
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_sdl->HaltChannel(-1);
+    m_sdl->CloseAudio();
+    m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
     m_open = false;
 }

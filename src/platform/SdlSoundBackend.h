@@ -8,6 +8,7 @@
 #include <chrono>
 
 struct Mix_Chunk;
+class SdlMixerLibrary;
 
 // Plays the program's own sounds and the desktop's named event sounds through SDL_mixer on one
 // fixed channel, with a small buffer for low latency. The audio device is open only while
@@ -21,7 +22,7 @@ public:
     static constexpr std::chrono::milliseconds DefaultCloseDelay{5000};
 
     // The waves are the encoded files of the program's sounds, by resource number. Nothing is
-    // opened or decoded until the first sound; without a device it stays silent.
+    // loaded, opened or decoded until the first sound; without a device it stays silent.
     explicit SdlSoundBackend(QHash<int, QByteArray> waves,
                              std::chrono::milliseconds closeDelay = DefaultCloseDelay);
     ~SdlSoundBackend() override;
@@ -29,6 +30,8 @@ public:
     SdlSoundBackend &operator=(const SdlSoundBackend &) = delete;
 
     bool isOpen() const { return m_open; }
+    // Loads the sound libraries on a thread of their own; a sound that comes first waits for them.
+    void prepareInBackground();
     void playResource(int resourceId) override;
     void playEvent(const QString &eventName) override;
     void stop() override;
@@ -42,6 +45,7 @@ private:
     void closeWhenQuiet();
     void close();
 
+    const SdlMixerLibrary *m_sdl = nullptr;
     QHash<int, QByteArray> m_waves;
     std::chrono::milliseconds m_closeDelay;
     QTimer m_closeTimer;

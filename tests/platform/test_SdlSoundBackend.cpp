@@ -120,6 +120,8 @@ class TestSdlSoundBackend : public QObject {
     Q_OBJECT
 private slots:
     void init() { basTokalo::Randomize(1); }
+    // First: the libraries load once per process, and here while a pop already asks for them.
+    void popWhileTheLibrariesLoadIsAudible();
     void nothingPlayedNeverOpensTheDevice();
     void popIsAudible();
     void soundOffNeverOpensTheDevice();
@@ -134,6 +136,16 @@ private slots:
     void deviceClosesAfterARestAndReopensForTheNextPop();
     void quickPopsKeepTheDeviceOpen();
 };
+
+void TestSdlSoundBackend::popWhileTheLibrariesLoadIsAudible()
+{
+    DiskAudio audio;
+    audio.backend->prepareInBackground();
+    QVERIFY(!audio.backend->isOpen());
+    audio.backend->playResource(400);
+    const double span = audibleSpan(audio.record(0.6));
+    QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
+}
 
 void TestSdlSoundBackend::nothingPlayedNeverOpensTheDevice()
 {
