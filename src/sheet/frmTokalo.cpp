@@ -44,7 +44,7 @@ using basTokalo::appState;
 
 namespace {
 constexpr int ToolBarButtonPixels = 30;
-constexpr int GaugePacingMs = 50;
+constexpr qint64 GaugePacingNs = 50'000'000;
 constexpr int WringFrameMs = 16;
 
 int percentOf(int row, int rows)
@@ -409,10 +409,12 @@ void frmTokalo::StepGauge(int percent)
     QElapsedTimer clock;
     clock.start();
     // Paces the rows so the gauge and the title keep repainting; other input is handled meanwhile.
-    while (clock.elapsed() <= GaugePacingMs && !m_closing) {
+    // Counted in nanoseconds on a precise timer, each wait ends just over 50 ms: whole
+    // milliseconds and a coarse timer made it 51 to 54.
+    while (clock.nsecsElapsed() <= GaugePacingNs && !m_closing) {
         QEventLoop wait;
-        // A precise timer: a coarse one may end the wait up to 5 % late, on every row.
-        QTimer::singleShot(int(GaugePacingMs + 1 - clock.elapsed()), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        const int remainingMs = int((GaugePacingNs - clock.nsecsElapsed()) / 1'000'000) + 1;
+        QTimer::singleShot(remainingMs, Qt::PreciseTimer, &wait, &QEventLoop::quit);
         wait.exec();
     }
 }
