@@ -1,7 +1,9 @@
 #include "launch/HandOver.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -44,14 +46,65 @@ int socketWithTimeout()
     return fd;
 }
 
-bool connectTo(int fd, const std::string &path)
+// An abstract socket's name has no file: it starts with a zero byte.
+bool connectTo(int fd, const std::string &path, bool abstract = false)
 {
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
+    const std::size_t start = abstract ? 1 : 0;
+    if (path.empty() || start + path.size() >= sizeof address.sun_path)
         return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    std::memcpy(address.sun_path + start, path.data(), path.size());
+    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + start + path.size() + (abstract ? 0 : 1));
+    return ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0;
+}
+
+bool answers(const std::string &path, bool abstract)
+{
+    const int fd = socketWithTimeout();
+    const bool connected = fd >= 0 && connectTo(fd, path, abstract);
+    if (fd >= 0)
+        ::close(fd);
+    return connected;
+}
+
+// A local X display (":1", ":1.0", "unix:1") whose server takes connections; a remote one
+// is left to the whole start to try.
+bool xServerAnswers(const std::string &display)
+{
+    const std::size_t colon = display.rfind(':');
+    if (colon == std::string::npos || (colon > 0 && display.substr(0, colon) != "unix"))
+        return false;
+    const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const std::string socket = "/tmp/.X11-unix/X" + number;
+    return answers(socket, true) || answers(socket, false);
+}
+
+bool waylandServerAnswers(std::string name)
+{
+    if (name.empty())
+        name = "wayland-0";
+    if (name.front() != '/') {
+        const std::string runtime = environmentValue("XDG_RUNTIME_DIR");
+        if (runtime.empty())
+            return false;
+        name = runtime + '/' + name;
+    }
+    return answers(name, false);
+}
+
+// The display Qt would open for this platform (chosen, or else X before Wayland) answers.
+bool displayAnswers(const std::string &platform)
+{
+    const std::string x = environmentValue("DISPLAY");
+    const std::string wayland = environmentValue("WAYLAND_DISPLAY");
+    if (platform.rfind("xcb", 0) == 0 || (platform.empty() && !x.empty()))
+        return xServerAnswers(x);
+    if (platform.rfind("wayland", 0) == 0 || (platform.empty() && !wayland.empty()))
+        return waylandServerAnswers(wayland);
+    return false;
 }
 
 bool sendAll(int fd, const std::string &text)
@@ -100,13 +153,13 @@ bool HandOver::toRunningInstance(const std::string &activationToken)
 
 bool HandOver::isPlainStart(int argc, char **argv)
 {
-    bool platformNamed = !environmentValue("QT_QPA_PLATFORM").empty() || !environmentValue("DISPLAY").empty()
-        || !environmentValue("WAYLAND_DISPLAY").empty();
+    std::string platform = environmentValue("QT_QPA_PLATFORM");
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "--version")
             return false;
-        platformNamed = platformNamed || argument == "-platform";
+        if (argument == "-platform" && i + 1 < argc)
+            platform = argv[i + 1];
     }
-    return platformNamed;
+    return displayAnswers(platform);
 }

@@ -19,7 +19,8 @@ public:
     // True when a running copy took the request, with the activation token a Wayland session
     // gave this start (empty when none).
     static bool toRunningInstance(const std::string &activationToken);
-    // True when the command line asks for a start, not for a text on the terminal, and names a
-    // display or a platform: only such a start hands over.
+    // True when the command line asks for a start, not for a text on the terminal, and the
+    // display it would open answers: only such a start hands over. Any other goes the whole
+    // way, which reports a display that cannot be opened and wakes no running copy.
     static bool isPlainStart(int argc, char **argv);
 };

@@ -10,8 +10,8 @@
 class TestHandOver : public QObject {
     Q_OBJECT
 private slots:
-    void onlyAStartWithADisplayHandsOver_data();
-    void onlyAStartWithADisplayHandsOver();
+    void onlyAStartOnADisplayThatAnswersHandsOver_data();
+    void onlyAStartOnADisplayThatAnswersHandsOver();
     void runningCopyGetsTheActivationToken_data();
     void runningCopyGetsTheActivationToken();
     void nobodyListeningIsNoHandOver();
@@ -34,13 +34,30 @@ private:
     bool m_hadOld = false;
 };
 
+constexpr const char *WaylandName = "tokalo-test-wayland";
+
+// A display number no X server of this machine uses, from this one on.
+int unusedXDisplay(int from)
+{
+    int number = from;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    return number;
+}
+
+// Where the test's own stand-in X server listens, in the abstract namespace as X servers do.
+int servedXDisplay()
+{
+    return unusedXDisplay(4000);
+}
+
 void makePrivate(const QString &folder)
 {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 }
 
-void TestHandOver::onlyAStartWithADisplayHandsOver_data()
+void TestHandOver::onlyAStartOnADisplayThatAnswersHandsOver_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("display");
@@ -48,25 +65,41 @@ void TestHandOver::onlyAStartWithADisplayHandsOver_data()
     QTest::addColumn<QByteArray>("platform");
     QTest::addColumn<bool>("plain");
     const QByteArray none;
-    QTest::newRow("X display") << QStringList{} << QByteArray(":1") << none << none << true;
-    QTest::newRow("Wayland display") << QStringList{} << none << QByteArray("wayland-0") << none << true;
-    QTest::newRow("chosen platform") << QStringList{} << none << none << QByteArray("offscreen") << true;
-    QTest::newRow("platform argument") << QStringList{"-platform", "offscreen"} << none << none << none << true;
-    QTest::newRow("advice argument") << QStringList{"/MES:1005"} << QByteArray(":1") << none << none << true;
+    const QByteArray served = ':' + QByteArray::number(servedXDisplay());
+    const QByteArray silent = ':' + QByteArray::number(unusedXDisplay(servedXDisplay() + 1));
+    const QByteArray wayland = WaylandName;
+    QTest::newRow("X display") << QStringList{} << served << none << none << true;
+    QTest::newRow("X display and screen") << QStringList{} << served + ".0" << none << none << true;
+    QTest::newRow("X display by unix") << QStringList{} << "unix" + served << none << none << true;
+    QTest::newRow("advice argument") << QStringList{"/MES:1005"} << served << none << none << true;
+    QTest::newRow("X display nobody serves") << QStringList{} << silent << none << none << false;
+    QTest::newRow("remote X display") << QStringList{} << "localhost" + served << none << none << false;
+    QTest::newRow("Wayland display") << QStringList{} << none << wayland << none << true;
+    QTest::newRow("Wayland display nobody serves") << QStringList{} << none << QByteArray("tokalo-none") << none
+                                                   << false;
+    QTest::newRow("X before Wayland") << QStringList{} << silent << wayland << none << false;
+    QTest::newRow("Wayland chosen") << QStringList{} << silent << wayland << QByteArray("wayland") << true;
+    QTest::newRow("Wayland by argument") << QStringList{"-platform", "wayland"} << silent << wayland << none << true;
+    QTest::newRow("other platform chosen") << QStringList{} << served << none << QByteArray("offscreen") << false;
     QTest::newRow("no display") << QStringList{} << none << none << none << false;
     QTest::newRow("empty display") << QStringList{} << QByteArray("") << none << none << false;
-    QTest::newRow("help") << QStringList{"--help"} << QByteArray(":1") << none << none << false;
-    QTest::newRow("version after another") << QStringList{"/MES:1", "--version"} << QByteArray(":1") << none << none
-                                           << false;
+    QTest::newRow("help") << QStringList{"--help"} << served << none << none << false;
+    QTest::newRow("version after another") << QStringList{"/MES:1", "--version"} << served << none << none << false;
 }
 
-void TestHandOver::onlyAStartWithADisplayHandsOver()
+void TestHandOver::onlyAStartOnADisplayThatAnswersHandsOver()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, waylandDisplay);
     QFETCH(QByteArray, platform);
     QFETCH(bool, plain);
+    TempConfig config;
+    QLocalServer xServer;
+    xServer.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    QVERIFY(xServer.listen(QStringLiteral("/tmp/.X11-unix/X%1").arg(servedXDisplay())));
+    QLocalServer waylandServer;
+    QVERIFY(waylandServer.listen(config.runtimePath() + QLatin1Char('/') + QLatin1String(WaylandName)));
     const ScopedVariable x("DISPLAY", display);
     const ScopedVariable wayland("WAYLAND_DISPLAY", waylandDisplay);
     const ScopedVariable chosen("QT_QPA_PLATFORM", platform);
