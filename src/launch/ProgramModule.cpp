@@ -20,7 +20,7 @@ std::string executableFolder()
 
 int ProgramModule::run(int argc, char **argv)
 {
-    const std::string path = executableFolder() + '/' + FileName;
+    const std::string path = executableFolder() + '/' + RelativePath;
     // Never unloaded: Qt leaves exit handlers behind in it.
     void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     using Entry = int (*)(int, char **);
