@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
 
 namespace basTokalo {
 
@@ -77,6 +78,9 @@ int Main(int argc, char **argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow, &QWidget::close);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &frmTokalo::runCloseSequence);
     instance.setActivationTarget(&mainWindow);
+    // The sound libraries load while the sheet's drawing paces its rows, the first time start-up
+    // lets events run: not in the way of the windows being built, and long before the first pop.
+    QTimer::singleShot(0, &mainWindow, [&sound] { sound.prepareInBackground(); });
     const int exitCode = mainWindow.Load() ? app.exec() : 0;
     mainWindow.setLoadingGauge(nullptr);
     return exitCode;

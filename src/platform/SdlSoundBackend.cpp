@@ -2,12 +2,10 @@
 
 #include "core/UniformRandom.h"
 #include "platform/PitchShift.h"
+#include "platform/SdlMixerLibrary.h"
 #include "platform/SoundTheme.h"
 
 #include <QFile>
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 #include <cmath>
 
 namespace {
@@ -46,6 +44,14 @@ Uint8 mixerGain(double gain)
     return Uint8(std::lround(255 * qBound(0.0, gain, 1.0)));
 }
 
+const SdlMixerLibrary *libraryWithQuietAlsa()
+{
+    const SdlMixerLibrary *sdl = SdlMixerLibrary::get();
+    if (sdl)
+        sdl->SetAlsaErrorHandler(&silentAlsaError);
+    return sdl;
+}
+
 std::unique_ptr<RandomSource> orSystemRandom(std::unique_ptr<RandomSource> random)
 {
     return random ? std::move(random) : std::make_unique<UniformRandom>();
@@ -61,7 +67,6 @@ SdlSoundBackend::SdlSoundBackend(QHash<int, QByteArray> waves, QSet<int> variedW
       m_variation(*m_variationRandom),
       m_closeDelay(closeDelay)
 {
-    snd_lib_error_set_handler(&silentAlsaError);
     m_closeTimer.setSingleShot(true);
     m_closeTimer.callOnTimeout([this] { closeWhenQuiet(); });
 }
@@ -71,13 +76,15 @@ SdlSoundBackend::~SdlSoundBackend()
     if (m_open)
         close();
     // Chunks own plain sample buffers, which outlive the device.
+    if (!m_sdl)
+        return;
     for (Mix_Chunk *chunk : std::as_const(m_chunks))
-        Mix_FreeChunk(chunk);
+        m_sdl->FreeChunk(chunk);
     for (Mix_Chunk *chunk : std::as_const(m_eventChunks))
-        Mix_FreeChunk(chunk);
+        m_sdl->FreeChunk(chunk);
     for (const QList<Mix_Chunk *> &variants : std::as_const(m_variants))
         for (Mix_Chunk *chunk : variants)
-            Mix_FreeChunk(chunk);
+            m_sdl->FreeChunk(chunk);
 }
 
 void SdlSoundBackend::playResource(int resourceId, double pan)
@@ -102,7 +109,12 @@ void SdlSoundBackend::playEvent(const QString &eventName)
 void SdlSoundBackend::stop()
 {
     if (m_open)
-        Mix_HaltChannel(Channel);
+        m_sdl->HaltChannel(Channel);
+}
+
+void SdlSoundBackend::prepareInBackground()
+{
+    SdlMixerLibrary::preload();
 }
 
 // The device always opens with one fixed format (no changes allowed; SDL converts for the
@@ -117,18 +129,20 @@ bool SdlSoundBackend::ensureOpen()
     if (m_unavailable)
         return false;
     m_open = true;
-    Mix_AllocateChannels(1);
+    m_sdl->AllocateChannels(1);
     decodeResources();
     return true;
 }
 
 bool SdlSoundBackend::openDevice()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!m_sdl)
+        m_sdl = libraryWithQuietAlsa();
+    if (!m_sdl || m_sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, OutputChannels, BufferFrames, nullptr, 0) == 0)
+    if (m_sdl->OpenAudioDevice(SampleRate, AUDIO_S16SYS, OutputChannels, BufferFrames, nullptr, 0) == 0)
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
@@ -139,7 +153,7 @@ void SdlSoundBackend::decodeResources()
         const QByteArray &wave = it.value();
         if (m_chunks.contains(id))
             continue;
-        Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1);
+        Mix_Chunk *chunk = m_sdl->LoadWAV_RW(m_sdl->RWFromConstMem(wave.constData(), int(wave.size())), 1);
         if (!chunk)
             continue;
         m_chunks.insert(id, chunk);
@@ -158,7 +172,7 @@ void SdlSoundBackend::prepareVariants(int resourceId, const Mix_Chunk *chunk)
     for (double ratio : SoundVariation::PitchRatios) {
         std::vector<qint16> &variant =
             m_variantSamples.emplace_back(PitchShift::resample(samples, frames, OutputChannels, ratio));
-        variants.append(Mix_QuickLoad_RAW(reinterpret_cast<Uint8 *>(variant.data()), Uint32(variant.size() * 2)));
+        variants.append(m_sdl->QuickLoad_RAW(reinterpret_cast<Uint8 *>(variant.data()), Uint32(variant.size() * 2)));
     }
     m_variants.insert(resourceId, variants);
 }
@@ -170,7 +184,7 @@ Mix_Chunk *SdlSoundBackend::eventChunk(const QString &eventName)
     if (cached != m_eventChunks.cend())
         return *cached;
     const QString path = eventSoundPath(eventName);
-    Mix_Chunk *chunk = path.isEmpty() ? nullptr : Mix_LoadWAV(QFile::encodeName(path).constData());
+    Mix_Chunk *chunk = path.isEmpty() ? nullptr : m_sdl->LoadWAV(QFile::encodeName(path).constData());
     m_eventChunks.insert(eventName, chunk);
     return chunk;
 }
@@ -181,9 +195,9 @@ void SdlSoundBackend::play(Mix_Chunk *chunk, SoundPlacement::Gains gains)
 {
     std::chrono::milliseconds untilQuiet = m_closeDelay;
     if (chunk) {
-        Mix_HaltChannel(Channel);
-        Mix_SetPanning(Channel, mixerGain(gains.left), mixerGain(gains.right));
-        Mix_PlayChannel(Channel, chunk, 0);
+        m_sdl->HaltChannel(Channel);
+        m_sdl->SetPanning(Channel, mixerGain(gains.left), mixerGain(gains.right));
+        m_sdl->PlayChannel(Channel, chunk, 0);
         untilQuiet += lengthOf(chunk);
     }
     m_closeTimer.start(untilQuiet);
@@ -191,7 +205,7 @@ void SdlSoundBackend::play(Mix_Chunk *chunk, SoundPlacement::Gains gains)
 
 void SdlSoundBackend::closeWhenQuiet()
 {
-    if (Mix_Playing(Channel))
+    if (m_sdl->Playing(Channel))
         m_closeTimer.start(m_closeDelay);
     else
         close();
@@ -200,8 +214,8 @@ void SdlSoundBackend::closeWhenQuiet()
 void SdlSoundBackend::close()
 {
     m_closeTimer.stop();
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_sdl->HaltChannel(-1);
+    m_sdl->CloseAudio();
+    m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
     m_open = false;
 }

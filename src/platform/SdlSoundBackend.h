@@ -15,6 +15,7 @@
 #include <vector>
 
 struct Mix_Chunk;
+class SdlMixerLibrary;
 
 // Plays the program's own sounds and the desktop's named event sounds through SDL_mixer on one
 // fixed channel, with a small buffer for low latency. The audio device is open only while
@@ -31,8 +32,8 @@ public:
 
     // The waves are the encoded files of the program's sounds, by resource number; the varied
     // ones are played with their pitch and level varied from the variation's random source
-    // (the system's when none is given). Nothing is opened or decoded until the first sound;
-    // without a device it stays silent.
+    // (the system's when none is given). Nothing is loaded, opened or decoded until the first
+    // sound; without a device it stays silent.
     explicit SdlSoundBackend(QHash<int, QByteArray> waves, QSet<int> variedWaves = {},
                              std::chrono::milliseconds closeDelay = DefaultCloseDelay,
                              std::unique_ptr<RandomSource> variationRandom = {});
@@ -41,6 +42,8 @@ public:
     SdlSoundBackend &operator=(const SdlSoundBackend &) = delete;
 
     bool isOpen() const { return m_open; }
+    // Loads the sound libraries on a thread of their own; a sound that comes first waits for them.
+    void prepareInBackground();
     void playResource(int resourceId, double pan) override;
     void playEvent(const QString &eventName) override;
     void stop() override;
@@ -55,6 +58,7 @@ private:
     void closeWhenQuiet();
     void close();
 
+    const SdlMixerLibrary *m_sdl = nullptr;
     QHash<int, QByteArray> m_waves;
     QSet<int> m_variedWaves;
     std::unique_ptr<RandomSource> m_variationRandom;

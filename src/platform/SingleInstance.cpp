@@ -1,25 +1,15 @@
 #include "platform/SingleInstance.h"
 
+#include "launch/HandOver.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-constexpr int ConnectTimeoutMs = 1000;
-const QByteArray ActivateMessage = "activate";
-
-bool isPrivateFolder(const QString &path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
-}
+const QByteArray ActivateMessage(HandOver::ActivateMessage.data(), qsizetype(HandOver::ActivateMessage.size()));
 }
 
 SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
@@ -28,34 +18,20 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::privateRuntimeFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && isPrivateFolder(runtime))
-        return runtime;
-    const QString fallback = QDir::tempPath() + QStringLiteral("/tokalo-%1").arg(::getuid());
-    ::mkdir(QFile::encodeName(fallback).constData(), 0700);
-    return isPrivateFolder(fallback) ? fallback : QString();
+    return QFile::decodeName(HandOver::privateRuntimeFolder().c_str());
 }
 
 QString SingleInstance::socketPath()
 {
-    const QString folder = privateRuntimeFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/tokalo.socket");
+    return QFile::decodeName(HandOver::socketPath().c_str());
 }
 
 bool SingleInstance::handOverToRunningInstance()
 {
-    const QString path = socketPath();
-    if (path.isEmpty())
-        return false;
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (socket.waitForConnected(ConnectTimeoutMs)) {
-        socket.write(ActivateMessage + ' ' + qgetenv("XDG_ACTIVATION_TOKEN") + '\n');
-        socket.waitForBytesWritten(ConnectTimeoutMs);
-        socket.disconnectFromServer();
+    if (HandOver::toRunningInstance(qgetenv("XDG_ACTIVATION_TOKEN").toStdString()))
         return true;
-    }
-    listen();
+    if (!socketPath().isEmpty())
+        listen();
     return false;
 }
 

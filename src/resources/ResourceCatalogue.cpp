@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
 
@@ -52,7 +53,11 @@ QString ResourceCatalogue::resourcePath(const QString &kind, int n)
 
 QImage ResourceCatalogue::LoadResPicture(int n)
 {
-    return QImage(resourcePath(QStringLiteral("BITMAP"), n), "BMP");
+    // Told the format and not to guess, the reader takes Qt's own BMP reader at once instead of
+    // first loading every image format plugin to ask each whether it knows the file.
+    QImageReader reader(resourcePath(QStringLiteral("BITMAP"), n), "BMP");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QIcon ResourceCatalogue::LoadResIcon(int n)

@@ -93,9 +93,12 @@ void SheetView::StepGauge(int percent)
     QElapsedTimer clock;
     clock.start();
     // Paces the rows so the gauge and the title keep repainting; other input is handled meanwhile.
-    while (clock.elapsed() <= GaugePacingMs && !m_stopped) {
+    // Counted in nanoseconds on a precise timer, each wait ends just over 50 ms: whole
+    // milliseconds and a coarse timer made it 51 to 54.
+    while (clock.nsecsElapsed() <= GaugePacingNs && !m_stopped) {
         QEventLoop wait;
-        QTimer::singleShot(int(GaugePacingMs + 1 - clock.elapsed()), &wait, &QEventLoop::quit);
+        const int remainingMs = int((GaugePacingNs - clock.nsecsElapsed()) / 1'000'000) + 1;
+        QTimer::singleShot(remainingMs, Qt::PreciseTimer, &wait, &QEventLoop::quit);
         wait.exec();
     }
 }

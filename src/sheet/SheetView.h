@@ -17,7 +17,7 @@ struct PopOutcome;
 // still to be drawn. It shows and plays what the pop rules return and decides nothing itself.
 class SheetView {
 public:
-    static constexpr int GaugePacingMs = 50;
+    static constexpr qint64 GaugePacingNs = 50'000'000;
     static constexpr int WringFrameMs = 16;
 
     SheetView(AppContext &context, PictureBox *sheet);

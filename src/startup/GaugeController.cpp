@@ -23,8 +23,10 @@ void GaugeController::ShowGauge()
 void GaugeController::SetProgress(int percent)
 {
     GaugeProgress().SetValue(percent);
+    // Painted when the row's wait lets events run, which is at once; painting here, with the
+    // bar already painted by its new value, lengthened every row beyond its wait.
     if (m_gauge)
-        m_gauge->repaint();
+        m_gauge->update();
 }
 
 void GaugeController::UnloadGauge()

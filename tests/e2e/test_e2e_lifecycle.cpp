@@ -12,6 +12,7 @@ class TestLifecycle : public QObject {
 private slots:
     void firstStartWritesEveryDefault();
     void secondStartHandsOverAndLeavesNoTrace();
+    void secondStartLoadsNoInterfaceLibrary();
     void sigtermSavesLikeTheCloseBox();
     void halfPoppedSheetComesBackByTheMergeRule();
     void handOverRestoresAMaximisedWindowMaximised();
@@ -95,6 +96,28 @@ void TestLifecycle::secondStartHandsOverAndLeavesNoTrace()
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(first));
     QVERIFY(tokalo.setting(QStringLiteral("Tokalo Tokalo/WindowState")).isValid());
+}
+
+void TestLifecycle::secondStartLoadsNoInterfaceLibrary()
+{
+    Tokalo tokalo;
+    QProcess *first = tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+
+    // The dynamic loader names every library it loads.
+    tokalo.setEnv(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    tokalo.keepErrorOutput();
+    QProcess *second = tokalo.start();
+    QVERIFY(Tokalo::waitForExit(second));
+    QCOMPARE(second->exitCode(), 0);
+    const QString loaded = QString::fromLocal8Bit(second->readAllStandardError());
+    QVERIFY2(loaded.contains(QStringLiteral("libc.so")), qPrintable(loaded));
+    for (const QString &library : {QStringLiteral("libQt6"), QStringLiteral("libSDL2"), QStringLiteral("tokalo-app")})
+        QVERIFY2(!loaded.contains(library), qPrintable(library));
+
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(first));
 }
 
 void TestLifecycle::sigtermSavesLikeTheCloseBox()

@@ -440,6 +440,7 @@ void PackagingCheck::debianPackageContents_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("linkTarget");
     QTest::newRow("program") << "./usr/lib/tokalo/tokalo" << "-rwxr-xr-x" << "";
+    QTest::newRow("program module") << "./usr/lib/tokalo/modules/tokalo-app.so" << "-rw-r--r--" << "";
     QTest::newRow("command") << "./usr/games/tokalo" << "lrwxrwxrwx" << "../lib/tokalo/tokalo";
     QTest::newRow("help") << "./usr/lib/tokalo/tokalo.html" << "-rw-r--r--" << "";
     QTest::newRow("desktop entry") << "./usr/" + DesktopEntryPath << "-rw-r--r--" << "";

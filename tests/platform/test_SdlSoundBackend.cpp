@@ -114,6 +114,8 @@ private:
 class TestSdlSoundBackend : public QObject {
     Q_OBJECT
 private slots:
+    // First: the libraries load once per process, and here while a pop already asks for them.
+    void popWhileTheLibrariesLoadIsAudible();
     void nothingPlayedNeverOpensTheDevice();
     void popIsAudible();
     void soundOffNeverOpensTheDevice();
@@ -133,6 +135,16 @@ private slots:
     void variantsDifferInLengthByTheirPitch();
     void variationLeavesTheProgramsRollsAlone();
 };
+
+void TestSdlSoundBackend::popWhileTheLibrariesLoadIsAudible()
+{
+    DiskAudio audio;
+    audio.backend->prepareInBackground();
+    QVERIFY(!audio.backend->isOpen());
+    audio.backend->playResource(400, 0.0);
+    const double span = audibleSpan(audio.record(0.6));
+    QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
+}
 
 void TestSdlSoundBackend::nothingPlayedNeverOpensTheDevice()
 {
