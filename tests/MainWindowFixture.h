@@ -19,3 +19,14 @@ inline std::unique_ptr<QDialog> makeDialog(const QString &name, AppContext &cont
         return std::make_unique<frmAdvice>(context, mainWindow, QString());
     return std::make_unique<frmAbout>(context, mainWindow);
 }
+
+// What a command did to a sheet whose first bubble was popped and whose count was `before`:
+// "pops", "fresh sheet" or "nothing".
+inline QString sheetEffect(AppContext &context, qint64 before)
+{
+    if (context.appState().TokaloCount > before)
+        return QStringLiteral("pops");
+    if (!context.BubbleRows().row(1).contains(QLatin1Char('1')))
+        return QStringLiteral("fresh sheet");
+    return QStringLiteral("nothing");
+}

@@ -227,12 +227,7 @@ void TestWindowTouch::fingerOnTheToolBarClicksIt()
     finger.stationary(0).release(1, wring).commit();
     QCOMPARE(m_context->appState().TokaloCount, before);
     finger.release(0, point).commit();
-    QString observed = QStringLiteral("nothing");
-    if (m_context->appState().TokaloCount > before)
-        observed = QStringLiteral("pops");
-    else if (!m_context->BubbleRows().row(1).contains(QLatin1Char('1')))
-        observed = QStringLiteral("fresh sheet");
-    QCOMPARE(observed, effect);
+    QCOMPARE(sheetEffect(*m_context, before), effect);
     QCOMPARE(barMouse.events, 0);
     QCOMPARE(m_mouse->events, 0);
 }

@@ -147,15 +147,11 @@ void TestFrmTokaloCommands::toolBarClickRunsItsCommand()
             qobject_cast<QDialog *>(box)->reject();
         });
     QTest::mouseClick(m_window->toolBarBox(), Qt::LeftButton, Qt::NoModifier, point);
-    QString observed = QStringLiteral("nothing");
+    QString observed = sheetEffect(*m_context, before);
     if (m_window->isClosing())
         observed = QStringLiteral("closed");
     else if (!dialog.isEmpty())
         observed = dialog;
-    else if (m_context->appState().TokaloCount > before)
-        observed = QStringLiteral("pops");
-    else if (!m_context->BubbleRows().row(1).contains(QLatin1Char('1')))
-        observed = QStringLiteral("fresh sheet");
     QCOMPARE(observed, effect);
 }
 
