@@ -5,6 +5,7 @@
 #include <QPointingDevice>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 namespace {
 // What a widget with touch input hears, one line per signal ("press 1,2", "move 3,4",
@@ -58,13 +59,14 @@ private:
     // Plays steps such as "p0:10,20 m1:30,40 r2:5,5 s3" (press, move, release, rest of a finger).
     void play(const QStringList &steps);
 
-    QPointingDevice *m_screen = nullptr;
+    // Qt registers the device but leaves its deletion to the test.
+    std::unique_ptr<QPointingDevice> m_screen;
     QWidget *m_widget = nullptr;
 };
 
 void TestTouchInput::initTestCase()
 {
-    m_screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    m_screen.reset(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
 }
 
 void TestTouchInput::init()
@@ -82,7 +84,7 @@ void TestTouchInput::cleanup()
 
 void TestTouchInput::play(const QStringList &steps)
 {
-    auto sequence = QTest::touchEvent(m_widget, m_screen, false);
+    auto sequence = QTest::touchEvent(m_widget, m_screen.get(), false);
     for (const QString &step : steps) {
         for (const QString &point : step.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const int id = point.mid(1, 1).toInt();
@@ -140,7 +142,7 @@ void TestTouchInput::cancelForgetsTheFollowedFinger()
 {
     Recorder recorder(m_widget, TouchInput::Fingers::FirstOnly);
     play({"p0:10,20"});
-    QTouchEvent cancel(QEvent::TouchCancel, m_screen);
+    QTouchEvent cancel(QEvent::TouchCancel, m_screen.get());
     cancel.ignore();
     QApplication::sendEvent(m_widget, &cancel);
     QVERIFY(cancel.isAccepted());
@@ -162,9 +164,9 @@ void TestTouchInput::disabledWidgetTakesNoTouch()
 // Fingers on a touchpad steer the pointer; where they lie on the pad is no place on the sheet.
 void TestTouchInput::touchpadIsNoScreen()
 {
-    QPointingDevice *pad = QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad);
+    const std::unique_ptr<QPointingDevice> pad(QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad));
     Recorder recorder(m_widget, TouchInput::Fingers::Every);
-    auto sequence = QTest::touchEvent(m_widget, pad, false);
+    auto sequence = QTest::touchEvent(m_widget, pad.get(), false);
     sequence.press(0, QPoint(10, 20)).commit();
     sequence.move(0, QPoint(30, 20)).commit();
     sequence.release(0, QPoint(30, 20)).commit();

@@ -10,7 +10,7 @@
 #include <QPointingDevice>
 #include <QTabletEvent>
 #include <QTest>
-
+#include <memory>
 
 namespace {
 constexpr quint64 Seed = 4711;
@@ -62,7 +62,8 @@ private:
     void expectDrag(const QPoint &pixel);
     void compareWithTheRules();
 
-    QPointingDevice *m_screen = nullptr;
+    // Qt registers the device but leaves its deletion to the test.
+    std::unique_ptr<QPointingDevice> m_screen;
     TempConfig *m_config = nullptr;
     std::unique_ptr<TestContext> m_context;
     RecordingSound *m_sound = nullptr;
@@ -76,7 +77,7 @@ private:
 
 void TestWindowTouch::initTestCase()
 {
-    m_screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    m_screen.reset(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
 }
 
 void TestWindowTouch::init()
@@ -107,7 +108,7 @@ void TestWindowTouch::cleanup()
 
 QTest::QTouchEventWidgetSequence TestWindowTouch::touch()
 {
-    return QTest::touchEvent(m_window->sheet(), m_screen, false);
+    return QTest::touchEvent(m_window->sheet(), m_screen.get(), false);
 }
 
 QPoint TestWindowTouch::centreOf(int column, int row) const
@@ -218,7 +219,7 @@ void TestWindowTouch::fingerOnTheToolBarClicksIt()
     const qint64 before = m_context->appState().TokaloCount;
     const QPoint point = m_window->toolBar().model().pixelRect(index).center();
     MouseCounter barMouse(m_window->toolBarBox());
-    auto finger = QTest::touchEvent(m_window->toolBarBox(), m_screen, false);
+    auto finger = QTest::touchEvent(m_window->toolBarBox(), m_screen.get(), false);
     finger.press(0, point).commit();
     QCOMPARE(m_context->appState().TokaloCount, before);
     // A second finger while the first is down clicks nothing of its own, not even the wring.
@@ -235,7 +236,7 @@ void TestWindowTouch::fingerOnTheToolBarClicksIt()
 void TestWindowTouch::fingerSlidOffAButtonClicksNothing()
 {
     const ToolBarModel &bar = m_window->toolBar().model();
-    auto finger = QTest::touchEvent(m_window->toolBarBox(), m_screen, false);
+    auto finger = QTest::touchEvent(m_window->toolBarBox(), m_screen.get(), false);
     finger.press(0, bar.pixelRect(4).center()).commit();
     finger.move(0, bar.pixelRect(3).center()).commit();
     finger.release(0, bar.pixelRect(3).center()).commit();
