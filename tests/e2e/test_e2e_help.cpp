@@ -14,12 +14,9 @@ private slots:
 void TestHelp::f1InTheAdviceOpensTheHelpInFront()
 {
     Tokalo tokalo;
-    const Tokalo::GreetedStart started = tokalo.startGreeted();
-    QVERIFY(!started.advice.isEmpty());
-    QVERIFY(!started.window.isEmpty());
-    QProcess *app = started.process;
-    const QString &advice = started.advice;
-    const QString &window = started.window;
+    const auto [app, advice, window] = tokalo.startGreeted();
+    QVERIFY(!advice.isEmpty());
+    QVERIFY(!window.isEmpty());
     Tokalo::activate(advice);
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("F1")});
     const QString help = Tokalo::waitForWindow(QStringLiteral("^Tokalo Help$"), 20000);

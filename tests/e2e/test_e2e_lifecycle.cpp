@@ -183,12 +183,9 @@ void TestLifecycle::handOverRestoresAMaximisedWindowMaximised()
 void TestLifecycle::handOverKeepsTheOpenDialogInFront()
 {
     Tokalo tokalo;
-    const Tokalo::GreetedStart started = tokalo.startGreeted();
-    QVERIFY(!started.advice.isEmpty());
-    QVERIFY(!started.window.isEmpty());
-    QProcess *app = started.process;
-    const QString &advice = started.advice;
-    const QString &window = started.window;
+    const auto [app, advice, window] = tokalo.startGreeted();
+    QVERIFY(!advice.isEmpty());
+    QVERIFY(!window.isEmpty());
     QVERIFY(minimiseAndStartAgain(tokalo, window));
     QVERIFY(e2e::waitFor([&] { return !isIconified(window) && !isIconified(advice); }));
     QVERIFY(e2e::waitFor([&] { return Tokalo::activeWindow() == advice; }));

@@ -98,12 +98,9 @@ void TestPlacement::adviceIsCentredByTheOuterWindows()
 {
     Tokalo tokalo;
     storePlacement(tokalo, QRect(1500, 1500, 9000, 6000));
-    const Tokalo::GreetedStart started = tokalo.startGreeted();
-    QVERIFY(!started.advice.isEmpty());
-    QVERIFY(!started.window.isEmpty());
-    QProcess *app = started.process;
-    const QString &advice = started.advice;
-    const QString &window = started.window;
+    const auto [app, advice, window] = tokalo.startGreeted();
+    QVERIFY(!advice.isEmpty());
+    QVERIFY(!window.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(outerGeometry(window), QRect(100, 100, 600, 400), 10000);
     const auto offCentre = [&] {
         const QPoint d = outerGeometry(advice).center() - outerGeometry(window).center();
