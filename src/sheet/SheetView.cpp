@@ -18,8 +18,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
+// The end of each row's wait: too short for events to matter, long enough to cover a late timer.
+constexpr qint64 LastSleepNs = 2'000'000;
+
 int percentOf(int row, int rows)
 {
     return qMin(100, roundHalfEven(100.0 * row / rows));
@@ -93,12 +98,17 @@ void SheetView::StepGauge(int percent)
     QElapsedTimer clock;
     clock.start();
     // Paces the rows so the gauge and the title keep repainting; other input is handled meanwhile.
-    // Counted in nanoseconds on a precise timer, each wait ends just over 50 ms: whole
-    // milliseconds and a coarse timer made it 51 to 54.
-    while (clock.nsecsElapsed() <= GaugePacingNs && !m_stopped) {
+    // A timer wakes a millisecond late or more once the screen has been painted, so events run
+    // until the last two milliseconds, which are slept off on their own.
+    while (!m_stopped) {
+        const qint64 remainingNs = GaugePacingNs - clock.nsecsElapsed();
+        const int eventsMs = int((remainingNs - LastSleepNs) / 1'000'000);
+        if (eventsMs <= 0) {
+            std::this_thread::sleep_for(std::chrono::nanoseconds(remainingNs));
+            break;
+        }
         QEventLoop wait;
-        const int remainingMs = int((GaugePacingNs - clock.nsecsElapsed()) / 1'000'000) + 1;
-        QTimer::singleShot(remainingMs, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        QTimer::singleShot(eventsMs, Qt::PreciseTimer, &wait, &QEventLoop::quit);
         wait.exec();
     }
 }

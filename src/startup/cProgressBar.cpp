@@ -42,8 +42,13 @@ void cProgressBar::SetValue(qint32 lngNewValue)
     if (lngNewValue < m_min)
         lngNewValue = m_min;
     m_value = lngNewValue;
-    if (m_control)
-        m_control->setValue(m_value);
+    if (!m_control)
+        return;
+    // Painted the next time events run: QProgressBar would paint itself at once, holding up
+    // the sheet's drawing by a paint for every row.
+    m_control->setUpdatesEnabled(false);
+    m_control->setValue(m_value);
+    m_control->setUpdatesEnabled(true);
 }
 
 void cProgressBar::SetMin(qint32 lngNewMin)
