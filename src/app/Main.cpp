@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/basTokalo.h"
 #include "dialogs/AdvicePicker.h"
+#include "platform/FontConfigWarmUp.h"
 #include "platform/PlatformStart.h"
 #include "platform/SdlSoundBackend.h"
 #include "platform/SingleInstance.h"
@@ -42,6 +43,7 @@ int Main(int argc, char **argv)
     const auto request = CommandLine::requestOf(CommandLine::argumentsOf(argc, argv));
     if (request != CommandLine::Request::Start)
         return TerminalAnswer::answer(request, argc, argv);
+    FontConfigWarmUp fontConfig;
     PlatformStart platform(argc, argv);
     if (platform.reportMissingDisplay())
         return 1;
@@ -64,6 +66,7 @@ int Main(int argc, char **argv)
     // Pops vary; the crackle stays as it is.
     SdlSoundBackend sound(ResourceCatalogue::LoadResSounds({400, 401}), {400});
     context.soundPlayer = &sound;
+    fontConfig.finish();
     auto *title = new frmTitle(context);
     title->Load();
     LoadSettings(context);

@@ -1,0 +1,16 @@
+#include "platform/FontConfigWarmUp.h"
+
+#include <fontconfig/fontconfig.h>
+
+FontConfigWarmUp::FontConfigWarmUp() : m_thread([] { FcInit(); }) {}
+
+FontConfigWarmUp::~FontConfigWarmUp()
+{
+    finish();
+}
+
+void FontConfigWarmUp::finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
