@@ -46,17 +46,26 @@ int socketWithTimeout()
     return fd;
 }
 
-// An abstract socket's name has no file: it starts with a zero byte.
-bool connectTo(int fd, const std::string &path, bool abstract = false)
+// An abstract socket's name has no file: it starts with a zero byte. False when the path
+// does not fit.
+bool addressOf(const std::string &path, bool abstract, sockaddr_un &address, socklen_t &length)
 {
-    sockaddr_un address {};
+    address = {};
     address.sun_family = AF_UNIX;
     const std::size_t start = abstract ? 1 : 0;
     if (path.empty() || start + path.size() >= sizeof address.sun_path)
         return false;
     std::memcpy(address.sun_path + start, path.data(), path.size());
-    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + start + path.size() + (abstract ? 0 : 1));
-    return ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0;
+    length = socklen_t(offsetof(sockaddr_un, sun_path) + start + path.size() + (abstract ? 0 : 1));
+    return true;
+}
+
+bool connectTo(int fd, const std::string &path, bool abstract = false)
+{
+    sockaddr_un address;
+    socklen_t length = 0;
+    return addressOf(path, abstract, address, length)
+        && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0;
 }
 
 bool answers(const std::string &path, bool abstract)
@@ -149,6 +158,25 @@ bool HandOver::toRunningInstance(const std::string &activationToken)
         sendAll(fd, std::string(ActivateMessage) + ' ' + activationToken + '\n');
     ::close(fd);
     return answered;
+}
+
+int HandOver::listen()
+{
+    const std::string path = socketPath();
+    sockaddr_un address;
+    socklen_t length = 0;
+    if (path.empty() || !addressOf(path, false, address, length))
+        return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    ::unlink(path.c_str());
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0 || ::chmod(path.c_str(), 0600) != 0
+        || ::listen(fd, SOMAXCONN) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool HandOver::isPlainStart(int argc, char **argv)

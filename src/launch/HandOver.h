@@ -19,6 +19,10 @@ public:
     // True when a running copy took the request, with the activation token a Wayland session
     // gave this start (empty when none).
     static bool toRunningInstance(const std::string &activationToken);
+    // The running copy's side: a non-blocking socket listening at socketPath(), which only
+    // this user can reach, or -1 when there is none. Whatever was at the path was left by a
+    // copy that crashed, since none answered: it is replaced.
+    static int listen();
     // True when the command line asks for a start, not for a text on the terminal, and the
     // display it would open answers: only such a start hands over. Any other goes the whole
     // way, which reports a display that cannot be opened and wakes no running copy.

@@ -2,11 +2,15 @@
 
 #include "launch/HandOver.h"
 
+#include "platform/HandOverConnection.h"
+
 #include <QApplication>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QWidget>
+#include <cerrno>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray ActivateMessage(HandOver::ActivateMessage.data(), qsizetype(HandOver::ActivateMessage.size()));
@@ -14,7 +18,13 @@ const QByteArray ActivateMessage(HandOver::ActivateMessage.data(), qsizetype(Han
 
 SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_listener < 0)
+        return;
+    ::close(m_listener);
+    QFile::remove(m_listeningPath);
+}
 
 QString SingleInstance::privateRuntimeFolder()
 {
@@ -30,34 +40,38 @@ bool SingleInstance::handOverToRunningInstance()
 {
     if (HandOver::toRunningInstance(qgetenv("XDG_ACTIVATION_TOKEN").toStdString()))
         return true;
-    if (!socketPath().isEmpty())
-        listen();
+    listen();
     return false;
 }
 
 void SingleInstance::listen()
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // Nobody answered: whatever socket file is there was left behind by a crash.
-    QLocalServer::removeServer(socketPath());
-    if (m_server->listen(socketPath()))
-        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    m_listener = HandOver::listen();
+    if (m_listener < 0)
+        return;
+    m_listeningPath = socketPath();
+    auto *notifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
 }
 
-void SingleInstance::onNewConnection()
+void SingleInstance::acceptConnections()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            const QByteArray line = socket->readLine(256).trimmed();
-            if (line.startsWith(ActivateMessage))
-                bringToFront(line.mid(ActivateMessage.size()).trimmed());
-            socket->disconnectFromServer();
-        });
+    for (;;) {
+        const int socket = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0 && errno == EINTR)
+            continue;
+        if (socket < 0)
+            return;
+        auto *connection = new HandOverConnection(socket, this);
+        connect(connection, &HandOverConnection::lineReceived, this, &SingleInstance::takeLine);
     }
+}
+
+void SingleInstance::takeLine(const QByteArray &line)
+{
+    const QByteArray request = line.trimmed();
+    if (request.startsWith(ActivateMessage))
+        bringToFront(request.mid(ActivateMessage.size()).trimmed());
 }
 
 void SingleInstance::bringToFront(const QByteArray &activationToken)

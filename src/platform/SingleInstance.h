@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QString>
 
-class QLocalServer;
 class QWidget;
 
 // One running copy per user: a later start hands over to it through a private local socket.
@@ -28,10 +27,12 @@ signals:
 
 private:
     void listen();
-    void onNewConnection();
+    void acceptConnections();
+    void takeLine(const QByteArray &line);
     void bringToFront(const QByteArray &activationToken);
     static void restoreFromMinimised(QWidget *window);
 
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
+    QString m_listeningPath;
     QPointer<QWidget> m_target;
 };

@@ -420,7 +420,7 @@ void PackagingCheck::debianPackageDepends_data()
 {
     QTest::addColumn<QString>("package");
     for (const char *package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                                "libqt6network6", "libsdl2-mixer-2.0-0", "libasound2",
+                                "libsdl2-mixer-2.0-0", "libasound2",
                                 "fonts-ipafont-gothic", "fonts-liberation2", "sound-theme-freedesktop",
                                 "qt6-translations-l10n"})
         QTest::newRow(package) << QString::fromLatin1(package);

@@ -5,7 +5,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -14,6 +18,9 @@ private slots:
     void secondStartHandsOverAndActivates_data();
     void secondStartHandsOverAndActivates();
     void socketLeftByACrashDoesNotBlock();
+    void otherTalkNeitherActivatesNorBlocks_data();
+    void otherTalkNeitherActivatesNorBlocks();
+    void socketIsPrivateAndGoesWithTheCopy();
     void sharedRuntimeFolderIsNotUsed();
 };
 
@@ -69,6 +76,77 @@ void TestSingleInstance::socketLeftByACrashDoesNotBlock()
     QVERIFY(!first.handOverToRunningInstance());
     SingleInstance second;
     QVERIFY(second.handOverToRunningInstance());
+}
+
+namespace {
+// A client of our own that says what it is given and hangs up, or stays connected and silent.
+int connectAndSend(const QByteArray &text, bool hangUp)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(SingleInstance::socketPath());
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+        || ::send(fd, text.constData(), size_t(text.size()), 0) != text.size()) {
+        ::close(fd);
+        return -1;
+    }
+    if (hangUp) {
+        ::close(fd);
+        return 0;
+    }
+    return fd;
+}
+}
+
+void TestSingleInstance::otherTalkNeitherActivatesNorBlocks_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("hangUp");
+    QTest::newRow("another word") << QByteArray("quit\n") << true;
+    QTest::newRow("no line end") << QByteArray("activate") << true;
+    QTest::newRow("nothing, connection held") << QByteArray() << false;
+    QTest::newRow("line too long") << QByteArray("activate ") + QByteArray(300, 'x') + '\n' << true;
+}
+
+void TestSingleInstance::otherTalkNeitherActivatesNorBlocks()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, hangUp);
+    TempConfig config;
+    QFile::setPermissions(config.runtimePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SingleInstance first;
+    QVERIFY(!first.handOverToRunningInstance());
+    QSignalSpy activated(&first, &SingleInstance::activationRequested);
+
+    const int held = connectAndSend(text, hangUp);
+    QVERIFY(held >= 0);
+    // A real start afterwards is still heard, and is the only one that activates.
+    SingleInstance second;
+    QVERIFY(second.handOverToRunningInstance());
+    QVERIFY(activated.wait(5000));
+    QTest::qWait(50);
+    QCOMPARE(activated.count(), 1);
+    if (held > 0)
+        ::close(held);
+}
+
+void TestSingleInstance::socketIsPrivateAndGoesWithTheCopy()
+{
+    TempConfig config;
+    QFile::setPermissions(config.runtimePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        SingleInstance first;
+        QVERIFY(!first.handOverToRunningInstance());
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(SingleInstance::socketPath()).constData(), &info), 0);
+        QVERIFY(S_ISSOCK(info.st_mode));
+        QCOMPARE(int(info.st_mode & 0777), 0600);
+    }
+    QVERIFY(!QFile::exists(SingleInstance::socketPath()));
+    SingleInstance next;
+    QVERIFY(!next.handOverToRunningInstance());
 }
 
 void TestSingleInstance::sharedRuntimeFolderIsNotUsed()
