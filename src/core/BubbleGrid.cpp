@@ -75,9 +75,12 @@ bool BubbleGrid::isPopped(int column, int row) const
 
 bool BubbleGrid::pop(int column, int row)
 {
-    if (!exists(column, row) || isPopped(column, row))
+    if (row < 1 || row > rowCount())
         return false;
-    m_rows[row - 1][column - 1] = QLatin1Char('1');
+    QString &text = m_rows[row - 1];
+    if (column < 1 || column > text.size() || text.at(column - 1) == QLatin1Char('1'))
+        return false;
+    text[column - 1] = QLatin1Char('1');
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/RandomSource.h"
 
-#include <cmath>
 
 namespace {
 constexpr qint16 PopsPerCrackle = 20;
@@ -12,7 +11,8 @@ BubbleSheet::BubbleSheet(RandomSource &random, qint64 &tokaloCount) : m_random(r
 
 int BubbleSheet::rollDie(int sides)
 {
-    return int(std::floor(sides * m_random.Rnd())) + 1;
+    // Rnd is never negative, so truncating is flooring, without a call into the maths library.
+    return int(sides * m_random.Rnd()) + 1;
 }
 
 PopOutcome BubbleSheet::popAt(BubbleGrid::Cell cell, bool sound)
@@ -41,6 +41,7 @@ QList<PopOutcome> BubbleSheet::WringSheet(bool sound)
     m_popRun = 0;
     QList<PopOutcome> outcomes;
     const int attempts = m_rows.bubbleCount() + 1;
+    outcomes.reserve(attempts + attempts / PopsPerCrackle + 1);
     for (int k = 0; k < attempts; ++k) {
         const int row = rollDie(m_rows.rowCount());
         const int column = rollDie(m_rows.rowLength(row));
@@ -62,11 +63,10 @@ PopOutcome BubbleSheet::crackle(bool sound)
 
 PopOutcome BubbleSheet::PopBubble(BubbleGrid::Cell cell, bool soundFlag)
 {
-    if (!m_rows.exists(cell.column, cell.row) || m_rows.isPopped(cell.column, cell.row))
+    if (!m_rows.pop(cell.column, cell.row))
         return {};
     const std::optional<int> sound = CountAndSound(PopSound, soundFlag);
     const bool refresh = m_popRun == 0;
-    m_rows.pop(cell.column, cell.row);
     ++m_popRun;
     return {cell, sound, refresh};
 }

@@ -41,6 +41,7 @@ void SheetView::BuildBubbleImages(const QColor &buttonFace)
     const AppState &s = m_context.appState();
     const QImage sheet = ResourceCatalogue::LoadResPicture(BubbleSprites::sheetFor(s.Size));
     picTokalo = BubbleSprites::Build(sheet, s.Size, s.Color, buttonFace);
+    m_poppedRun = QImage();
 }
 
 void SheetView::SizeGrid(int toolbarHeight)
@@ -138,50 +139,42 @@ void SheetView::play(const PopOutcome &outcome)
     cWave(m_context.soundPlayer).PlayWaveResourceID(*outcome.sound, pan);
 }
 
-namespace {
-// Flipping the sign bit keeps signed order among unsigned values: a cell half off the left
-// edge sorts before the others of its row.
-constexpr quint32 SignBit = 0x8000'0000u;
-
-quint64 sortKey(const QPoint &corner)
-{
-    return quint64(quint32(corner.y()) ^ SignBit) << 32 | (quint32(corner.x()) ^ SignBit);
-}
-
-QPoint cornerOf(quint64 key)
-{
-    return QPoint(qint32(quint32(key) ^ SignBit), qint32(quint32(key >> 32) ^ SignBit));
-}
-}
-
 void SheetView::markPending(int column, int row)
 {
-    m_pending.append(sortKey(m_rules.rows().CellPosition(column, row)));
+    const BubbleGrid &grid = m_rules.rows();
+    m_pending.mark({column, row}, grid.rowCount(), grid.rowLength(row));
 }
 
 QRegion SheetView::drawPendingCells()
 {
-    // A wring pops cells all over the sheet; drawn in address order they share the cache
-    // instead of each missing it, which is most of what a pop costs.
-    std::sort(m_pending.begin(), m_pending.end());
-    m_pending.erase(std::unique(m_pending.begin(), m_pending.end()), m_pending.end());
     // Cells of one row share their top and height and never overlap, so neighbours join into
-    // runs and the runs form a banded region directly.
+    // runs and the runs form a banded region directly. Drawn in address order, a wring's cells
+    // share the cache instead of each missing it, which is most of what a pop costs.
     QList<QRect> runs;
-    QImage &image = m_sheet->image();
-    const QImage &popped = picTokalo[1];
-    for (const quint64 key : std::as_const(m_pending)) {
-        const QRect cell(cornerOf(key), popped.size());
-        BlockCopy::Copy(image, cell.topLeft(), popped, popped.rect());
-        if (!runs.isEmpty() && runs.last().top() == cell.top() && runs.last().right() + 1 == cell.left())
-            runs.last().setRight(cell.right());
+    const QSize cellSize = picTokalo[1].size();
+    for (const BubbleGrid::Cell &cell : m_pending.take()) {
+        const QRect rect(m_rules.rows().CellPosition(cell.column, cell.row), cellSize);
+        if (!runs.isEmpty() && runs.last().top() == rect.top() && runs.last().right() + 1 == rect.left())
+            runs.last().setRight(rect.right());
         else
-            runs.append(cell);
+            runs.append(rect);
     }
-    m_pending.clear();
+    for (const QRect &run : std::as_const(runs))
+        BlockCopy::Copy(m_sheet->image(), run.topLeft(), poppedRun(run.width()), QRect(QPoint(0, 0), run.size()));
     QRegion region;
     region.setRects(runs.constData(), int(runs.size()));
     return region;
+}
+
+const QImage &SheetView::poppedRun(int width)
+{
+    const QImage &popped = picTokalo[1];
+    if (m_poppedRun.width() >= width && m_poppedRun.height() == popped.height())
+        return m_poppedRun;
+    m_poppedRun = QImage(std::max(width, m_sheet->image().width() + popped.width()), popped.height(), popped.format());
+    for (int x = 0; x < m_poppedRun.width(); x += popped.width())
+        BlockCopy::Copy(m_poppedRun, QPoint(x, 0), popped, popped.rect());
+    return m_poppedRun;
 }
 
 void SheetView::Refresh()

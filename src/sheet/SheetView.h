@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PendingCells.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
@@ -43,6 +45,7 @@ private:
     void play(const PopOutcome &outcome);
     void Refresh();
     QRegion drawPendingCells();
+    const QImage &poppedRun(int width);
     QRect cellRect(int column, int row) const;
     void markPending(int column, int row);
     void drawRow(QPainter &painter, int row);
@@ -51,8 +54,10 @@ private:
     BubbleSheet &m_rules;
     PictureBox *m_sheet;
     std::array<QImage, 2> picTokalo;
-    // The cells to draw by their top-left corners, keyed to sort as integers in address order.
-    QList<quint64> m_pending;
+    PendingCells m_pending;
+    // The popped image repeated along a line: a run of neighbouring popped cells is then one
+    // copy per line, not one per cell.
+    QImage m_poppedRun;
     QElapsedTimer m_wringClock;
     LoadingGauge *m_gauge = nullptr;
     bool m_drawingSheet = false;

@@ -332,11 +332,14 @@ void TestFrmTokalo::wringDrawsEveryPoppedCellOnTheScreen()
     for (int row = 1; row <= grid.rowCount(); ++row) {
         for (int column = 1; column <= grid.rowLength(row); ++column) {
             const QRect cell(grid.CellPosition(column, row), QSize(grid.cellWidth(), grid.cellHeight()));
-            if (!image.rect().contains(cell))
+            // A cell half off the left edge shows its right half.
+            const QRect visible = cell & image.rect();
+            if (visible.isEmpty())
                 continue;
             const bool isPopped = grid.isPopped(column, row);
             popped += isPopped;
-            QVERIFY2(image.copy(cell) == m_window->bubbleImage(isPopped ? 1 : 0),
+            const QImage expected = m_window->bubbleImage(isPopped ? 1 : 0).copy(visible.translated(-cell.topLeft()));
+            QVERIFY2(image.copy(visible) == expected,
                      qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(column)));
         }
     }
