@@ -12,10 +12,23 @@ PictureBox::PictureBox(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+QImage clearedImage(const QSize &size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+}
+
 void PictureBox::setImageSize(const QSize &size)
 {
-    m_image = QImage(size, QImage::Format_RGB32);
-    m_image.fill(m_backColor);
+    m_image = clearedImage(size, m_backColor);
+}
+
+std::future<QImage> PictureBox::clearedImageInBackground(const QSize &size) const
+{
+    return std::async(std::launch::async, clearedImage, size, m_backColor);
 }
 
 void PictureBox::clear()

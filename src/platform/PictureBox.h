@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <future>
 
 // A surface that keeps what is drawn on it in an off-screen image and repaints from it.
 // Transient drawing (a pressed button, a focus mark) goes into an overlay shown over the image
@@ -15,6 +16,10 @@ public:
     const QImage &image() const { return m_image; }
     // Makes the persistent image this large, cleared to the back colour.
     void setImageSize(const QSize &size);
+    // The same image made on another thread, for a caller with other work meanwhile: the pages
+    // of a screen-sized image take milliseconds to come in. setImage takes the result.
+    std::future<QImage> clearedImageInBackground(const QSize &size) const;
+    void setImage(QImage image) { m_image = std::move(image); }
     void clear();
 
     QColor backColor() const { return m_backColor; }

@@ -67,12 +67,14 @@ void SheetView::DrawSheet()
     if (m_drawingSheet || m_stopped)
         return;
     m_drawingSheet = true;
-    if (m_gauge)
-        m_gauge->ShowGauge();
     const BubbleGrid &grid = m_rules.rows();
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
-    m_sheet->setImageSize(screen.expandedTo(QSize(grid.rowLength(2) * grid.cellWidth(),
-                                                  grid.toolbarHeight() + grid.rowCount() * grid.cellHeight())));
+    // The sheet's image is cleared on the other core while the gauge is being built.
+    std::future<QImage> cleared = m_sheet->clearedImageInBackground(screen.expandedTo(
+        QSize(grid.rowLength(2) * grid.cellWidth(), grid.toolbarHeight() + grid.rowCount() * grid.cellHeight())));
+    if (m_gauge)
+        m_gauge->ShowGauge();
+    m_sheet->setImage(cleared.get());
     m_pending.clear();
     m_sheet->update();
     StepGauge(0);
