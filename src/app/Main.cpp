@@ -43,10 +43,10 @@ int Main(int argc, char **argv)
     const auto request = CommandLine::requestOf(CommandLine::argumentsOf(argc, argv));
     if (request != CommandLine::Request::Start)
         return TerminalAnswer::answer(request, argc, argv);
-    FontConfigWarmUp fontConfig;
     PlatformStart platform(argc, argv);
     if (platform.reportMissingDisplay())
         return 1;
+    FontConfigWarmUp fontConfig;
     QApplication app(platform.argumentCount(), platform.arguments());
     QApplication::setApplicationName(QStringLiteral("tokalo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tokalo"));

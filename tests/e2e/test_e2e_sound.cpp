@@ -17,6 +17,8 @@ public:
         tokalo.setEnv(QStringLiteral("SDL_DISKAUDIOFILE"), path());
     }
     QString path() const { return m_dir.path() + QStringLiteral("/speaker.raw"); }
+    // Half a second of the device's 44.1 kHz 16-bit stereo: longer than a pop at its lowest pitch.
+    static constexpr qint64 PopBytes = 44100 * 2 * 2 / 2;
     // Whether the program holds the audio device, and so its output file, open.
     bool openIn(qint64 pid) const
     {
@@ -30,13 +32,16 @@ public:
     }
     bool heard() const { return audibleCount() > 0; }
     // A share of pops is silent by design: a bubble after another until one is heard, and
-    // then the pop well under way.
+    // then the whole pop. Its audible share varies with its pitch and level, and with its
+    // side, so the wait is for the stream to run on past the pop's length.
     bool clickUntilHeard(const QList<QPoint> &bubbles) const
     {
         for (const QPoint &bubble : bubbles) {
             e2e::click(bubble);
-            if (e2e::waitFor([&] { return heard(); }, 2000))
-                return e2e::waitFor([&] { return audibleCount() > 2000; }, 5000);
+            if (!e2e::waitFor([&] { return heard(); }, 2000))
+                continue;
+            const qint64 whole = QFileInfo(path()).size() + PopBytes;
+            return e2e::waitFor([&] { return QFileInfo(path()).size() >= whole; }, 5000);
         }
         return false;
     }
