@@ -75,12 +75,9 @@ bool BubbleGrid::isPopped(int column, int row) const
 
 bool BubbleGrid::pop(int column, int row)
 {
-    if (row < 1 || row > rowCount())
+    if (!exists(column, row) || isPopped(column, row))
         return false;
-    QString &text = m_rows[row - 1];
-    if (column < 1 || column > text.size() || text.at(column - 1) == QLatin1Char('1'))
-        return false;
-    text[column - 1] = QLatin1Char('1');
+    m_rows[row - 1][column - 1] = QLatin1Char('1');
     return true;
 }
 

@@ -41,6 +41,7 @@ void SheetView::BuildBubbleImages(const QColor &buttonFace)
     const AppState &s = m_context.appState();
     const QImage sheet = ResourceCatalogue::LoadResPicture(BubbleSprites::sheetFor(s.Size));
     picTokalo = BubbleSprites::Build(sheet, s.Size, s.Color, buttonFace);
+    // Built again from the new popped image when a run next needs it.
     m_poppedRun = QImage();
 }
 
@@ -171,7 +172,7 @@ QRegion SheetView::drawPendingCells()
 const QImage &SheetView::poppedRun(int width)
 {
     const QImage &popped = picTokalo[1];
-    if (m_poppedRun.width() >= width && m_poppedRun.height() == popped.height())
+    if (m_poppedRun.width() >= width)
         return m_poppedRun;
     m_poppedRun = QImage(std::max(width, m_sheet->image().width() + popped.width()), popped.height(), popped.format());
     for (int x = 0; x < m_poppedRun.width(); x += popped.width())
