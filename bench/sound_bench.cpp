@@ -1,6 +1,6 @@
 // Prints how late the first pop after a rest reaches the audio device, with SDL's disk driver
 // standing in for a speaker: the device is closed, a pop reopens it. Not a test: figures only.
-#include "platform/SdlSoundBackend.h"
+#include "sound/SdlSoundBackend.h"
 #include "resources/ResourceCatalogue.h"
 
 #include <QCoreApplication>
@@ -40,13 +40,13 @@ struct Delay {
 // One rest and the pop after it.
 Delay popAfterRest(SdlSoundBackend &sound, const QString &path)
 {
-    sound.playResource(400, 0.0);
+    sound.play(Sound::Pop, 0.0);
     while (sound.isOpen())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QFile::remove(path);
     QElapsedTimer clock;
     clock.start();
-    sound.playResource(400, 0.0);
+    sound.play(Sound::Pop, 0.0);
     const double openMs = double(clock.nsecsElapsed()) / 1e6;
     qsizetype first = -1;
     while ((first = firstAudibleByte(path)) < 0 && clock.elapsed() < 5000)
@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     const QString path = dir.path() + QStringLiteral("/speaker.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", path.toLocal8Bit());
-    SdlSoundBackend sound(ResourceCatalogue::LoadResSounds({400}), {400}, 100ms);
+    SdlSoundBackend sound(ResourceCatalogue::sounds({400}), {400}, 100ms);
     QList<double> open, heard, stream;
     for (int i = 0; i < Runs; ++i) {
         const Delay delay = popAfterRest(sound, path);

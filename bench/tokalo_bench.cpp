@@ -2,7 +2,8 @@
 // copying the same cells with QPainter. Not a test: figures only.
 #include "core/AppContext.h"
 #include "platform/PictureBox.h"
-#include "sheet/frmTokalo.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SheetView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,7 +26,7 @@ QByteArray screenConfig(const QString &folder)
     return "offscreen:configfile=" + path.toUtf8();
 }
 
-void prepare(frmTokalo &window, int size)
+void prepare(MainWindow &window, int size)
 {
     window.context().appState().Size = size;
     window.BuildBubbleImages();
@@ -36,9 +37,9 @@ void prepare(frmTokalo &window, int size)
     window.sheet()->repaint();
 }
 
-double microsecondsPerPop(frmTokalo &window)
+double microsecondsPerPop(MainWindow &window)
 {
-    const BubbleGrid &grid = window.context().BubbleRows();
+    const BubbleGrid &grid = window.context().bubbleGrid();
     QElapsedTimer clock;
     clock.start();
     int pops = 0;
@@ -77,12 +78,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     AppContext context;
     context.appState().Sound = false;
-    frmTokalo window(context);
+    MainWindow window(context);
     window.resize(3840, 2160);
     window.show();
     for (int size : {0, 3}) {
         prepare(window, size);
-        std::printf("PopBubble, size %d: %.2f us per pop\n", size, microsecondsPerPop(window));
+        std::printf("popBubble, size %d: %.2f us per pop\n", size, microsecondsPerPop(window));
     }
 
     // The fastest of several runs each: what the code costs, not what the other core was doing.
@@ -91,14 +92,14 @@ int main(int argc, char **argv)
     int cells = 0;
     for (int run = 0; run < Runs; ++run) {
         prepare(window, 0);
-        cells = context.BubbleRows().bubbleCount();
+        cells = context.bubbleGrid().bubbleCount();
         QElapsedTimer clock;
         clock.start();
-        window.WringSheet();
+        window.wring();
         wringMs = std::min(wringMs, double(clock.nsecsElapsed()) / 1e6);
-        floorMs = std::min(floorMs, copyFloorMs(window.bubbleImage(1), cells));
+        floorMs = std::min(floorMs, copyFloorMs(window.sheetView().bubbleImage(1), cells));
     }
-    std::printf("WringSheet, 3840 x 2160, size 0, %d bubbles: %.1f ms (fastest of %d)\n", cells, wringMs, Runs);
+    std::printf("wring, 3840 x 2160, size 0, %d bubbles: %.1f ms (fastest of %d)\n", cells, wringMs, Runs);
     std::printf("Copy floor, %d cells with QPainter: %.1f ms (fastest of %d)\n", cells, floorMs, Runs);
     std::printf("wring / floor = %.2f (aim: at most 2.5)\n", wringMs / floorMs);
     return 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/AppContext.h"
-#include "dialogs/frmAdvice.h"
+#include "dialogs/AdviceDialog.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,14 +26,14 @@ inline void addRows()
 // What the shown dialog hides of its text; empty when the whole text is in view.
 inline QString hiddenPart(AppContext &context, QWidget *mainWindow, const QString &argumentText, int nextClicks)
 {
-    frmAdvice dialog(context, mainWindow, argumentText);
+    AdviceDialog dialog(context, mainWindow, argumentText);
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return QStringLiteral("the dialog never showed");
-    auto *next = dialog.findChild<QPushButton *>(QStringLiteral("cmdNext"));
+    auto *next = dialog.findChild<QPushButton *>(QStringLiteral("nextButton"));
     for (int click = 0; click < nextClicks; ++click)
         next->click();
-    const auto *box = dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtAdvice"));
+    const auto *box = dialog.findChild<QPlainTextEdit *>(QStringLiteral("adviceText"));
     QTextCursor end(box->document());
     end.movePosition(QTextCursor::End);
     const int lastLineBottom = box->cursorRect(end).bottom();

@@ -8,17 +8,17 @@
 // Stands in for the audio device: remembers what would have been played.
 class RecordingSound : public SoundBackend {
 public:
-    void playResource(int resourceId, double pan) override
+    void play(Sound sound, double pan) override
     {
-        played.append(resourceId);
+        played.append(sound);
         pans.append(pan);
     }
     void playEvent(const QString &eventName) override { events.append(eventName); }
     void stop() override { ++stops; }
 
-    int count(int resourceId) const { return int(played.count(resourceId)); }
+    int count(Sound sound) const { return int(played.count(sound)); }
 
-    QList<int> played;
+    QList<Sound> played;
     QList<double> pans;
     QStringList events;
     int stops = 0;

@@ -10,7 +10,7 @@ class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(QList<double> rolls) : m_rolls(std::move(rolls)) {}
 
-    double Rnd() override
+    double uniform() override
     {
         if (m_next == m_rolls.size()) {
             ++overrun;

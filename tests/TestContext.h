@@ -15,12 +15,12 @@ public:
 private:
     void fillAsMain()
     {
-        SettingsApp = QStringLiteral("Vantrel");
-        SettingsSection = QStringLiteral("Tokalo Tokalo");
-        AuthorName = QStringLiteral("Tokalo Project");
-        appState().TokaloAdvice = false;
-        appState().Width = 9000;
-        appState().Height = 6000;
-        soundPlayer = &sound;
+        settingsApp = QStringLiteral("Vantrel");
+        settingsSection = QStringLiteral("Tokalo Tokalo");
+        authorName = QStringLiteral("Tokalo Project");
+        appState().tokaloAdvice = false;
+        appState().width = 9000;
+        appState().height = 6000;
+        setSoundPlayer(&sound);
     }
 };

@@ -4,23 +4,22 @@
 #include "core/SettingsStore.h"
 #include "core/ShutdownSignals.h"
 #include "core/AppContext.h"
-#include "core/basTokalo.h"
+#include "core/HelpFile.h"
 #include "dialogs/AdvicePicker.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/PlatformStart.h"
-#include "platform/SdlSoundBackend.h"
+#include "sound/SdlSoundBackend.h"
 #include "platform/SingleInstance.h"
-#include "platform/cWindow.h"
+#include "platform/ScreenUnits.h"
 #include "resources/ResourceCatalogue.h"
-#include "sheet/frmTokalo.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SheetView.h"
 #include "startup/GaugeController.h"
-#include "startup/frmTitle.h"
+#include "startup/TitleScreen.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QTimer>
-
-namespace basTokalo {
 
 namespace {
 void installFontSubstitutions()
@@ -32,13 +31,13 @@ void installFontSubstitutions()
 }
 }
 
-void LoadSettings(AppContext &context)
+void Main::loadSettings(AppContext &context)
 {
-    SettingsStore(context.SettingsApp, context.SettingsSection)
-        .LoadSettings(context.appState(), cWindow::ScreenWidthTwips(), cWindow::ScreenHeightTwips());
+    SettingsStore(context.settingsApp, context.settingsSection)
+        .loadSettings(context.appState(), ScreenUnits::screenWidthTwips(), ScreenUnits::screenHeightTwips());
 }
 
-int Main(int argc, char **argv)
+int Main::run(int argc, char **argv)
 {
     const auto request = CommandLine::requestOf(CommandLine::argumentsOf(argc, argv));
     if (request != CommandLine::Request::Start)
@@ -57,36 +56,34 @@ int Main(int argc, char **argv)
         return 0;
 
     AppContext context;
-    context.HelpFilePath = helpFilePathFor(QCoreApplication::applicationFilePath());
-    context.SettingsSection = ResourceCatalogue::LoadResString(500);
-    context.CopyrightYears = ResourceCatalogue::LoadResString(501);
-    context.AuthorName = ResourceCatalogue::LoadResString(503);
-    context.SettingsApp = ResourceCatalogue::LoadResString(502);
+    context.helpFilePath = HelpFile::pathBeside(QCoreApplication::applicationFilePath());
+    context.settingsSection = ResourceCatalogue::text(Text::SettingsSection);
+    context.copyrightYears = ResourceCatalogue::text(Text::CopyrightYears);
+    context.authorName = ResourceCatalogue::text(Text::AuthorName);
+    context.settingsApp = ResourceCatalogue::text(Text::SettingsApp);
 
     // Pops vary; the crackle stays as it is.
-    SdlSoundBackend sound(ResourceCatalogue::LoadResSounds({400, 401}), {400});
-    context.soundPlayer = &sound;
+    SdlSoundBackend sound(ResourceCatalogue::sounds({Sound::Pop, Sound::Crackle}), {int(Sound::Pop)});
+    context.setSoundPlayer(&sound);
     fontConfig.finish();
-    auto *title = new frmTitle(context);
-    title->Load();
-    LoadSettings(context);
+    auto *title = new TitleScreen(context);
+    title->load();
+    loadSettings(context);
 
-    frmTokalo mainWindow(context);
+    MainWindow mainWindow(context);
     GaugeController gauge(context, &mainWindow);
-    mainWindow.setLoadingGauge(&gauge);
+    mainWindow.sheetView().setLoadingGauge(&gauge);
     mainWindow.setTitleScreen(title);
-    mainWindow.setArgumentText(AdvicePicker::ArgumentText(QCoreApplication::arguments()));
+    mainWindow.setArgumentText(AdvicePicker::argumentText(QCoreApplication::arguments()));
     ShutdownSignals shutdownSignals;
     QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, &mainWindow, &QWidget::close);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow, &QWidget::close);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &frmTokalo::runCloseSequence);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &MainWindow::runCloseSequence);
     instance.setActivationTarget(&mainWindow);
     // The sound libraries load while the sheet's drawing paces its rows, the first time start-up
     // lets events run: not in the way of the windows being built, and long before the first pop.
     QTimer::singleShot(0, &mainWindow, [&sound] { sound.prepareInBackground(); });
-    const int exitCode = mainWindow.Load() ? app.exec() : 0;
-    mainWindow.setLoadingGauge(nullptr);
+    const int exitCode = mainWindow.load() ? app.exec() : 0;
+    mainWindow.sheetView().setLoadingGauge(nullptr);
     return exitCode;
-}
-
 }

@@ -4,9 +4,8 @@
 // and the close sequence's wiring.
 class AppContext;
 
-namespace basTokalo {
-
-void LoadSettings(AppContext &context);
-int Main(int argc, char **argv);
-
-}
+class Main {
+public:
+    static int run(int argc, char **argv);
+    static void loadSettings(AppContext &context);
+};

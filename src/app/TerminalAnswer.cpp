@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/SettingsStore.h"
-#include "core/basTokalo.h"
+#include "core/HelpFile.h"
 #include "dialogs/AdvicePicker.h"
 #include "resources/ResourceCatalogue.h"
 
@@ -23,17 +23,17 @@ int TerminalAnswer::answer(CommandLine::Request request, int argc, char **argv)
 
 CommandLine::UsageFacts TerminalAnswer::usageFacts()
 {
-    const QString application = ResourceCatalogue::LoadResString(502);
-    const SettingsStore store(application, ResourceCatalogue::LoadResString(500));
+    const QString application = ResourceCatalogue::text(Text::SettingsApp);
+    const SettingsStore store(application, ResourceCatalogue::text(Text::SettingsSection));
     // Read only: the language decides the usage's, and the file is left as it is.
     AppState state;
-    store.LoadSettings(state, 0, 0);
+    store.loadSettings(state, 0, 0);
 
     CommandLine::UsageFacts facts;
-    facts.english = state.Language;
+    facts.english = state.language == Language::English;
     facts.settingsFile = QDir::toNativeSeparators(store.filePath());
-    facts.helpFile = basTokalo::helpFilePathFor(QCoreApplication::applicationFilePath());
+    facts.helpFile = HelpFile::pathBeside(QCoreApplication::applicationFilePath());
     facts.firstAdvice = AdvicePicker::FirstAdvice;
-    facts.lastAdvice = facts.firstAdvice - 1 + ResourceCatalogue::LoadResString(1000).toInt();
+    facts.lastAdvice = facts.firstAdvice - 1 + ResourceCatalogue::text(Text::AdviceCount).toInt();
     return facts;
 }

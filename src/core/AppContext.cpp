@@ -4,9 +4,9 @@
 
 AppContext::AppContext() : AppContext(m_ownRandom) {}
 
-AppContext::AppContext(RandomSource &random) : m_random(random), m_sheet(m_random, m_state.TokaloCount) {}
+AppContext::AppContext(RandomSource &random) : m_random(random), m_sheet(m_random, m_state.tokaloCount) {}
 
-void AppContext::RandomizeFromClock()
+void AppContext::seedFromClock()
 {
-    Randomize(quint64(QDateTime::currentMSecsSinceEpoch()));
+    seed(quint64(QDateTime::currentMSecsSinceEpoch()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Language.h"
+
 #include <QtGlobal>
 
 // Options, placement and the lifetime counter, as read at start and written at exit.
@@ -8,19 +10,19 @@ struct AppState {
     // Every field at its default from the settings table; the size at 0 until the screen is known.
     AppState();
 
-    qint32 Left{};
-    qint32 Top{};
-    qint32 Width{};
-    qint32 Height{};
-    qint32 WindowState{};
-    bool Sound{};
-    bool AllwaysTop{};
-    bool MaxOnStart{};
-    bool TipHelp{};
-    qint32 Color{};
-    qint32 Size{};
-    qint32 Finger{};
-    bool Language{};
-    bool TokaloAdvice{};
-    qint64 TokaloCount{};
+    qint32 left{};
+    qint32 top{};
+    qint32 width{};
+    qint32 height{};
+    qint32 windowState{};
+    bool sound{};
+    bool alwaysOnTop{};
+    bool maxOnStart{};
+    bool tipHelp{};
+    qint32 color{};
+    qint32 size{};
+    qint32 finger{};
+    Language language{};
+    bool tokaloAdvice{};
+    qint64 tokaloCount{};
 };

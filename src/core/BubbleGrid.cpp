@@ -15,7 +15,7 @@ int truncDiv(int a, int b)
 }
 }
 
-void BubbleGrid::SizeGrid(int fsw, int fsh, int toolbarHeight, int w, int h)
+void BubbleGrid::sizeGrid(int fsw, int fsh, int toolbarHeight, int w, int h)
 {
     m_w = w;
     m_h = h;
@@ -29,14 +29,14 @@ void BubbleGrid::SizeGrid(int fsw, int fsh, int toolbarHeight, int w, int h)
         m_rows.append(QString(i % 2 ? oddLength : evenLength, QLatin1Char('0')));
 }
 
-BubbleGrid::Cell BubbleGrid::CellAtPoint(int x, int y) const
+BubbleGrid::Cell BubbleGrid::cellAt(int x, int y) const
 {
     const int row = truncDiv(y - m_t, m_h) + 1;
     const int column = row % 2 ? truncDiv(x, m_w) + 1 : truncDiv(x + m_w / 2, m_w) + 1;
     return {column, row};
 }
 
-QPoint BubbleGrid::CellPosition(int column, int row) const
+QPoint BubbleGrid::cellPosition(int column, int row) const
 {
     const int shift = row % 2 ? 0 : m_w / 2;
     return {m_w * (column - 1) - shift, m_t + m_h * (row - 1)};

@@ -16,9 +16,9 @@ public:
 
     // Replaces the sheet by a fresh one for a full screen of fsw x fsh pixels, cells of w x h
     // and a toolbar of toolbarHeight pixels above the sheet.
-    void SizeGrid(int fsw, int fsh, int toolbarHeight, int w, int h);
-    Cell CellAtPoint(int x, int y) const;
-    QPoint CellPosition(int column, int row) const;
+    void sizeGrid(int fsw, int fsh, int toolbarHeight, int w, int h);
+    Cell cellAt(int x, int y) const;
+    QPoint cellPosition(int column, int row) const;
 
     int rowCount() const { return int(m_rows.size()); }
     int rowLength(int row) const;

@@ -11,24 +11,24 @@ BubbleSheet::BubbleSheet(RandomSource &random, qint64 &tokaloCount) : m_random(r
 
 int BubbleSheet::rollDie(int sides)
 {
-    // Rnd is never negative, so truncating is flooring, without a call into the maths library.
-    return int(sides * m_random.Rnd()) + 1;
+    // uniform is never negative, so truncating is flooring, without a call into the maths library.
+    return int(sides * m_random.uniform()) + 1;
 }
 
 PopOutcome BubbleSheet::popAt(BubbleGrid::Cell cell, bool sound)
 {
     m_popRun = 0;
-    return PopBubble(cell, sound);
+    return popBubble(cell, sound);
 }
 
 PopOutcome BubbleSheet::dragOver(BubbleGrid::Cell cell, bool sound)
 {
     m_popRun = 0;
     const bool silenced = rollDie(2) == 1;
-    return PopBubble(cell, sound && !silenced);
+    return popBubble(cell, sound && !silenced);
 }
 
-PopOutcome BubbleSheet::Smash(bool sound)
+PopOutcome BubbleSheet::smash(bool sound)
 {
     const BubbleGrid::Cell cell = m_rows.firstIntact();
     if (cell.row == 0)
@@ -36,7 +36,7 @@ PopOutcome BubbleSheet::Smash(bool sound)
     return popAt(cell, sound);
 }
 
-QList<PopOutcome> BubbleSheet::WringSheet(bool sound)
+QList<PopOutcome> BubbleSheet::wring(bool sound)
 {
     m_popRun = 0;
     QList<PopOutcome> outcomes;
@@ -47,7 +47,7 @@ QList<PopOutcome> BubbleSheet::WringSheet(bool sound)
         const int column = rollDie(m_rows.rowLength(row));
         if (m_popRun == PopsPerCrackle)
             outcomes.append(crackle(sound));
-        const PopOutcome pop = PopBubble({column, row}, false);
+        const PopOutcome pop = popBubble({column, row}, false);
         if (pop.cell)
             outcomes.append(pop);
     }
@@ -56,25 +56,25 @@ QList<PopOutcome> BubbleSheet::WringSheet(bool sound)
 
 PopOutcome BubbleSheet::crackle(bool sound)
 {
-    const std::optional<int> played = CountAndSound(CrackleSound, sound);
+    const std::optional<Sound> played = countAndSound(Sound::Crackle, sound);
     m_popRun = 0;
     return {std::nullopt, played, true};
 }
 
-PopOutcome BubbleSheet::PopBubble(BubbleGrid::Cell cell, bool soundFlag)
+PopOutcome BubbleSheet::popBubble(BubbleGrid::Cell cell, bool soundFlag)
 {
     if (!m_rows.pop(cell.column, cell.row))
         return {};
-    const std::optional<int> sound = CountAndSound(PopSound, soundFlag);
+    const std::optional<Sound> sound = countAndSound(Sound::Pop, soundFlag);
     const bool refresh = m_popRun == 0;
     ++m_popRun;
     return {cell, sound, refresh};
 }
 
-std::optional<int> BubbleSheet::CountAndSound(int soundId, bool soundFlag)
+std::optional<Sound> BubbleSheet::countAndSound(Sound sound, bool soundOn)
 {
     m_count = qMin(m_count + 1, MaxTokaloCount);
-    if (!soundFlag || rollDie(6) == 1)
+    if (!soundOn || rollDie(6) == 1)
         return std::nullopt;
-    return soundId;
+    return sound;
 }

@@ -15,28 +15,26 @@ class RandomSource;
 class BubbleSheet {
 public:
     static constexpr qint64 MaxTokaloCount = 99'999'999'999'999;
-    static constexpr int PopSound = 400;
-    static constexpr int CrackleSound = 401;
 
     BubbleSheet(RandomSource &random, qint64 &tokaloCount);
 
     BubbleGrid &rows() { return m_rows; }
     const BubbleGrid &rows() const { return m_rows; }
-    qint16 PopRun() const { return m_popRun; }
+    qint16 popRun() const { return m_popRun; }
 
     // A left press: shown at once.
     PopOutcome popAt(BubbleGrid::Cell cell, bool sound);
     // A move with the left button held: every move rolls, and one pop in two is silent.
     PopOutcome dragOver(BubbleGrid::Cell cell, bool sound);
     // Space: the first intact bubble in reading order; nothing when every bubble is popped.
-    PopOutcome Smash(bool sound);
+    PopOutcome smash(bool sound);
     // Silent pops at random cells, one attempt more than there are bubbles, with a crackle
     // and a refresh after every 20 pops. The outcomes come in the order they happened.
-    QList<PopOutcome> WringSheet(bool sound);
+    QList<PopOutcome> wring(bool sound);
 
-    PopOutcome PopBubble(BubbleGrid::Cell cell, bool soundFlag);
+    PopOutcome popBubble(BubbleGrid::Cell cell, bool soundFlag);
     // Counts one pop; the sound to play unless the flag is off or the roll silences it.
-    std::optional<int> CountAndSound(int soundId, bool soundFlag);
+    std::optional<Sound> countAndSound(Sound sound, bool soundOn);
 
 private:
     int rollDie(int sides);

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-int BubbleSprites::sheetFor(int size)
+Picture BubbleSprites::sheetFor(int size)
 {
-    return size >= 1 && size <= 3 ? 102 : 103;
+    return size >= 1 && size <= 3 ? Picture::LargeBubbles : Picture::SmallBubbles;
 }
 
 int BubbleSprites::scaleFor(int size)
@@ -38,9 +38,9 @@ QImage BubbleSprites::enlarge(const QImage &image, int factor)
     return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-std::array<QImage, 2> BubbleSprites::Build(const QImage &sheet, int size, int color, const QColor &background)
+std::array<QImage, 2> BubbleSprites::build(const QImage &sheet, int size, int color, const QColor &background)
 {
-    const QSize cell = sheetFor(size) == 102 ? QSize(64, 40) : QSize(32, 20);
+    const QSize cell = sheetFor(size) == Picture::LargeBubbles ? QSize(64, 40) : QSize(32, 20);
     const int factor = scaleFor(size);
     return {enlarge(compose(sheet, cell, Intact, color, background), factor),
             enlarge(compose(sheet, cell, Popped, color, background), factor)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ResourceIds.h"
+
 #include <QColor>
 #include <QImage>
 #include <array>
@@ -12,12 +14,12 @@ public:
     static constexpr int Popped = 1;
 
     // Bitmap 103 (32 x 20 cells) for size 0 and any unknown size, 102 (64 x 40) for 1 to 3.
-    static int sheetFor(int size);
+    static Picture sheetFor(int size);
     static int scaleFor(int size);
     // A colour outside the three colour cells draws white rather than read another cell.
     static int colourCell(int color);
 
     static QImage compose(const QImage &sheet, QSize cell, int state, int color, const QColor &background);
     static QImage enlarge(const QImage &image, int factor);
-    static std::array<QImage, 2> Build(const QImage &sheet, int size, int color, const QColor &background);
+    static std::array<QImage, 2> build(const QImage &sheet, int size, int color, const QColor &background);
 };

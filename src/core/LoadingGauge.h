@@ -5,7 +5,7 @@
 class LoadingGauge {
 public:
     virtual ~LoadingGauge() = default;
-    virtual void ShowGauge() = 0;
-    virtual void SetProgress(int percent) = 0;
-    virtual void UnloadGauge() = 0;
+    virtual void showGauge() = 0;
+    virtual void setProgress(int percent) = 0;
+    virtual void unloadGauge() = 0;
 };

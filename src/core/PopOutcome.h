@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BubbleGrid.h"
+#include "core/ResourceIds.h"
 
 #include <optional>
 
@@ -8,7 +9,7 @@
 // popped cell, refresh the window. An attempt that pops nothing asks for nothing.
 struct PopOutcome {
     std::optional<BubbleGrid::Cell> cell;
-    std::optional<int> sound;
+    std::optional<Sound> sound;
     bool refresh = false;
 
     bool operator==(const PopOutcome &) const = default;

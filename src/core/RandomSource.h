@@ -7,7 +7,7 @@
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual double Rnd() = 0;
+    virtual double uniform() = 0;
     // Starts a new sequence; a scripted source keeps its script.
     virtual void seed(quint64) {}
 };

@@ -65,7 +65,7 @@ QString SettingsStore::rowsSection() const
     return m_section + QStringLiteral("/Tokalo Array");
 }
 
-void SettingsStore::LoadSettings(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const
+void SettingsStore::loadSettings(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const
 {
     SettingsTable::setDefaults(state, screenWidthTwips, screenHeightTwips);
     QSettings s(filePath(), QSettings::IniFormat);
@@ -75,13 +75,13 @@ void SettingsStore::LoadSettings(AppState &state, qint32 screenWidthTwips, qint3
     }
     s.beginGroup(m_section);
     for (const SettingsTable::Setting &setting : SettingsTable::all()) {
-        const QVariant stored = s.value(setting.Key());
+        const QVariant stored = s.value(setting.keyName());
         if (stored.isValid())
             setting.read(state, stored.toString());
     }
 }
 
-void SettingsStore::LoadRows(BubbleGrid &grid) const
+void SettingsStore::loadRows(BubbleGrid &grid) const
 {
     QSettings s(filePath(), QSettings::IniFormat);
     s.beginGroup(rowsSection());
@@ -93,7 +93,7 @@ void SettingsStore::LoadRows(BubbleGrid &grid) const
     }
 }
 
-bool SettingsStore::Save(const AppState &state, const std::optional<Placement> &placement, int windowState,
+bool SettingsStore::save(const AppState &state, const std::optional<Placement> &placement, int windowState,
                          const BubbleGrid &grid) const
 {
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
@@ -102,16 +102,16 @@ bool SettingsStore::Save(const AppState &state, const std::optional<Placement> &
     s.remove(m_section);
     s.beginGroup(m_section);
     AppState stored = state;
-    stored.WindowState = windowState;
+    stored.windowState = windowState;
     if (placement) {
-        stored.Left = placement->Left;
-        stored.Top = placement->Top;
-        stored.Width = placement->Width;
-        stored.Height = placement->Height;
+        stored.left = placement->left;
+        stored.top = placement->top;
+        stored.width = placement->width;
+        stored.height = placement->height;
     }
     for (const SettingsTable::Setting &setting : SettingsTable::all()) {
         if (placement || !setting.placement)
-            s.setValue(setting.Key(), setting.text(stored));
+            s.setValue(setting.keyName(), setting.text(stored));
     }
     s.endGroup();
     s.beginGroup(rowsSection());

@@ -13,10 +13,10 @@ class BubbleGrid;
 class SettingsStore {
 public:
     struct Placement {
-        qint32 Left = 0;
-        qint32 Top = 0;
-        qint32 Width = 0;
-        qint32 Height = 0;
+        qint32 left = 0;
+        qint32 top = 0;
+        qint32 width = 0;
+        qint32 height = 0;
     };
 
     SettingsStore(const QString &application, const QString &section);
@@ -24,10 +24,10 @@ public:
     static QString filePath(const QString &application);
     QString filePath() const { return filePath(m_application); }
 
-    void LoadSettings(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const;
-    void LoadRows(BubbleGrid &grid) const;
+    void loadSettings(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const;
+    void loadRows(BubbleGrid &grid) const;
     // SaveSettings and then SaveRows, in one write of the file. False when the write failed.
-    bool Save(const AppState &state, const std::optional<Placement> &placement, int windowState,
+    bool save(const AppState &state, const std::optional<Placement> &placement, int windowState,
               const BubbleGrid &grid) const;
 
 private:

@@ -18,25 +18,25 @@ struct Overloaded : Handlers... {
 };
 
 const std::array<Setting, 15> Settings{{
-    {.key = "WindowState", .field = &AppState::WindowState},
-    {.key = "Top", .field = &AppState::Top, .placement = true},
-    {.key = "Left", .field = &AppState::Left, .placement = true},
-    {.key = "Height", .field = &AppState::Height, .from = Default::ScreenHeight, .placement = true},
-    {.key = "Width", .field = &AppState::Width, .from = Default::ScreenWidth, .placement = true},
-    {.key = "Sound", .field = &AppState::Sound, .fallback = true},
-    {.key = "AllwaysTop", .field = &AppState::AllwaysTop, .fallback = false},
-    {.key = "MaxOnStart", .field = &AppState::MaxOnStart, .fallback = false},
+    {.key = "WindowState", .field = &AppState::windowState},
+    {.key = "Top", .field = &AppState::top, .placement = true},
+    {.key = "Left", .field = &AppState::left, .placement = true},
+    {.key = "Height", .field = &AppState::height, .from = Default::ScreenHeight, .placement = true},
+    {.key = "Width", .field = &AppState::width, .from = Default::ScreenWidth, .placement = true},
+    {.key = "Sound", .field = &AppState::sound, .fallback = true},
+    {.key = "AllwaysTop", .field = &AppState::alwaysOnTop, .fallback = false},
+    {.key = "MaxOnStart", .field = &AppState::maxOnStart, .fallback = false},
     // White, blue, pink.
-    {.key = "Color", .field = &AppState::Color, .fallback = 0, .range = Range{0, 2}},
+    {.key = "Color", .field = &AppState::color, .fallback = 0, .range = Range{0, 2}},
     // Normal, large, super large, ultra super large.
-    {.key = "Size", .field = &AppState::Size, .fallback = 0, .range = Range{0, 3}},
+    {.key = "Size", .field = &AppState::size, .fallback = 0, .range = Range{0, 3}},
     // Index finger, thumb, the default pointer.
-    {.key = "Finger", .field = &AppState::Finger, .fallback = 2, .range = Range{0, 2}},
-    {.key = "TipHelp", .field = &AppState::TipHelp, .fallback = true},
+    {.key = "Finger", .field = &AppState::finger, .fallback = 2, .range = Range{0, 2}},
+    {.key = "TipHelp", .field = &AppState::tipHelp, .fallback = true},
     // False is Japanese.
-    {.key = "Language", .field = &AppState::Language, .fallback = false},
-    {.key = "TokaloAdvice", .field = &AppState::TokaloAdvice, .fallback = true},
-    {.key = "TokaloCount", .field = &AppState::TokaloCount, .fallback = 0, .range = Range{0, BubbleSheet::MaxTokaloCount}},
+    {.key = "Language", .field = &AppState::language, .fallback = int(Language::Japanese)},
+    {.key = "TokaloAdvice", .field = &AppState::tokaloAdvice, .fallback = true},
+    {.key = "TokaloCount", .field = &AppState::tokaloCount, .fallback = 0, .range = Range{0, BubbleSheet::MaxTokaloCount}},
 }};
 }
 
@@ -61,6 +61,10 @@ void Setting::read(AppState &state, const QString &text) const
                            state.*member = *value;
                    },
                    [&](qint64 AppState::*member) { state.*member = SettingsCodec::toCount(text, range->last); },
+                   [&](Language AppState::*member) {
+                       if (const auto english = SettingsCodec::toBool(text))
+                           state.*member = *english ? Language::English : Language::Japanese;
+                   },
                },
                field);
 }
@@ -69,6 +73,9 @@ QString Setting::text(const AppState &state) const
 {
     return std::visit(Overloaded{
                           [&state](bool AppState::*member) { return SettingsCodec::fromBool(state.*member); },
+                          [&state](Language AppState::*member) {
+                              return SettingsCodec::fromBool(state.*member == Language::English);
+                          },
                           [&state](auto member) { return SettingsCodec::fromInt(state.*member); },
                       },
                       field);

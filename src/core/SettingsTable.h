@@ -14,7 +14,7 @@ class SettingsTable {
 public:
     // The field's type picks the text form: a decimal integer, "True"/"False", or the lifetime
     // count (decimal digits, clamped to its range).
-    using Field = std::variant<qint32 AppState::*, bool AppState::*, qint64 AppState::*>;
+    using Field = std::variant<qint32 AppState::*, bool AppState::*, qint64 AppState::*, Language AppState::*>;
     // The window's size defaults to the screen's, known only at start.
     enum class Default { Value, ScreenWidth, ScreenHeight };
 
@@ -35,7 +35,7 @@ public:
         // Written only when the window's placement could be read.
         bool placement = false;
 
-        QString Key() const { return QString::fromLatin1(key); }
+        QString keyName() const { return QString::fromLatin1(key); }
         void setDefault(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const;
         // A text that does not convert leaves the field as it is.
         void read(AppState &state, const QString &text) const;

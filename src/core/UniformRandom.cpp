@@ -2,7 +2,7 @@
 
 UniformRandom::UniformRandom() : m_engine(std::random_device{}()) {}
 
-double UniformRandom::Rnd()
+double UniformRandom::uniform()
 {
     // The top 53 bits as a fraction: every double in [0, 1) on a 2^-53 grid, equally likely.
     // generate_canonical gives the same but works out two logarithms on every call.

@@ -9,7 +9,7 @@
 class UniformRandom : public RandomSource {
 public:
     UniformRandom();
-    double Rnd() override;
+    double uniform() override;
     void seed(quint64 value) override;
 
 private:

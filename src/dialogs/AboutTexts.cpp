@@ -28,17 +28,17 @@ QString AboutTexts::build()
     return QStringLiteral(" [Build:") + QString::number(TokaloVersion::Revision) + QLatin1Char(']');
 }
 
-QString AboutTexts::Caption() const
+QString AboutTexts::caption() const
 {
     return m_english ? QStringLiteral("About ") + m_settingsSection : productName() + QStringLiteral("のバージョン情報");
 }
 
-QString AboutTexts::SurpriseTitle() const
+QString AboutTexts::surpriseTitle() const
 {
     return (m_english ? m_settingsSection : productName()) + Platform;
 }
 
-QString AboutTexts::SurpriseMessage() const
+QString AboutTexts::surpriseMessage() const
 {
     const QString company = QString::fromUtf8(TokaloVersion::CompanyName);
     const QStringList lines = m_english
@@ -48,71 +48,71 @@ QString AboutTexts::SurpriseMessage() const
     return lines.join(QLatin1Char('\n'));
 }
 
-QString AboutTexts::Title() const
+QString AboutTexts::title() const
 {
     if (m_english)
         return m_settingsSection + Platform + QStringLiteral(" Version ") + version() + build();
     return productName() + Platform + QStringLiteral("\n Version ") + version() + build();
 }
 
-QString AboutTexts::Counter(qint64 count, const QLocale &locale) const
+QString AboutTexts::counter(qint64 count, const QLocale &locale) const
 {
     if (m_english)
-        return QStringLiteral("Pressed ") + m_settingsSection + QStringLiteral(" : ") + GroupedDigits(count, locale, true);
-    return QStringLiteral("潰した") + productName() + QStringLiteral(" : ") + GroupedDigits(count, locale, false)
+        return QStringLiteral("Pressed ") + m_settingsSection + QStringLiteral(" : ") + groupedDigits(count, locale, true);
+    return QStringLiteral("潰した") + productName() + QStringLiteral(" : ") + groupedDigits(count, locale, false)
         + QStringLiteral(" 個");
 }
 
-QString AboutTexts::MailTip() const
+QString AboutTexts::mailTip() const
 {
     if (m_english)
         return QStringLiteral("If this click then you can mail to ") + m_authorName + QLatin1Char('.');
     return QStringLiteral("ここをクリックすると、作者にメールを出すことができます。");
 }
 
-QString AboutTexts::HomePageTip() const
+QString AboutTexts::homePageTip() const
 {
     if (m_english)
         return QStringLiteral("If this click then you can see ") + m_authorName + QStringLiteral("'s HomePage.");
     return QStringLiteral("ここをクリックすると、作者のホームページを見ることができます。");
 }
 
-QString AboutTexts::SysInfoCaption() const
+QString AboutTexts::sysInfoCaption() const
 {
     return m_english ? QStringLiteral("&System Info...") : QStringLiteral("システム情報(&S)...");
 }
 
-QString AboutTexts::Copyright(const QString &copyrightYears, const QString &authorName)
+QString AboutTexts::copyright(const QString &copyrightYears, const QString &authorName)
 {
     return QStringLiteral("Copyright (C) ") + copyrightYears + QLatin1Char(' ') + authorName;
 }
 
-QString AboutTexts::OSVersion(const QString &osName, const QString &platformType)
+QString AboutTexts::osVersion(const QString &osName, const QString &platformType)
 {
     return QStringLiteral("OS : ") + osName + QLatin1Char('\n') + platformType;
 }
 
-QString AboutTexts::Mail()
+QString AboutTexts::mail()
 {
     return QStringLiteral("E-Mail : ") + QString::fromUtf8(TokaloVersion::CompanyName);
 }
 
-QString AboutTexts::HomePage()
+QString AboutTexts::homePage()
 {
     return QStringLiteral("HomePage : ") + HomePageAddress;
 }
 
-QUrl AboutTexts::MailUrl()
+QUrl AboutTexts::mailUrl()
 {
     return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(TokaloVersion::CompanyName));
 }
 
-QUrl AboutTexts::HomePageUrl()
+QUrl AboutTexts::homePageUrl()
 {
     return QUrl(HomePageAddress);
 }
 
-QString AboutTexts::GroupedDigits(qint64 count, const QLocale &locale, bool zeroAsEmpty)
+QString AboutTexts::groupedDigits(qint64 count, const QLocale &locale, bool zeroAsEmpty)
 {
     if (count == 0 && zeroAsEmpty)
         return {};

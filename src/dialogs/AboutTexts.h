@@ -9,24 +9,24 @@ class AboutTexts {
 public:
     AboutTexts(bool english, QString settingsSection, QString authorName);
 
-    QString Caption() const;
-    QString Title() const;
-    QString Counter(qint64 count, const QLocale &locale) const;
-    QString MailTip() const;
-    QString HomePageTip() const;
-    QString SysInfoCaption() const;
+    QString caption() const;
+    QString title() const;
+    QString counter(qint64 count, const QLocale &locale) const;
+    QString mailTip() const;
+    QString homePageTip() const;
+    QString sysInfoCaption() const;
     // The message box that the toolbar's third double click brings.
-    QString SurpriseTitle() const;
-    QString SurpriseMessage() const;
+    QString surpriseTitle() const;
+    QString surpriseMessage() const;
 
-    static QString Copyright(const QString &copyrightYears, const QString &authorName);
-    static QString OSVersion(const QString &osName, const QString &platformType);
-    static QString Mail();
-    static QString HomePage();
-    static QUrl MailUrl();
-    static QUrl HomePageUrl();
+    static QString copyright(const QString &copyrightYears, const QString &authorName);
+    static QString osVersion(const QString &osName, const QString &platformType);
+    static QString mail();
+    static QString homePage();
+    static QUrl mailUrl();
+    static QUrl homePageUrl();
     // Digits grouped by thousands with the locale's separator; empty for 0 when zeroAsEmpty.
-    static QString GroupedDigits(qint64 count, const QLocale &locale, bool zeroAsEmpty);
+    static QString groupedDigits(qint64 count, const QLocale &locale, bool zeroAsEmpty);
 
 private:
     static QString version();

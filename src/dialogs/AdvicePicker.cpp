@@ -19,7 +19,7 @@ AdvicePicker::AdvicePicker(const QString &argumentText, int adviceCount)
 {
 }
 
-QString AdvicePicker::ArgumentText(const QStringList &arguments)
+QString AdvicePicker::argumentText(const QStringList &arguments)
 {
     return arguments.mid(1).join(QLatin1Char(' '));
 }
@@ -38,7 +38,7 @@ std::optional<int> AdvicePicker::namedAdvice(const QString &argumentText, int ad
     return number;
 }
 
-int AdvicePicker::PickAdvice(const std::function<double()> &rnd) const
+int AdvicePicker::pickAdvice(const std::function<double()> &rnd) const
 {
     if (m_named)
         return *m_named;

@@ -15,12 +15,12 @@ public:
     AdvicePicker(const QString &argumentText, int adviceCount);
 
     // The argument text of a process: its arguments without the program path.
-    static QString ArgumentText(const QStringList &arguments);
+    static QString argumentText(const QStringList &arguments);
 
     // True when the argument text begins with the option; there is then no further advice.
     bool optionGiven() const { return m_optionGiven; }
     // The number of the advice to show; rnd (uniform in [0, 1)) is called only for a random one.
-    int PickAdvice(const std::function<double()> &rnd) const;
+    int pickAdvice(const std::function<double()> &rnd) const;
 
 private:
     static std::optional<int> namedAdvice(const QString &argumentText, int adviceCount);

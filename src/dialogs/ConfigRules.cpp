@@ -15,17 +15,17 @@ int shown(qint32 AppState::*option, int stored)
 
 int ConfigRules::shownColor(int storedColor)
 {
-    return shown(&AppState::Color, storedColor);
+    return shown(&AppState::color, storedColor);
 }
 
 int ConfigRules::shownSize(int storedSize)
 {
-    return shown(&AppState::Size, storedSize);
+    return shown(&AppState::size, storedSize);
 }
 
 int ConfigRules::shownFinger(int storedFinger)
 {
-    return shown(&AppState::Finger, storedFinger);
+    return shown(&AppState::finger, storedFinger);
 }
 
 int ConfigRules::captionBase(bool english)
@@ -45,7 +45,7 @@ bool ConfigRules::adviceAllowed(int languageItem)
 
 QSize ConfigRules::sampleCell(int size)
 {
-    return BubbleSprites::sheetFor(size) == 102 ? QSize(64, 40) : QSize(32, 20);
+    return BubbleSprites::sheetFor(size) == Picture::LargeBubbles ? QSize(64, 40) : QSize(32, 20);
 }
 
 QSize ConfigRules::sampleSize(int size)

@@ -5,8 +5,40 @@
 #include <QSize>
 #include <QString>
 
+// The properties dialog's texts: each language's table holds them in this order, a group's
+// choices right after its title.
+enum class PropertiesText {
+    ObjectTab,
+    ViewTab,
+    SoundTab,
+    ColorGroup,
+    White,
+    Blue,
+    Pink,
+    FingerGroup,
+    IndexFinger,
+    Thumb,
+    DefaultPointer,
+    SizeGroup,
+    Normal,
+    Large,
+    SuperLarge,
+    UltraSuperLarge,
+    LanguageGroup,
+    Japanese,
+    English,
+    StartGroup,
+    MaximizeOnStart,
+    AdviceOnStart,
+    KeepInFront,
+    ShowTips,
+    Sound,
+    Ok,
+    Cancel,
+};
+
 // The properties dialog's rules that need no window: which option a stored value shows,
-// caption numbers and title by language, the sample's size, and where the buttons go.
+// the texts' table and title by language, the sample's size, and where the buttons go.
 class ConfigRules {
 public:
     static constexpr int EnglishItem = 1;

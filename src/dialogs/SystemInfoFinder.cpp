@@ -7,7 +7,7 @@ SystemInfoFinder::SystemInfoFinder(QStringList programs, Lookup lookup)
 {
 }
 
-QStringList SystemInfoFinder::KnownPrograms()
+QStringList SystemInfoFinder::knownPrograms()
 {
     return {QStringLiteral("hardinfo"),
             QStringLiteral("kinfocenter"),
@@ -18,12 +18,12 @@ QStringList SystemInfoFinder::KnownPrograms()
             QStringLiteral("lxtask")};
 }
 
-QString SystemInfoFinder::FindOnPath(const QString &program)
+QString SystemInfoFinder::findOnPath(const QString &program)
 {
     return QStandardPaths::findExecutable(program);
 }
 
-QString SystemInfoFinder::FindSystemInfo() const
+QString SystemInfoFinder::findSystemInfo() const
 {
     for (const QString &program : m_programs) {
         const QString path = m_lookup(program);

@@ -11,14 +11,14 @@ public:
     // The full path of a program, or empty when it is not there.
     using Lookup = std::function<QString(const QString &program)>;
 
-    explicit SystemInfoFinder(QStringList programs = KnownPrograms(), Lookup lookup = FindOnPath);
+    explicit SystemInfoFinder(QStringList programs = knownPrograms(), Lookup lookup = findOnPath);
 
     // Dedicated system profilers first, then the desktops' system monitors.
-    static QStringList KnownPrograms();
-    static QString FindOnPath(const QString &program);
+    static QStringList knownPrograms();
+    static QString findOnPath(const QString &program);
 
     // The full path of the first program found; empty when none is.
-    QString FindSystemInfo() const;
+    QString findSystemInfo() const;
 
 private:
     QStringList m_programs;

@@ -17,11 +17,11 @@ using Shade = TabStripModel::Shade;
 void TabStripModel::add(const QString &caption, QSize textSize)
 {
     TabItem item;
-    item.Caption = caption;
-    item.Left = m_tabs.isEmpty() ? FirstTabLeft : m_tabs.last().right() + 1;
-    item.Top = TabTop;
-    item.Width = textSize.width() + CaptionPaddingX;
-    item.Height = textSize.height() + CaptionPaddingY;
+    item.caption = caption;
+    item.left = m_tabs.isEmpty() ? FirstTabLeft : m_tabs.last().right() + 1;
+    item.top = TabTop;
+    item.width = textSize.width() + CaptionPaddingX;
+    item.height = textSize.height() + CaptionPaddingY;
     m_tabs.append(item);
 }
 
@@ -33,18 +33,18 @@ bool TabStripModel::setSelectedIndex(int index)
     return true;
 }
 
-bool TabStripModel::keyDown(int keyCode)
+bool TabStripModel::keyDown(int key)
 {
-    if (keyCode == VbKeyLeft)
+    if (key == Qt::Key_Left)
         return setSelectedIndex(m_selected - 1);
-    if (keyCode == VbKeyRight)
+    if (key == Qt::Key_Right)
         return setSelectedIndex(m_selected + 1);
     return false;
 }
 
-bool TabStripModel::mouseDown(int button, double x, double y)
+bool TabStripModel::mouseDown(Qt::MouseButton button, double x, double y)
 {
-    if (button != VbLeftButton || m_tabs.isEmpty())
+    if (button != Qt::LeftButton || m_tabs.isEmpty())
         return false;
     const int hit = hitTest(x, y);
     if (hit == m_selected)
@@ -57,7 +57,7 @@ int TabStripModel::hitTest(double x, double y) const
 {
     for (int i = 0; i < count(); ++i) {
         const TabItem &t = m_tabs.at(i);
-        if (t.Left <= x && x <= t.right() && t.Top <= y && y <= t.bottom())
+        if (t.left <= x && x <= t.right() && t.top <= y && y <= t.bottom())
             return i;
     }
     return -1;
@@ -71,66 +71,66 @@ QRect TabStripModel::clientRect(int lineHeight, QSize inner)
 
 QList<Path> TabStripModel::tabPaths(int index) const
 {
-    const TabItem &t = m_tabs.at(index);
-    const int L = t.Left, T = t.Top, R = t.right(), B = t.bottom();
+    const TabItem &tab = m_tabs.at(index);
+    const int l = tab.left, t = tab.top, r = tab.right(), b = tab.bottom();
     const QList<Path> sideAndTop = {
-        {Shade::DarkShadow, {{R, B}, {R, 4}, {R - 2, T}}},
-        {Shade::Shadow, {{R - 1, B}, {R - 1, T + 1}}},
+        {Shade::DarkShadow, {{r, b}, {r, 4}, {r - 2, t}}},
+        {Shade::Shadow, {{r - 1, b}, {r - 1, t + 1}}},
     };
-    const Path leftAndTop{Shade::Highlight, {{L, B}, {L, T + 2}, {L + 2, T}, {R - 1, T}}};
+    const Path leftAndTop{Shade::Highlight, {{l, b}, {l, t + 2}, {l + 2, t}, {r - 1, t}}};
 
     if (index == m_selected)
-        return {{Shade::Highlight, {{L - 2, B + 1}, {L - 2, T}, {L, T - 2}, {R + 1, T - 2}}},
-                {Shade::DarkShadow, {{R + 2, B + 1}, {R + 2, 2}, {R, T - 2}}},
-                {Shade::Shadow, {{R + 1, B + 1}, {R + 1, T - 1}}}};
+        return {{Shade::Highlight, {{l - 2, b + 1}, {l - 2, t}, {l, t - 2}, {r + 1, t - 2}}},
+                {Shade::DarkShadow, {{r + 2, b + 1}, {r + 2, 2}, {r, t - 2}}},
+                {Shade::Shadow, {{r + 1, b + 1}, {r + 1, t - 1}}}};
     if (index == m_selected + 1)
-        return QList<Path>{{Shade::Highlight, {{L + 2, B + 1}, {R + 2, B + 1}}},
-                           {Shade::Highlight, {{L + 2, T}, {R - 1, T}}}}
+        return QList<Path>{{Shade::Highlight, {{l + 2, b + 1}, {r + 2, b + 1}}},
+                           {Shade::Highlight, {{l + 2, t}, {r - 1, t}}}}
             + sideAndTop;
     if (index == m_selected - 1)
-        return {{Shade::Highlight, {{L - 2, B + 1}, {R, B + 1}}}, leftAndTop};
-    return QList<Path>{{Shade::Highlight, {{L - 2, B + 1}, {R + 2, B + 1}}}, leftAndTop} + sideAndTop;
+        return {{Shade::Highlight, {{l - 2, b + 1}, {r, b + 1}}}, leftAndTop};
+    return QList<Path>{{Shade::Highlight, {{l - 2, b + 1}, {r + 2, b + 1}}}, leftAndTop} + sideAndTop;
 }
 
 QList<Path> TabStripModel::pageFramePaths(QSize inner) const
 {
-    const int SW = inner.width(), SH = inner.height();
-    const int Bs = m_tabs.at(m_selected).bottom();
+    const int sw = inner.width(), sh = inner.height();
+    const int bs = m_tabs.at(m_selected).bottom();
     const TabItem &last = m_tabs.last();
-    const int Rl = last.right(), Bl = last.bottom();
+    const int rl = last.right(), bl = last.bottom();
     return {
-        {Shade::Highlight, {{Rl, Bl + 1}, {SW, Bl + 1}}},
-        {Shade::Highlight, {{0, Bs + 1}, {0, SH}}},
-        {Shade::DarkShadow, {{0, SH - 1}, {SW, SH - 1}}},
-        {Shade::DarkShadow, {{SW - 1, Bs + 1}, {SW - 1, SH - 1}}},
-        {Shade::Shadow, {{1, SH - 2}, {SW - 1, SH - 2}}},
-        {Shade::Shadow, {{SW - 2, SH - 2}, {SW - 2, Bs + 1}}},
+        {Shade::Highlight, {{rl, bl + 1}, {sw, bl + 1}}},
+        {Shade::Highlight, {{0, bs + 1}, {0, sh}}},
+        {Shade::DarkShadow, {{0, sh - 1}, {sw, sh - 1}}},
+        {Shade::DarkShadow, {{sw - 1, bs + 1}, {sw - 1, sh - 1}}},
+        {Shade::Shadow, {{1, sh - 2}, {sw - 1, sh - 2}}},
+        {Shade::Shadow, {{sw - 2, sh - 2}, {sw - 2, bs + 1}}},
     };
 }
 
 QPoint TabStripModel::captionPosition(int index) const
 {
-    const TabItem &t = m_tabs.at(index);
+    const TabItem &tab = m_tabs.at(index);
     // The selected tab stands two pixels higher.
-    return {t.Left + 8, index == m_selected ? 3 : 5};
+    return {tab.left + 8, index == m_selected ? 3 : 5};
 }
 
 QList<QPoint> TabStripModel::focusDots() const
 {
-    const TabItem &t = m_tabs.at(m_selected);
-    const int L = t.Left, T = t.Top, R = t.right(), B = t.bottom();
+    const TabItem &tab = m_tabs.at(m_selected);
+    const int l = tab.left, t = tab.top, r = tab.right(), b = tab.bottom();
     QList<QPoint> dots;
-    for (int x = L + 2; x <= R - 2; x += 2)
-        dots << QPoint(x, T) << QPoint(x, B - 2);
-    for (int y = T; y <= B - 2; y += 2)
-        dots << QPoint(L + 1, y) << QPoint(R - 1, y);
+    for (int x = l + 2; x <= r - 2; x += 2)
+        dots << QPoint(x, t) << QPoint(x, b - 2);
+    for (int y = t; y <= b - 2; y += 2)
+        dots << QPoint(l + 1, y) << QPoint(r - 1, y);
     return dots;
 }
 
 QRect TabStripModel::focusOutline() const
 {
-    const TabItem &t = m_tabs.at(m_selected);
-    return QRect(QPoint(t.Left + 1, t.Top), QPoint(t.right() - 1, t.bottom() - 2));
+    const TabItem &tab = m_tabs.at(m_selected);
+    return QRect(QPoint(tab.left + 1, tab.top), QPoint(tab.right() - 1, tab.bottom() - 2));
 }
 
 QList<QPoint> TabStripModel::linePixels(QPoint from, QPoint to)

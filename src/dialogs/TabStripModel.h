@@ -11,18 +11,14 @@
 // mark. All coordinates are pixels of the strip's surface.
 class TabStripModel {
 public:
-    static constexpr int VbLeftButton = 1;
-    static constexpr int VbKeyLeft = 37;
-    static constexpr int VbKeyRight = 39;
-
     struct TabItem {
-        QString Caption;
-        int Left = 0;
-        int Top = 0;
-        int Width = 0;
-        int Height = 0;
-        int right() const { return Left + Width; }
-        int bottom() const { return Top + Height; }
+        QString caption;
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        int right() const { return left + width; }
+        int bottom() const { return top + height; }
     };
 
     enum class Shade { Highlight, DarkShadow, Shadow };
@@ -41,9 +37,9 @@ public:
 
     // Each returns true when the selection changed, so the strip has to be redrawn.
     bool setSelectedIndex(int index);
-    bool keyDown(int keyCode);
+    bool keyDown(int key);
     // True when the strip has to be redrawn: a left click anywhere but on the selected tab.
-    bool mouseDown(int button, double x, double y);
+    bool mouseDown(Qt::MouseButton button, double x, double y);
 
     // The first tab whose rectangle holds the point, edges included; -1 for none.
     int hitTest(double x, double y) const;

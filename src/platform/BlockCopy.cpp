@@ -3,7 +3,7 @@
 #include <QImage>
 #include <cstring>
 
-void BlockCopy::Copy(QImage &target, const QPoint &at, const QImage &source, const QRect &sourceRect)
+void BlockCopy::copy(QImage &target, const QPoint &at, const QImage &source, const QRect &sourceRect)
 {
     if (target.format() != source.format() || target.depth() != 32)
         return;

@@ -11,6 +11,6 @@ namespace BlockCopy {
 
 // Copies sourceRect of source to at in target, clipped to both images; images of different
 // formats, or not of 32 bits, copy nothing.
-void Copy(QImage &target, const QPoint &at, const QImage &source, const QRect &sourceRect);
+void copy(QImage &target, const QPoint &at, const QImage &source, const QRect &sourceRect);
 
 }

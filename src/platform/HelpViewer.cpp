@@ -30,6 +30,16 @@ int HelpViewer::contextFor(const QWidget *window)
     return 0;
 }
 
+void HelpViewer::setTopic(QWidget *window, HelpTopic topic)
+{
+    window->setProperty("HelpContextID", int(topic));
+}
+
+void HelpViewer::setControlTopic(QWidget *control, HelpTopic topic)
+{
+    control->setProperty("WhatsThisHelpID", int(topic));
+}
+
 int HelpViewer::whatsThisFor(const QWidget *control)
 {
     for (const QWidget *w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HelpTopic.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -27,6 +29,10 @@ public:
 
     // The help number F1 asks for: the window's own, else that of the window it belongs to.
     static int contextFor(const QWidget *window);
+    // The topic F1 opens in this window.
+    static void setTopic(QWidget *window, HelpTopic topic);
+    // The topic Shift+F1 opens for this control and the controls inside it.
+    static void setControlTopic(QWidget *control, HelpTopic topic);
     // The what's-this number of a control, or of the nearest control around it that has one.
     static int whatsThisFor(const QWidget *control);
 

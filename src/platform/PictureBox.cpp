@@ -76,7 +76,7 @@ bool PictureBox::copyStraightToBackingStore(QPainter &painter, const QRegion &re
             return false;
     }
     for (const QRect &dirty : region)
-        BlockCopy::Copy(*target, dirty.topLeft() + offset, m_image, dirty);
+        BlockCopy::copy(*target, dirty.topLeft() + offset, m_image, dirty);
     return true;
 }
 

@@ -11,9 +11,9 @@ QTranslator &QtLanguage::translator()
     return japanese;
 }
 
-void QtLanguage::apply(bool english)
+void QtLanguage::apply(Language language)
 {
-    if (english) {
+    if (language == Language::English) {
         if (s_installed)
             QCoreApplication::removeTranslator(&translator());
         s_installed = false;

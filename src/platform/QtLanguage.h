@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/Language.h"
+
 #include <QTranslator>
 
 // Qt's own standard texts (dialog buttons, text-field context menus) follow the interface
 // language: Japanese through Qt's translations, English as Qt writes them.
 class QtLanguage {
 public:
-    static void apply(bool english);
+    static void apply(Language language);
 
 private:
     static QTranslator &translator();

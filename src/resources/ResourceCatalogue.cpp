@@ -33,10 +33,10 @@ QByteArray readResource(const QString &path)
 }
 }
 
-QString ResourceCatalogue::LoadResString(int n)
+QString ResourceCatalogue::string(int number)
 {
     static const QHash<int, QString> table = loadStringTable();
-    return table.value(n);
+    return table.value(number);
 }
 
 QString ResourceCatalogue::resourcePath(const QString &kind, int n)
@@ -51,18 +51,18 @@ QString ResourceCatalogue::resourcePath(const QString &kind, int n)
     return QStringLiteral(":/assets/") + folders.value(kind).arg(n);
 }
 
-QImage ResourceCatalogue::LoadResPicture(int n)
+QImage ResourceCatalogue::picture(Picture id)
 {
     // Told the format and not to guess, the reader takes Qt's own BMP reader at once instead of
     // first loading every image format plugin to ask each whether it knows the file.
-    QImageReader reader(resourcePath(QStringLiteral("BITMAP"), n), "BMP");
+    QImageReader reader(resourcePath(QStringLiteral("BITMAP"), int(id)), "BMP");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
-QIcon ResourceCatalogue::LoadResIcon(int n)
+QIcon ResourceCatalogue::icon(Icon id)
 {
-    return QIcon(resourcePath(QStringLiteral("ICON"), n));
+    return QIcon(resourcePath(QStringLiteral("ICON"), int(id)));
 }
 
 QPoint ResourceCatalogue::cursorHotSpot(const QByteArray &curFile)
@@ -73,9 +73,9 @@ QPoint ResourceCatalogue::cursorHotSpot(const QByteArray &curFile)
     return {qFromLittleEndian<quint16>(bytes + 10), qFromLittleEndian<quint16>(bytes + 12)};
 }
 
-QCursor ResourceCatalogue::LoadResCursor(int n)
+QCursor ResourceCatalogue::pointer(Pointer id)
 {
-    const QByteArray data = readResource(resourcePath(QStringLiteral("CURSOR"), n));
+    const QByteArray data = readResource(resourcePath(QStringLiteral("CURSOR"), int(id)));
     const QImage image = QImage::fromData(data, "CUR");
     if (image.isNull())
         return QCursor(Qt::ArrowCursor);
@@ -83,15 +83,15 @@ QCursor ResourceCatalogue::LoadResCursor(int n)
     return QCursor(QPixmap::fromImage(image), hot.x(), hot.y());
 }
 
-QByteArray ResourceCatalogue::LoadResData(int n, const QString &kind)
+QByteArray ResourceCatalogue::data(int number, const QString &kind)
 {
-    return readResource(resourcePath(kind, n));
+    return readResource(resourcePath(kind, number));
 }
 
-QHash<int, QByteArray> ResourceCatalogue::LoadResSounds(const QList<int> &ids)
+QHash<int, QByteArray> ResourceCatalogue::sounds(std::initializer_list<Sound> ids)
 {
     QHash<int, QByteArray> sounds;
-    for (int id : ids)
-        sounds.insert(id, LoadResData(id, QStringLiteral("SOUND")));
+    for (const Sound id : ids)
+        sounds.insert(int(id), data(int(id), QStringLiteral("SOUND")));
     return sounds;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Language.h"
+#include "core/ResourceIds.h"
+
 #include <QByteArray>
 #include <QCursor>
 #include <QHash>
@@ -7,18 +10,21 @@
 #include <QImage>
 #include <QString>
 
-// Every picture, cursor, icon, sound, the clip and every language-dependent text, by number.
+// Every picture, pointer, icon, sound, the clip and every text of the program.
 class ResourceCatalogue {
 public:
-    static QString LoadResString(int n);
-    static QImage LoadResPicture(int n);
-    static QIcon LoadResIcon(int n);
-    static QCursor LoadResCursor(int n);
-    // The raw bytes of a data resource: kind "SOUND" (400, 401) or "AVI" (110).
-    static QByteArray LoadResData(int n, const QString &kind);
-    // The "SOUND" resources of these numbers, by number.
-    static QHash<int, QByteArray> LoadResSounds(const QList<int> &ids);
-    static QByteArray OpenAnimation(int n) { return LoadResData(n, QStringLiteral("AVI")); }
+    static QString text(Text id) { return string(int(id)); }
+    // A line of the string table by its number: the advices are numbered, and so are the
+    // captions of a language's table.
+    static QString string(int number);
+    static QImage picture(Picture id);
+    static QIcon icon(Icon id);
+    static QCursor pointer(Pointer id);
+    // The sounds' WAV files, by their numbers.
+    static QHash<int, QByteArray> sounds(std::initializer_list<Sound> ids);
+    static QByteArray clip(Clip id) { return data(int(id), QStringLiteral("AVI")); }
+    // The raw bytes of a data resource: kind "SOUND" or "AVI".
+    static QByteArray data(int number, const QString &kind);
 
     static QString resourcePath(const QString &kind, int n);
     // The hot spot written in a cursor file's directory entry.

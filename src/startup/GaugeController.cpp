@@ -1,7 +1,7 @@
 #include "startup/GaugeController.h"
 
-#include "startup/cProgressBar.h"
-#include "startup/frmGauge.h"
+#include "startup/ProgressBar.h"
+#include "startup/LoadingWindow.h"
 
 GaugeController::GaugeController(const AppContext &context, QWidget *mainWindow)
     : m_context(context), m_mainWindow(mainWindow)
@@ -10,26 +10,26 @@ GaugeController::GaugeController(const AppContext &context, QWidget *mainWindow)
 
 GaugeController::~GaugeController()
 {
-    UnloadGauge();
+    unloadGauge();
 }
 
-void GaugeController::ShowGauge()
+void GaugeController::showGauge()
 {
-    UnloadGauge();
-    m_gauge = new frmGauge(m_context, m_mainWindow);
-    m_gauge->Load();
+    unloadGauge();
+    m_gauge = new LoadingWindow(m_context, m_mainWindow);
+    m_gauge->load();
 }
 
-void GaugeController::SetProgress(int percent)
+void GaugeController::setProgress(int percent)
 {
-    GaugeProgress().SetValue(percent);
+    gaugeProgress().setValue(percent);
     // Painted when the row's wait lets events run, which is at once; painting here, with the
     // bar already painted by its new value, lengthened every row beyond its wait.
     if (m_gauge)
         m_gauge->update();
 }
 
-void GaugeController::UnloadGauge()
+void GaugeController::unloadGauge()
 {
     if (!m_gauge)
         return;

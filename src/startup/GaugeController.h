@@ -6,23 +6,23 @@
 
 class AppContext;
 class QWidget;
-#include "startup/frmGauge.h"
+#include "startup/LoadingWindow.h"
 
-// Gives the sheet drawing its loading gauge: a freshly loaded frmGauge for every drawing,
+// Gives the sheet drawing its loading gauge: a freshly loaded LoadingWindow for every drawing,
 // placed over the main window when that window is visible.
 class GaugeController : public LoadingGauge {
 public:
     explicit GaugeController(const AppContext &context, QWidget *mainWindow = nullptr);
     ~GaugeController() override;
 
-    void ShowGauge() override;
-    void SetProgress(int percent) override;
-    void UnloadGauge() override;
+    void showGauge() override;
+    void setProgress(int percent) override;
+    void unloadGauge() override;
 
-    frmGauge *gauge() const { return m_gauge; }
+    LoadingWindow *gauge() const { return m_gauge; }
 
 private:
     const AppContext &m_context;
     QPointer<QWidget> m_mainWindow;
-    QPointer<frmGauge> m_gauge;
+    QPointer<LoadingWindow> m_gauge;
 };

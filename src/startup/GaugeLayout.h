@@ -15,6 +15,6 @@ inline constexpr QSize ClientSize(2 * GaugeRect.left() + GaugeRect.width(),
                                   GaugeRect.top() + GaugeRect.height() + GaugeRect.left() + 5);
 
 // Centred across, a fifth of the free height from the top: screen \ 5 - window \ 5, in twips.
-QPoint ScreenPosition(const QSize &screenTwips, const QSize &windowTwips);
+QPoint screenPosition(const QSize &screenTwips, const QSize &windowTwips);
 
 }

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-void MaskedBlit::Draw(QImage &surface, const QPoint &at, const QImage &source, const QRect &maskRect,
+void MaskedBlit::draw(QImage &surface, const QPoint &at, const QImage &source, const QRect &maskRect,
                       const QRect &pictureRect)
 {
     if (source.isNull())

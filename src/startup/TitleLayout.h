@@ -28,10 +28,10 @@ inline constexpr std::array<Bubble, 6> Bubbles{{
 }};
 
 // A line ends margin pixels from the inner right edge, however long it is.
-int RightAlignedLeft(int innerWidth, int margin, int textWidth);
+int rightAlignedLeft(int innerWidth, int margin, int textWidth);
 // Centred on the screen: screen \ 2 - window \ 2 on each axis, in twips.
-QPoint CentredPosition(const QSize &screenTwips, const QSize &windowTwips);
-QString VersionLine(int major, int minor, int revision);
-QString CopyrightLine(const QString &copyrightYears);
+QPoint centredPosition(const QSize &screenTwips, const QSize &windowTwips);
+QString versionLine(int major, int minor, int revision);
+QString copyrightLine(const QString &copyrightYears);
 
 }

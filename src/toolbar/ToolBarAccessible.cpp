@@ -1,9 +1,9 @@
 #include "toolbar/ToolBarAccessible.h"
 
 #include "toolbar/ToolBarButtonAccessible.h"
-#include "toolbar/cToolBar.h"
+#include "toolbar/ToolBar.h"
 
-ToolBarAccessible::ToolBarAccessible(QWidget *box, const cToolBar *bar)
+ToolBarAccessible::ToolBarAccessible(QWidget *box, const ToolBar *bar)
     : QAccessibleWidget(box, QAccessible::ToolBar), m_bar(bar)
 {
 }
@@ -19,8 +19,8 @@ ToolBarAccessible::~ToolBarAccessible()
 std::vector<int> ToolBarAccessible::buttonItems() const
 {
     std::vector<int> items;
-    for (int i = 0; i < m_bar->ItemCount(); ++i) {
-        if (m_bar->Item(i).IsButton)
+    for (int i = 0; i < m_bar->itemCount(); ++i) {
+        if (m_bar->item(i).isButton)
             items.push_back(i);
     }
     return items;

@@ -3,12 +3,12 @@
 #include <QAccessibleWidget>
 #include <vector>
 
-class cToolBar;
+class ToolBar;
 
 // The owner-drawn toolbar as a toolbar with one accessible button per button item.
 class ToolBarAccessible : public QAccessibleWidget {
 public:
-    ToolBarAccessible(QWidget *box, const cToolBar *bar);
+    ToolBarAccessible(QWidget *box, const ToolBar *bar);
     ~ToolBarAccessible() override;
 
     int childCount() const override;
@@ -21,6 +21,6 @@ private:
     std::vector<int> buttonItems() const;
     QAccessibleInterface *buttonFor(int itemIndex) const;
 
-    const cToolBar *m_bar;
+    const ToolBar *m_bar;
     mutable std::vector<QAccessible::Id> m_ids;
 };

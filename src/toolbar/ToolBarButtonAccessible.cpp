@@ -1,18 +1,18 @@
 #include "toolbar/ToolBarButtonAccessible.h"
 
-#include "platform/cWindow.h"
-#include "toolbar/cToolBar.h"
+#include "platform/ScreenUnits.h"
+#include "toolbar/ToolBar.h"
 
 #include <QWidget>
 
-ToolBarButtonAccessible::ToolBarButtonAccessible(QWidget *box, const cToolBar *bar, int itemIndex)
+ToolBarButtonAccessible::ToolBarButtonAccessible(QWidget *box, const ToolBar *bar, int itemIndex)
     : m_box(box), m_bar(bar), m_itemIndex(itemIndex)
 {
 }
 
 bool ToolBarButtonAccessible::isValid() const
 {
-    return m_box && m_itemIndex < m_bar->ItemCount();
+    return m_box && m_itemIndex < m_bar->itemCount();
 }
 
 QAccessibleInterface *ToolBarButtonAccessible::parent() const
@@ -22,17 +22,17 @@ QAccessibleInterface *ToolBarButtonAccessible::parent() const
 
 QString ToolBarButtonAccessible::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name && isValid() ? m_bar->ToolTipText(m_itemIndex) : QString();
+    return t == QAccessible::Name && isValid() ? m_bar->toolTipText(m_itemIndex) : QString();
 }
 
 QRect ToolBarButtonAccessible::rect() const
 {
     if (!isValid())
         return {};
-    const ToolBarItem &item = m_bar->Item(m_itemIndex);
-    const QRect local(QPoint(int(item.Left / cWindow::TwipsPerPixelX()), int(item.Top / cWindow::TwipsPerPixelY())),
-                      QPoint(int(item.Right / cWindow::TwipsPerPixelX()) - 1,
-                             int(item.Bottom / cWindow::TwipsPerPixelY()) - 1));
+    const ToolBarItem &item = m_bar->item(m_itemIndex);
+    const QRect local(QPoint(int(item.left / ScreenUnits::twipsPerPixelX()), int(item.top / ScreenUnits::twipsPerPixelY())),
+                      QPoint(int(item.right / ScreenUnits::twipsPerPixelX()) - 1,
+                             int(item.bottom / ScreenUnits::twipsPerPixelY()) - 1));
     return local.translated(m_box->mapToGlobal(QPoint(0, 0)));
 }
 

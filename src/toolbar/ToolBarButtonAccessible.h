@@ -3,13 +3,13 @@
 #include <QAccessibleInterface>
 #include <QPointer>
 
-class cToolBar;
+class ToolBar;
 class QWidget;
 
 // One owner-drawn toolbar button for assistive technology: named by its tip text.
 class ToolBarButtonAccessible : public QAccessibleInterface {
 public:
-    ToolBarButtonAccessible(QWidget *box, const cToolBar *bar, int itemIndex);
+    ToolBarButtonAccessible(QWidget *box, const ToolBar *bar, int itemIndex);
 
     bool isValid() const override;
     QObject *object() const override { return nullptr; }
@@ -27,6 +27,6 @@ public:
 
 private:
     QPointer<QWidget> m_box;
-    const cToolBar *m_bar;
+    const ToolBar *m_bar;
     int m_itemIndex;
 };

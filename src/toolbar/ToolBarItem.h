@@ -8,12 +8,12 @@ struct ToolBarItem {
     static constexpr qint16 ButtonStyle = 1;
     static constexpr qint16 SeparatorStyle = 3;
 
-    qint16 Style = 0;
-    QString Caption;
-    bool IsButton = false;
-    qint32 Left = 0;
-    qint32 Top = 0;
-    qint32 Right = 0;
-    qint32 Bottom = 0;
-    qint16 ImageIndex = 0;
+    qint16 style = 0;
+    QString caption;
+    bool isButton = false;
+    qint32 left = 0;
+    qint32 top = 0;
+    qint32 right = 0;
+    qint32 bottom = 0;
+    qint16 imageIndex = 0;
 };

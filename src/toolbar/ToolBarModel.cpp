@@ -12,36 +12,36 @@ ToolBarModel::ToolBarModel(double twipsPerPixelX, double twipsPerPixelY)
 {
 }
 
-int ToolBarModel::BoxHeightPixels() const
+int ToolBarModel::boxHeightPixels() const
 {
     return roundHalfEven((m_buttonHeight + BarPaddingPixels * m_twipsPerPixelY) / m_twipsPerPixelY);
 }
 
-void ToolBarModel::Add(const QString &strCaption, int intStyle, int intImageIndex)
+void ToolBarModel::add(const QString &caption, int style, int imageIndex)
 {
     ToolBarItem item;
-    item.Style = qint16(intStyle);
-    item.Left = m_items.empty() ? 0 : m_items.back().Right;
-    const int boxHeightTwips = roundHalfEven(BoxHeightPixels() * m_twipsPerPixelY);
-    item.Top = boxHeightTwips / 2 - m_buttonHeight / 2;
-    item.Bottom = item.Top + m_buttonHeight;
-    item.IsButton = intStyle != ToolBarItem::SeparatorStyle;
-    item.Right = item.Left + (item.IsButton ? m_buttonWidth : roundHalfEven(BarPaddingPixels * m_twipsPerPixelX));
-    item.ImageIndex = qint16(intImageIndex);
-    item.Caption = strCaption;
+    item.style = qint16(style);
+    item.left = m_items.empty() ? 0 : m_items.back().right;
+    const int boxHeightTwips = roundHalfEven(boxHeightPixels() * m_twipsPerPixelY);
+    item.top = boxHeightTwips / 2 - m_buttonHeight / 2;
+    item.bottom = item.top + m_buttonHeight;
+    item.isButton = style != ToolBarItem::SeparatorStyle;
+    item.right = item.left + (item.isButton ? m_buttonWidth : roundHalfEven(BarPaddingPixels * m_twipsPerPixelX));
+    item.imageIndex = qint16(imageIndex);
+    item.caption = caption;
     m_items.push_back(item);
 }
 
-void ToolBarModel::SetToolTipText(int intIndex, const QString &strNewToolTipText)
+void ToolBarModel::setToolTipText(int index, const QString &text)
 {
-    m_items.at(std::size_t(intIndex)).Caption = strNewToolTipText;
+    m_items.at(std::size_t(index)).caption = text;
 }
 
-int ToolBarModel::HitTest(double X, double Y) const
+int ToolBarModel::hitTest(double x, double y) const
 {
-    for (int i = 0; i < ItemCount(); ++i) {
-        const ToolBarItem &item = Item(i);
-        if (X >= item.Left && X <= item.Right && Y >= item.Top && Y <= item.Bottom)
+    for (int i = 0; i < itemCount(); ++i) {
+        const ToolBarItem &item = m_items.at(std::size_t(i));
+        if (x >= item.left && x <= item.right && y >= item.top && y <= item.bottom)
             return i;
     }
     return -1;
@@ -59,18 +59,18 @@ int ToolBarModel::toPixelsY(double twips) const
 
 QRect ToolBarModel::pixelRect(int index) const
 {
-    const ToolBarItem &item = Item(index);
-    return QRect(QPoint(toPixelsX(item.Left), toPixelsY(item.Top)),
-                 QPoint(toPixelsX(item.Right) - 1, toPixelsY(item.Bottom) - 1));
+    const ToolBarItem &item = m_items.at(std::size_t(index));
+    return QRect(QPoint(toPixelsX(item.left), toPixelsY(item.top)),
+                 QPoint(toPixelsX(item.right) - 1, toPixelsY(item.bottom) - 1));
 }
 
-int ToolBarModel::MouseDown(int Button, double X, double Y)
+int ToolBarModel::mouseDown(int button, double x, double y)
 {
-    if (Button != LeftButton)
+    if (button != LeftButton)
         return -1;
     m_selectedIndex = -1;
     m_pressedIndex = -1;
-    const int hit = HitTest(X, Y);
+    const int hit = hitTest(x, y);
     if (!isButton(hit))
         return -1;
     m_selectedIndex = hit;
@@ -78,25 +78,25 @@ int ToolBarModel::MouseDown(int Button, double X, double Y)
     return hit;
 }
 
-int ToolBarModel::MouseUp(int Button, double X, double Y)
+int ToolBarModel::mouseUp(int button, double x, double y)
 {
     // Only the left release that ends a forwarded left press clicks: the second release of a
     // double click, or a release of another button, must not run a command again.
-    if (Button != LeftButton || m_pressedIndex < 0) {
+    if (button != LeftButton || m_pressedIndex < 0) {
         m_selectedIndex = -1;
         return -1;
     }
     const int released = m_pressedIndex;
     m_pressedIndex = -1;
-    m_selectedIndex = HitTest(X, Y) == released ? released : -1;
+    m_selectedIndex = hitTest(x, y) == released ? released : -1;
     return released;
 }
 
-ToolBarModel::MoveResult ToolBarModel::MouseMove(int Button, double X, double Y)
+ToolBarModel::MoveResult ToolBarModel::mouseMove(int button, double x, double y)
 {
-    if (Button != 0)
+    if (button != 0)
         return MoveResult::HideTip;
-    const int hit = HitTest(X, Y);
+    const int hit = hitTest(x, y);
     if (!isButton(hit) || hit == m_movingButtonIndex)
         return MoveResult::Nothing;
     m_movingButtonIndex = hit;
@@ -104,10 +104,10 @@ ToolBarModel::MoveResult ToolBarModel::MouseMove(int Button, double X, double Y)
     return m_showTips ? MoveResult::ArmTip : MoveResult::Nothing;
 }
 
-ToolBarModel::TickResult ToolBarModel::TimerEvent(bool blnMainWindowActive, const QPoint &cursor,
+ToolBarModel::TickResult ToolBarModel::tick(bool mainWindowActive, const QPoint &cursor,
                                                   const QPoint &boxOrigin)
 {
-    if (!blnMainWindowActive) {
+    if (!mainWindowActive) {
         m_tipTicks = 0;
         return TickResult::StopTimer;
     }
@@ -128,14 +128,14 @@ ToolBarModel::TickResult ToolBarModel::TimerEvent(bool blnMainWindowActive, cons
 
 ToolBarModel::TickResult ToolBarModel::walkItemsUnderCursor(const QPoint &cursor, const QPoint &boxOrigin)
 {
-    for (int i = 0; i < ItemCount(); ++i) {
-        const ToolBarItem &item = Item(i);
-        const bool inside = cursor.x() >= boxOrigin.x() + toPixelsX(item.Left)
-            && cursor.x() <= boxOrigin.x() + toPixelsX(item.Right)
-            && cursor.y() >= boxOrigin.y() + toPixelsY(item.Top)
-            && cursor.y() <= boxOrigin.y() + toPixelsY(item.Bottom);
+    for (int i = 0; i < itemCount(); ++i) {
+        const ToolBarItem &item = m_items.at(std::size_t(i));
+        const bool inside = cursor.x() >= boxOrigin.x() + toPixelsX(item.left)
+            && cursor.x() <= boxOrigin.x() + toPixelsX(item.right)
+            && cursor.y() >= boxOrigin.y() + toPixelsY(item.top)
+            && cursor.y() <= boxOrigin.y() + toPixelsY(item.bottom);
         if (inside) {
-            if (!item.IsButton || i == m_movingButtonIndex)
+            if (!item.isButton || i == m_movingButtonIndex)
                 break;
             m_movingButtonIndex = i;
             return TickResult::Nothing;

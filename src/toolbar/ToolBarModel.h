@@ -8,7 +8,7 @@
 #include <vector>
 
 // The toolbar's rules without a display: item geometry in twips, the hit test, the press
-// state behind SelectedIndex and the hover and tick counting behind the tooltip.
+// state behind selectedIndex and the hover and tick counting behind the tooltip.
 // The caller performs what the results ask for (drawing, showing, hiding, the timer).
 class ToolBarModel {
 public:
@@ -24,45 +24,45 @@ public:
 
     ToolBarModel(double twipsPerPixelX, double twipsPerPixelY);
 
-    int ButtonWidth() const { return m_buttonWidth; }
-    void SetButtonWidth(int intNewButtonWidth) { m_buttonWidth = intNewButtonWidth; }
-    int ButtonHeight() const { return m_buttonHeight; }
-    void SetButtonHeight(int intNewButtonHeight) { m_buttonHeight = intNewButtonHeight; }
-    bool ShowTips() const { return m_showTips; }
-    void SetShowTips(bool bolNewShowTips) { m_showTips = bolNewShowTips; }
+    int buttonWidth() const { return m_buttonWidth; }
+    void setButtonWidth(int width) { m_buttonWidth = width; }
+    int buttonHeight() const { return m_buttonHeight; }
+    void setButtonHeight(int height) { m_buttonHeight = height; }
+    bool showTips() const { return m_showTips; }
+    void setShowTips(bool shown) { m_showTips = shown; }
 
     // The bar's height: a button and a band of four pixels above and below it.
-    int BoxHeightPixels() const;
-    void Add(const QString &strCaption, int intStyle, int intImageIndex);
-    int ItemCount() const { return int(m_items.size()); }
-    const ToolBarItem &Item(int index) const { return m_items.at(std::size_t(index)); }
-    QString ToolTipText(int intIndex) const { return Item(intIndex).Caption; }
-    void SetToolTipText(int intIndex, const QString &strNewToolTipText);
+    int boxHeightPixels() const;
+    void add(const QString &caption, int style, int imageIndex);
+    int itemCount() const { return int(m_items.size()); }
+    const ToolBarItem &item(int index) const { return m_items.at(std::size_t(index)); }
+    QString toolTipText(int index) const { return item(index).caption; }
+    void setToolTipText(int index, const QString &text);
 
     // The first item whose rectangle holds the point, edges included; -1 for none.
-    int HitTest(double X, double Y) const;
+    int hitTest(double x, double y) const;
     // An item's rectangle in pixels of the box, right and bottom exclusive.
     QRect pixelRect(int index) const;
     int toPixelsX(double twips) const;
     int toPixelsY(double twips) const;
 
     // The index of the button to draw pressed, or -1.
-    int MouseDown(int Button, double X, double Y);
+    int mouseDown(int button, double x, double y);
     // The index of the button to draw raised again, or -1.
-    int MouseUp(int Button, double X, double Y);
-    MoveResult MouseMove(int Button, double X, double Y);
+    int mouseUp(int button, double x, double y);
+    MoveResult mouseMove(int button, double x, double y);
     // One tooltip tick, given whether the main window is active, the cursor and the box's
     // top-left corner, both in screen pixels.
-    TickResult TimerEvent(bool blnMainWindowActive, const QPoint &cursor, const QPoint &boxOrigin);
+    TickResult tick(bool mainWindowActive, const QPoint &cursor, const QPoint &boxOrigin);
 
-    int SelectedIndex() const { return m_selectedIndex; }
-    int MovingButtonIndex() const { return m_movingButtonIndex; }
-    int TipTicks() const { return m_tipTicks; }
+    int selectedIndex() const { return m_selectedIndex; }
+    int movingButtonIndex() const { return m_movingButtonIndex; }
+    int tipTicks() const { return m_tipTicks; }
     double twipsPerPixelX() const { return m_twipsPerPixelX; }
     double twipsPerPixelY() const { return m_twipsPerPixelY; }
 
 private:
-    bool isButton(int index) const { return index >= 0 && Item(index).IsButton; }
+    bool isButton(int index) const { return index >= 0 && item(index).isButton; }
     TickResult walkItemsUnderCursor(const QPoint &cursor, const QPoint &boxOrigin);
 
     double m_twipsPerPixelX;

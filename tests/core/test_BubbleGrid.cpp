@@ -40,7 +40,7 @@ void TestBubbleGrid::rowLengths()
     QFETCH(int, odd);
     QFETCH(int, even);
     BubbleGrid grid;
-    grid.SizeGrid(fsw, 740, 38, w, w * 5 / 8);
+    grid.sizeGrid(fsw, 740, 38, w, w * 5 / 8);
     QCOMPARE(grid.rowLength(1), odd);
     QCOMPARE(grid.rowLength(2), even);
     QCOMPARE(grid.rowLength(3), odd);
@@ -65,7 +65,7 @@ void TestBubbleGrid::rowCount()
     QFETCH(int, h);
     QFETCH(int, rows);
     BubbleGrid grid;
-    grid.SizeGrid(1024, fsh, 38, 32, h);
+    grid.sizeGrid(1024, fsh, 38, 32, h);
     QCOMPARE(grid.rowCount(), rows);
 }
 
@@ -92,8 +92,8 @@ void TestBubbleGrid::cellAtPoint()
     QFETCH(int, column);
     QFETCH(int, row);
     BubbleGrid grid;
-    grid.SizeGrid(1024, 740, 38, 32, 20);
-    QCOMPARE(grid.CellAtPoint(x, y), (BubbleGrid::Cell{column, row}));
+    grid.sizeGrid(1024, 740, 38, 32, 20);
+    QCOMPARE(grid.cellAt(x, y), (BubbleGrid::Cell{column, row}));
 }
 
 void TestBubbleGrid::cellAtPointInvertsThePositionRule_data()
@@ -110,16 +110,16 @@ void TestBubbleGrid::cellAtPointInvertsThePositionRule()
     QFETCH(int, w);
     QFETCH(int, h);
     BubbleGrid grid;
-    grid.SizeGrid(1024, 768, 38, w, h);
+    grid.sizeGrid(1024, 768, 38, w, h);
     for (int row = 1; row <= grid.rowCount(); ++row) {
         for (int column = 1; column <= grid.rowLength(row); ++column) {
-            const QPoint p = grid.CellPosition(column, row);
+            const QPoint p = grid.cellPosition(column, row);
             const BubbleGrid::Cell expected{column, row};
             for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
                 const QPoint q = p + corner;
                 if (q.x() < 0)
                     continue;
-                QCOMPARE(grid.CellAtPoint(q.x(), q.y()), expected);
+                QCOMPARE(grid.cellAt(q.x(), q.y()), expected);
             }
         }
     }
@@ -128,13 +128,13 @@ void TestBubbleGrid::cellAtPointInvertsThePositionRule()
 void TestBubbleGrid::evenRowsEndHalfACellLeft()
 {
     BubbleGrid grid;
-    grid.SizeGrid(1024, 740, 38, 32, 20);
-    QCOMPARE(grid.CellPosition(1, 2).x(), -16);
-    QCOMPARE(grid.CellPosition(33, 2).x() + 32, 1040);
+    grid.sizeGrid(1024, 740, 38, 32, 20);
+    QCOMPARE(grid.cellPosition(1, 2).x(), -16);
+    QCOMPARE(grid.cellPosition(33, 2).x() + 32, 1040);
 
-    grid.SizeGrid(1000, 740, 38, 64, 40);
-    QCOMPARE(grid.CellPosition(16, 2).x() + 64, 992);
-    const BubbleGrid::Cell strip = grid.CellAtPoint(995, 38 + 40);
+    grid.sizeGrid(1000, 740, 38, 64, 40);
+    QCOMPARE(grid.cellPosition(16, 2).x() + 64, 992);
+    const BubbleGrid::Cell strip = grid.cellAt(995, 38 + 40);
     QCOMPARE(strip, (BubbleGrid::Cell{17, 2}));
     QVERIFY(!grid.exists(strip.column, strip.row));
 }
@@ -142,7 +142,7 @@ void TestBubbleGrid::evenRowsEndHalfACellLeft()
 void TestBubbleGrid::popMarksOnlyIntactExistingBubbles()
 {
     BubbleGrid grid;
-    grid.SizeGrid(128, 38 + 60, 38, 32, 20);
+    grid.sizeGrid(128, 38 + 60, 38, 32, 20);
     QVERIFY(grid.pop(2, 1));
     QVERIFY(grid.isPopped(2, 1));
     QVERIFY(!grid.pop(2, 1));
@@ -155,7 +155,7 @@ void TestBubbleGrid::popMarksOnlyIntactExistingBubbles()
 void TestBubbleGrid::firstIntactIsInReadingOrder()
 {
     BubbleGrid grid;
-    grid.SizeGrid(64, 38 + 40, 38, 32, 20);
+    grid.sizeGrid(64, 38 + 40, 38, 32, 20);
     QCOMPARE(grid.firstIntact(), (BubbleGrid::Cell{1, 1}));
     grid.pop(1, 1);
     grid.pop(2, 1);
@@ -181,7 +181,7 @@ void TestBubbleGrid::mergeSavedRow()
     QFETCH(QString, saved);
     QFETCH(QString, merged);
     BubbleGrid grid;
-    grid.SizeGrid(150, 38 + 20, 38, 32, 20);
+    grid.sizeGrid(150, 38 + 20, 38, 32, 20);
     QCOMPARE(grid.rowLength(1), 5);
     grid.mergeSavedRow(1, saved);
     QCOMPARE(grid.row(1), merged);

@@ -28,7 +28,7 @@ QString describe(const PopOutcome &outcome)
     QStringList words;
     words << (outcome.cell ? QStringLiteral("%1,%2").arg(outcome.cell->column).arg(outcome.cell->row)
                            : QStringLiteral("-"));
-    words << (outcome.sound ? QString::number(*outcome.sound) : QStringLiteral("silent"));
+    words << (outcome.sound ? QString::number(int(*outcome.sound)) : QStringLiteral("silent"));
     if (outcome.refresh)
         words << QStringLiteral("refresh");
     return words.join(QLatin1Char(' '));
@@ -45,10 +45,10 @@ QStringList runStep(BubbleSheet &sheet, const QString &step, bool sound)
     const QStringList words = step.trimmed().split(QLatin1Char(' '));
     const QString &verb = words.at(0);
     if (verb == QLatin1String("space"))
-        return {describe(sheet.Smash(sound))};
+        return {describe(sheet.smash(sound))};
     if (verb == QLatin1String("wring")) {
         QStringList outcomes;
-        for (const PopOutcome &outcome : sheet.WringSheet(sound))
+        for (const PopOutcome &outcome : sheet.wring(sound))
             outcomes << describe(outcome);
         return outcomes;
     }
@@ -57,7 +57,7 @@ QStringList runStep(BubbleSheet &sheet, const QString &step, bool sound)
         return {describe(sheet.popAt(cell, sound))};
     if (verb == QLatin1String("drag"))
         return {describe(sheet.dragOver(cell, sound))};
-    return {describe(sheet.PopBubble(cell, sound))};
+    return {describe(sheet.popBubble(cell, sound))};
 }
 
 // Runs steps such as "press 2,1; drag 3,1; pop 1,2; space; wring" and describes every outcome.
@@ -204,11 +204,11 @@ void TestBubbleSheet::operations()
     ScriptedRandom random(rolls);
     qint64 tokaloCount = 0;
     BubbleSheet sheet(random, tokaloCount);
-    sheet.rows().SizeGrid(fsw, 20 * rows, 0, 32, 20);
+    sheet.rows().sizeGrid(fsw, 20 * rows, 0, 32, 20);
 
     QCOMPARE(run(sheet, script, sound), expected);
     QCOMPARE(tokaloCount, count);
-    QCOMPARE(sheet.PopRun(), qint16(popRun));
+    QCOMPARE(sheet.popRun(), qint16(popRun));
     // Exactly the scripted rolls, no more and no fewer.
     QCOMPARE(random.unused(), 0);
     QCOMPARE(random.overrun, 0);
@@ -222,10 +222,10 @@ void TestBubbleSheet::countStopsAtItsMaximum()
     ScriptedRandom random({});
     qint64 tokaloCount = BubbleSheet::MaxTokaloCount - 1;
     BubbleSheet sheet(random, tokaloCount);
-    sheet.rows().SizeGrid(across(3), 20, 0, 32, 20);
+    sheet.rows().sizeGrid(across(3), 20, 0, 32, 20);
     QCOMPARE(run(sheet, "space; space; space", false).size(), 3);
     QCOMPARE(tokaloCount, BubbleSheet::MaxTokaloCount);
-    sheet.CountAndSound(BubbleSheet::CrackleSound, false);
+    sheet.countAndSound(Sound::Crackle, false);
     QCOMPARE(tokaloCount, qint64(99'999'999'999'999));
 }
 
@@ -234,9 +234,9 @@ void TestBubbleSheet::newSheetIsIntactAndKeepsTheCount()
     ScriptedRandom random({});
     qint64 tokaloCount = 0;
     BubbleSheet sheet(random, tokaloCount);
-    sheet.rows().SizeGrid(across(2), 40, 0, 32, 20);
+    sheet.rows().sizeGrid(across(2), 40, 0, 32, 20);
     run(sheet, "space; space; space", false);
-    sheet.rows().SizeGrid(across(2), 40, 0, 32, 20);
+    sheet.rows().sizeGrid(across(2), 40, 0, 32, 20);
     QCOMPARE(sheet.rows().poppedCount(), 0);
     QCOMPARE(tokaloCount, qint64(3));
     QCOMPARE(run(sheet, "space", false), QStringList{"1,1 silent refresh"});
@@ -260,13 +260,13 @@ void TestBubbleSheet::silentShare()
     random.seed(99);
     qint64 tokaloCount = 0;
     BubbleSheet sheet(random, tokaloCount);
-    sheet.rows().SizeGrid(across(30), 20 * 30, 0, 32, 20);
+    sheet.rows().sizeGrid(across(30), 20 * 30, 0, 32, 20);
     const int pops = 900;
     int sounds = 0;
     for (int i = 0; i < pops; ++i) {
         const BubbleGrid::Cell cell = sheet.rows().firstIntact();
         const PopOutcome outcome = dragging ? sheet.dragOver(cell, true) : sheet.popAt(cell, true);
-        sounds += outcome.sound == BubbleSheet::PopSound;
+        sounds += outcome.sound == Sound::Pop;
     }
     QCOMPARE(tokaloCount, qint64(pops));
     QVERIFY2(qAbs(sounds - pops * heard) < pops / 15.0, qPrintable(QString::number(sounds)));

@@ -103,10 +103,10 @@ void TestBubbleSprites::matchesTheRealSheetPixelForPixel()
     QFETCH(int, size);
     QFETCH(int, color);
     QFETCH(int, state);
-    const QImage sheet = ResourceCatalogue::LoadResPicture(BubbleSprites::sheetFor(size)).convertToFormat(QImage::Format_RGB32);
+    const QImage sheet = ResourceCatalogue::picture(BubbleSprites::sheetFor(size)).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!sheet.isNull());
     const QSize cell = size == 0 ? QSize(32, 20) : QSize(64, 40);
-    const auto images = BubbleSprites::Build(sheet, size, color, Face);
+    const auto images = BubbleSprites::build(sheet, size, color, Face);
     const QImage &image = images.at(state);
     QCOMPARE(image.size(), cell);
     for (int y = 0; y < cell.height(); ++y) {
@@ -136,17 +136,17 @@ void TestBubbleSprites::sizesAndSheets()
     QFETCH(int, size);
     QFETCH(int, sheet);
     QFETCH(QSize, imageSize);
-    QCOMPARE(BubbleSprites::sheetFor(size), sheet);
-    const auto images = BubbleSprites::Build(ResourceCatalogue::LoadResPicture(sheet), size, 0, Face);
+    QCOMPARE(int(BubbleSprites::sheetFor(size)), sheet);
+    const auto images = BubbleSprites::build(ResourceCatalogue::picture(static_cast<Picture>(sheet)), size, 0, Face);
     QCOMPARE(images[0].size(), imageSize);
     QCOMPARE(images[1].size(), imageSize);
 }
 
 void TestBubbleSprites::enlargementIsWholePixelBlocks()
 {
-    const QImage sheet = ResourceCatalogue::LoadResPicture(102);
-    const auto large = BubbleSprites::Build(sheet, 1, 1, Face);
-    const auto ultra = BubbleSprites::Build(sheet, 3, 1, Face);
+    const QImage sheet = ResourceCatalogue::picture(Picture::LargeBubbles);
+    const auto large = BubbleSprites::build(sheet, 1, 1, Face);
+    const auto ultra = BubbleSprites::build(sheet, 3, 1, Face);
     for (int state = 0; state < 2; ++state) {
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 192; ++x)
@@ -156,10 +156,10 @@ void TestBubbleSprites::enlargementIsWholePixelBlocks()
 
 void TestBubbleSprites::unknownColourDrawsWhite()
 {
-    const QImage sheet = ResourceCatalogue::LoadResPicture(103);
-    const auto white = BubbleSprites::Build(sheet, 0, 0, Face);
+    const QImage sheet = ResourceCatalogue::picture(Picture::SmallBubbles);
+    const auto white = BubbleSprites::build(sheet, 0, 0, Face);
     for (int color : {3, -1, 200}) {
-        const auto images = BubbleSprites::Build(sheet, 0, color, Face);
+        const auto images = BubbleSprites::build(sheet, 0, color, Face);
         QCOMPARE(images[0], white[0]);
         QCOMPARE(images[1], white[1]);
     }

@@ -1,7 +1,7 @@
 #include "core/Placement.h"
 #include "core/Rounding.h"
-#include "core/basTokalo.h"
-#include "platform/cWindow.h"
+#include "core/HelpFile.h"
+#include "platform/WindowCentring.h"
 
 #include <QTest>
 
@@ -38,12 +38,12 @@ void TestPlacement::clamp()
     QFETCH(QRect, placed);
     const bool wide = saved.left() > 32767;
     AppState s;
-    s.Left = saved.left();
-    s.Top = saved.top();
-    s.Width = saved.width();
-    s.Height = saved.height();
-    ClampPlacement(s, wide ? 57600 : 15360, 11520);
-    QCOMPARE(QRect(s.Left, s.Top, s.Width, s.Height), placed);
+    s.left = saved.left();
+    s.top = saved.top();
+    s.width = saved.width();
+    s.height = saved.height();
+    clampPlacement(s, wide ? 57600 : 15360, 11520);
+    QCOMPARE(QRect(s.left, s.top, s.width, s.height), placed);
 }
 
 void TestPlacement::roundsHalfToEven_data()
@@ -79,7 +79,7 @@ void TestPlacement::helpFilePath()
 {
     QFETCH(QString, executable);
     QFETCH(QString, help);
-    QCOMPARE(basTokalo::helpFilePathFor(executable), help);
+    QCOMPARE(HelpFile::pathBeside(executable), help);
 }
 
 void TestPlacement::childWindowPos_data()
@@ -101,7 +101,7 @@ void TestPlacement::childWindowPos()
     QFETCH(QRect, main);
     QFETCH(QSize, dialog);
     QFETCH(QPoint, placed);
-    QCOMPARE(cWindow::ChildWindowPos(main, dialog, QSize(15360, 11520)), placed);
+    QCOMPARE(WindowCentring::centredPosition(main, dialog, QSize(15360, 11520)), placed);
 }
 
 QTEST_APPLESS_MAIN(TestPlacement)

@@ -16,7 +16,7 @@ constexpr qint32 ScreenH = 11520;
 BubbleGrid fiveByFour()
 {
     BubbleGrid grid;
-    grid.SizeGrid(150, 38 + 80, 38, 32, 20);
+    grid.sizeGrid(150, 38 + 80, 38, 32, 20);
     return grid;
 }
 
@@ -37,7 +37,7 @@ QString describe(const AppState &state)
 {
     QStringList options;
     for (const SettingsTable::Setting &setting : SettingsTable::all())
-        options << setting.Key() + QLatin1Char('=') + setting.text(state);
+        options << setting.keyName() + QLatin1Char('=') + setting.text(state);
     return options.join(QLatin1Char(' '));
 }
 }
@@ -70,30 +70,30 @@ void TestSettingsStore::firstStartGivesTheDefaults()
 {
     TempConfig config;
     AppState s;
-    s.TokaloCount = 77;
-    SettingsStore(App, Section).LoadSettings(s, ScreenW, ScreenH);
-    QCOMPARE(s.Left, 0);
-    QCOMPARE(s.Top, 0);
-    QCOMPARE(s.Width, ScreenW);
-    QCOMPARE(s.Height, ScreenH);
-    QCOMPARE(s.WindowState, 0);
-    QVERIFY(s.Sound);
-    QVERIFY(!s.AllwaysTop);
-    QVERIFY(!s.MaxOnStart);
-    QVERIFY(s.TipHelp);
-    QCOMPARE(s.Color, 0);
-    QCOMPARE(s.Size, 0);
-    QCOMPARE(s.Finger, 2);
-    QVERIFY(!s.Language);
-    QVERIFY(s.TokaloAdvice);
-    QCOMPARE(s.TokaloCount, qint64(0));
+    s.tokaloCount = 77;
+    SettingsStore(App, Section).loadSettings(s, ScreenW, ScreenH);
+    QCOMPARE(s.left, 0);
+    QCOMPARE(s.top, 0);
+    QCOMPARE(s.width, ScreenW);
+    QCOMPARE(s.height, ScreenH);
+    QCOMPARE(s.windowState, 0);
+    QVERIFY(s.sound);
+    QVERIFY(!s.alwaysOnTop);
+    QVERIFY(!s.maxOnStart);
+    QVERIFY(s.tipHelp);
+    QCOMPARE(s.color, 0);
+    QCOMPARE(s.size, 0);
+    QCOMPARE(s.finger, 2);
+    QCOMPARE(s.language, Language::Japanese);
+    QVERIFY(s.tokaloAdvice);
+    QCOMPARE(s.tokaloCount, qint64(0));
     QVERIFY(!QFile::exists(SettingsStore::filePath(App)));
     // A new state holds the same defaults, but for the size that waits for the screen.
     AppState fresh;
-    QCOMPARE(fresh.Width, 0);
-    QCOMPARE(fresh.Height, 0);
-    fresh.Width = ScreenW;
-    fresh.Height = ScreenH;
+    QCOMPARE(fresh.width, 0);
+    QCOMPARE(fresh.height, 0);
+    fresh.width = ScreenW;
+    fresh.height = ScreenH;
     QCOMPARE(describe(fresh), describe(s));
 }
 
@@ -101,43 +101,43 @@ void TestSettingsStore::everythingRoundTrips()
 {
     TempConfig config;
     AppState saved;
-    saved.Sound = false;
-    saved.AllwaysTop = true;
-    saved.MaxOnStart = true;
-    saved.TipHelp = false;
-    saved.Color = 2;
-    saved.Size = 3;
-    saved.Finger = 1;
-    saved.Language = true;
-    saved.TokaloAdvice = false;
-    saved.TokaloCount = 12345;
+    saved.sound = false;
+    saved.alwaysOnTop = true;
+    saved.maxOnStart = true;
+    saved.tipHelp = false;
+    saved.color = 2;
+    saved.size = 3;
+    saved.finger = 1;
+    saved.language = Language::English;
+    saved.tokaloAdvice = false;
+    saved.tokaloCount = 12345;
     BubbleGrid grid = fiveByFour();
     grid.pop(1, 1);
     grid.pop(5, 2);
     grid.pop(3, 4);
     const SettingsStore store(App, Section);
-    QVERIFY(store.Save(saved, SettingsStore::Placement{150, 300, 30000, 20000}, 2, grid));
+    QVERIFY(store.save(saved, SettingsStore::Placement{150, 300, 30000, 20000}, 2, grid));
 
     AppState loaded;
-    store.LoadSettings(loaded, ScreenW, ScreenH);
-    QCOMPARE(loaded.Left, 150);
-    QCOMPARE(loaded.Top, 300);
-    QCOMPARE(loaded.Width, 30000);
-    QCOMPARE(loaded.Height, 20000);
-    QCOMPARE(loaded.WindowState, 2);
-    QCOMPARE(loaded.Sound, false);
-    QCOMPARE(loaded.AllwaysTop, true);
-    QCOMPARE(loaded.MaxOnStart, true);
-    QCOMPARE(loaded.TipHelp, false);
-    QCOMPARE(loaded.Color, 2);
-    QCOMPARE(loaded.Size, 3);
-    QCOMPARE(loaded.Finger, 1);
-    QCOMPARE(loaded.Language, true);
-    QCOMPARE(loaded.TokaloAdvice, false);
-    QCOMPARE(loaded.TokaloCount, qint64(12345));
+    store.loadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.left, 150);
+    QCOMPARE(loaded.top, 300);
+    QCOMPARE(loaded.width, 30000);
+    QCOMPARE(loaded.height, 20000);
+    QCOMPARE(loaded.windowState, 2);
+    QCOMPARE(loaded.sound, false);
+    QCOMPARE(loaded.alwaysOnTop, true);
+    QCOMPARE(loaded.maxOnStart, true);
+    QCOMPARE(loaded.tipHelp, false);
+    QCOMPARE(loaded.color, 2);
+    QCOMPARE(loaded.size, 3);
+    QCOMPARE(loaded.finger, 1);
+    QCOMPARE(loaded.language, Language::English);
+    QCOMPARE(loaded.tokaloAdvice, false);
+    QCOMPARE(loaded.tokaloCount, qint64(12345));
 
     BubbleGrid restored = fiveByFour();
-    store.LoadRows(restored);
+    store.loadRows(restored);
     for (int row = 1; row <= grid.rowCount(); ++row)
         QCOMPARE(restored.row(row), grid.row(row));
 
@@ -161,18 +161,18 @@ void TestSettingsStore::aFileSavedByTheEarlierStoreIsSavedAgainByteForByte()
 
     const SettingsStore store(App, Section);
     AppState loaded;
-    store.LoadSettings(loaded, ScreenW, ScreenH);
-    QCOMPARE(loaded.Left, -120);
-    QCOMPARE(loaded.WindowState, 2);
-    QCOMPARE(loaded.Finger, 1);
-    QCOMPARE(loaded.TipHelp, false);
-    QCOMPARE(loaded.TokaloCount, qint64(12'345'678'901'234));
+    store.loadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.left, -120);
+    QCOMPARE(loaded.windowState, 2);
+    QCOMPARE(loaded.finger, 1);
+    QCOMPARE(loaded.tipHelp, false);
+    QCOMPARE(loaded.tokaloCount, qint64(12'345'678'901'234));
     BubbleGrid grid = fiveByFour();
-    store.LoadRows(grid);
+    store.loadRows(grid);
     QCOMPARE(grid.row(4), QStringLiteral("00110"));
 
-    QVERIFY(store.Save(loaded, SettingsStore::Placement{loaded.Left, loaded.Top, loaded.Width, loaded.Height},
-                       loaded.WindowState, grid));
+    QVERIFY(store.save(loaded, SettingsStore::Placement{loaded.left, loaded.top, loaded.width, loaded.height},
+                       loaded.windowState, grid));
     QCOMPARE(bytesOf(SettingsStore::filePath(App)), earlier);
 }
 
@@ -182,7 +182,7 @@ void TestSettingsStore::saveDeletesTheSectionFirst()
     writeRaw(QStringLiteral("Tokalo Tokalo/Stale"), QStringLiteral("x"));
     writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0099"), QStringLiteral("111"));
     writeRaw(QStringLiteral("Another Program/Keep"), QStringLiteral("yes"));
-    QVERIFY(SettingsStore(App, Section).Save(AppState{}, std::nullopt, 0, fiveByFour()));
+    QVERIFY(SettingsStore(App, Section).save(AppState{}, std::nullopt, 0, fiveByFour()));
     QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
     QVERIFY(!raw.contains(QStringLiteral("Tokalo Tokalo/Stale")));
     QVERIFY(!raw.contains(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0099")));
@@ -194,16 +194,16 @@ void TestSettingsStore::unreadablePlacementIsNotWritten()
 {
     TempConfig config;
     const SettingsStore store(App, Section);
-    QVERIFY(store.Save(AppState{}, SettingsStore::Placement{1, 2, 3, 4}, 0, fiveByFour()));
-    QVERIFY(store.Save(AppState{}, std::nullopt, 1, fiveByFour()));
+    QVERIFY(store.save(AppState{}, SettingsStore::Placement{1, 2, 3, 4}, 0, fiveByFour()));
+    QVERIFY(store.save(AppState{}, std::nullopt, 1, fiveByFour()));
     QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
     for (const char *key : {"Top", "Left", "Height", "Width"})
         QVERIFY2(!raw.contains(QStringLiteral("Tokalo Tokalo/") + QLatin1String(key)), key);
     QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/WindowState")).toString(), QStringLiteral("1"));
     AppState loaded;
-    store.LoadSettings(loaded, ScreenW, ScreenH);
-    QCOMPARE(loaded.Width, ScreenW);
-    QCOMPARE(loaded.Left, 0);
+    store.loadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.width, ScreenW);
+    QCOMPARE(loaded.left, 0);
 }
 
 void TestSettingsStore::loadRowsStopsAtTheFirstMissingRow()
@@ -213,7 +213,7 @@ void TestSettingsStore::loadRowsStopsAtTheFirstMissingRow()
     writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0002"), QStringLiteral("1"));
     writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0004"), QStringLiteral("11111"));
     BubbleGrid grid = fiveByFour();
-    SettingsStore(App, Section).LoadRows(grid);
+    SettingsStore(App, Section).loadRows(grid);
     QCOMPARE(grid.row(1), QStringLiteral("11111"));
     QCOMPARE(grid.row(2), QStringLiteral("10000"));
     QCOMPARE(grid.row(3), QStringLiteral("00000"));
@@ -226,7 +226,7 @@ void TestSettingsStore::savedRowsBeyondTheSheetAreIgnored()
     for (int i = 1; i <= 9; ++i)
         writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo000%1").arg(i), QStringLiteral("111111"));
     BubbleGrid grid = fiveByFour();
-    SettingsStore(App, Section).LoadRows(grid);
+    SettingsStore(App, Section).loadRows(grid);
     QCOMPARE(grid.rowCount(), 4);
     QCOMPARE(grid.row(4), QStringLiteral("11111"));
 }
@@ -260,10 +260,10 @@ void TestSettingsStore::badValuesReadAsDefaults()
     TempConfig config;
     const SettingsStore store(App, Section);
     AppState defaults;
-    store.LoadSettings(defaults, ScreenW, ScreenH);
+    store.loadSettings(defaults, ScreenW, ScreenH);
     writeRaw(QStringLiteral("Tokalo Tokalo/") + key, value);
     AppState loaded;
-    store.LoadSettings(loaded, ScreenW, ScreenH);
+    store.loadSettings(loaded, ScreenW, ScreenH);
     QCOMPARE(describe(loaded), describe(defaults));
 }
 
@@ -275,11 +275,11 @@ void TestSettingsStore::outOfRangeOptionsAreKept()
     writeRaw(QStringLiteral("Tokalo Tokalo/Finger"), QStringLiteral("9"));
     writeRaw(QStringLiteral("Tokalo Tokalo/TokaloCount"), QStringLiteral("100000000000000"));
     AppState loaded;
-    SettingsStore(App, Section).LoadSettings(loaded, ScreenW, ScreenH);
-    QCOMPARE(loaded.Color, 7);
-    QCOMPARE(loaded.Size, -1);
-    QCOMPARE(loaded.Finger, 9);
-    QCOMPARE(loaded.TokaloCount, qint64(99'999'999'999'999));
+    SettingsStore(App, Section).loadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.color, 7);
+    QCOMPARE(loaded.size, -1);
+    QCOMPARE(loaded.finger, 9);
+    QCOMPARE(loaded.tokaloCount, qint64(99'999'999'999'999));
 }
 
 void TestSettingsStore::unwritableFolderFailsQuietly()
@@ -291,10 +291,10 @@ void TestSettingsStore::unwritableFolderFailsQuietly()
     blocker.close();
     qputenv("XDG_CONFIG_HOME", (config.configPath() + QStringLiteral("/blocker/config")).toUtf8());
     const SettingsStore store(App, Section);
-    QVERIFY(!store.Save(AppState{}, std::nullopt, 0, fiveByFour()));
+    QVERIFY(!store.save(AppState{}, std::nullopt, 0, fiveByFour()));
     AppState loaded;
-    store.LoadSettings(loaded, ScreenW, ScreenH);
-    QCOMPARE(loaded.Finger, 2);
+    store.loadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.finger, 2);
 }
 
 void TestSettingsStore::corruptFileIsReplacedWhole()
@@ -309,13 +309,13 @@ void TestSettingsStore::corruptFileIsReplacedWhole()
     file.close();
     const SettingsStore store(App, Section);
     AppState loaded;
-    store.LoadSettings(loaded, ScreenW, ScreenH);
-    QCOMPARE(loaded.Finger, 2);
-    loaded.TokaloCount = 5;
-    QVERIFY(store.Save(loaded, std::nullopt, 0, fiveByFour()));
+    store.loadSettings(loaded, ScreenW, ScreenH);
+    QCOMPARE(loaded.finger, 2);
+    loaded.tokaloCount = 5;
+    QVERIFY(store.save(loaded, std::nullopt, 0, fiveByFour()));
     AppState again;
-    store.LoadSettings(again, ScreenW, ScreenH);
-    QCOMPARE(again.TokaloCount, qint64(5));
+    store.loadSettings(again, ScreenW, ScreenH);
+    QCOMPARE(again.tokaloCount, qint64(5));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -17,9 +17,9 @@ void TestSettingsTable::keysAreReadInTheirOrderAndEachOnce()
 {
     QStringList keys;
     for (const SettingsTable::Setting &setting : SettingsTable::all()) {
-        keys << setting.Key();
+        keys << setting.keyName();
         // Each field is found again through its own row, so no two rows share one.
-        QCOMPARE(SettingsTable::of(setting.field).Key(), setting.Key());
+        QCOMPARE(SettingsTable::of(setting.field).keyName(), setting.keyName());
     }
     const QStringList described = {
         "WindowState", "Top",    "Left",    "Height",   "Width",    "Sound",        "AllwaysTop",  "MaxOnStart",
@@ -33,7 +33,7 @@ void TestSettingsTable::onlyThePlacementWaitsForTheWindow()
     QStringList placement;
     for (const SettingsTable::Setting &setting : SettingsTable::all()) {
         if (setting.placement)
-            placement << setting.Key();
+            placement << setting.keyName();
     }
     QCOMPARE(placement, QStringList({"Top", "Left", "Height", "Width"}));
 }
@@ -60,20 +60,20 @@ void TestSettingsTable::outOfRangeValuesAreUsedAsTheDefault()
     QFETCH(qint64, used);
     const auto settings = SettingsTable::all();
     const auto setting = std::find_if(settings.begin(), settings.end(),
-                                      [&key](const SettingsTable::Setting &s) { return s.Key() == key; });
+                                      [&key](const SettingsTable::Setting &s) { return s.keyName() == key; });
     QVERIFY(setting != settings.end());
     QCOMPARE(setting->usable(stored), used);
 }
 
 void TestSettingsTable::theCounterIsClampedToItsRange()
 {
-    const SettingsTable::Setting &count = SettingsTable::of(&AppState::TokaloCount);
+    const SettingsTable::Setting &count = SettingsTable::of(&AppState::tokaloCount);
     AppState s;
     count.read(s, QStringLiteral("123456789012345678901"));
-    QCOMPARE(s.TokaloCount, qint64(99'999'999'999'999));
+    QCOMPARE(s.tokaloCount, qint64(99'999'999'999'999));
     QCOMPARE(count.text(s), QStringLiteral("99999999999999"));
     count.read(s, QStringLiteral("-5"));
-    QCOMPARE(s.TokaloCount, qint64(0));
+    QCOMPARE(s.tokaloCount, qint64(0));
 }
 
 QTEST_APPLESS_MAIN(TestSettingsTable)

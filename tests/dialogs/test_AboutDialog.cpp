@@ -1,10 +1,10 @@
 #include "RecordingSound.h"
 #include "core/AppContext.h"
 #include "dialogs/AboutTexts.h"
-#include "dialogs/frmAbout.h"
-#include "platform/cSystem.h"
-#include "platform/cVersion.h"
-#include "platform/cWindow.h"
+#include "dialogs/AboutDialog.h"
+#include "platform/SystemInfo.h"
+#include "platform/ToolkitVersion.h"
+#include "platform/ScreenUnits.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,7 +12,7 @@
 #include <QtTest>
 
 namespace {
-const QStringList Labels = {"lblTitle", "lblCopyright", "lblCounter", "lblOSVersion", "lblMail", "lblHomePage"};
+const QStringList Labels = {"titleLabel", "copyrightLabel", "counterLabel", "osVersionLabel", "mailLabel", "homePageLabel"};
 }
 
 // The about box: texts, layout chain, links, the system-information button and the surprise.
@@ -28,10 +28,10 @@ private:
     QList<QUrl> m_opened;
 
     // Nothing outside the test is started or opened.
-    frmAbout::Desktop fakeDesktop()
+    AboutDialog::Desktop fakeDesktop()
     {
         const QStringList installed = m_installed;
-        return {SystemInfoFinder(SystemInfoFinder::KnownPrograms(),
+        return {SystemInfoFinder(SystemInfoFinder::knownPrograms(),
                                  [installed](const QString &program) {
                                      return installed.contains(program) ? QStringLiteral("/opt/") + program : QString();
                                  }),
@@ -40,7 +40,7 @@ private:
     }
 
     template<class T = QLabel>
-    static T *control(const frmAbout &dialog, const QString &name)
+    static T *control(const AboutDialog &dialog, const QString &name)
     {
         T *widget = dialog.findChild<T *>(name);
         if (!widget)
@@ -51,7 +51,7 @@ private:
     static int bottomOf(const QWidget *w) { return w->y() + w->height(); }
     static int rightOf(const QWidget *w) { return w->x() + w->width(); }
 
-    static void showAndWait(frmAbout &dialog)
+    static void showAndWait(AboutDialog &dialog)
     {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -68,12 +68,12 @@ private slots:
     void init()
     {
         m_context = std::make_unique<AppContext>();
-        m_context->SettingsSection = QStringLiteral("Tokalo Tokalo");
-        m_context->CopyrightYears = QStringLiteral("2025-2026");
-        m_context->AuthorName = QStringLiteral("Tokalo Project");
-        m_context->appState().Language = false;
-        m_context->appState().TokaloCount = 1234567;
-        m_context->EggClicks = 0;
+        m_context->settingsSection = QStringLiteral("Tokalo Tokalo");
+        m_context->copyrightYears = QStringLiteral("2025-2026");
+        m_context->authorName = QStringLiteral("Tokalo Project");
+        m_context->appState().language = Language::Japanese;
+        m_context->appState().tokaloCount = 1234567;
+        m_context->eggClicks = 0;
         m_main = new QWidget;
         m_main->setWindowIcon(redIcon());
         m_main->setGeometry(50, 40, 700, 500);
@@ -84,7 +84,7 @@ private slots:
         m_started.clear();
         m_opened.clear();
         m_sound = RecordingSound();
-        m_context->soundPlayer = &m_sound;
+        m_context->setSoundPlayer(&m_sound);
     }
 
     void cleanup()
@@ -103,40 +103,40 @@ private slots:
     void textsFollowTheLanguage()
     {
         QFETCH(bool, english);
-        m_context->appState().Language = english;
-        const frmAbout dialog(*m_context, m_main, fakeDesktop());
-        const AboutTexts texts(english, m_context->SettingsSection, m_context->AuthorName);
+        m_context->appState().language = english ? Language::English : Language::Japanese;
+        const AboutDialog dialog(*m_context, m_main, fakeDesktop());
+        const AboutTexts texts(english, m_context->settingsSection, m_context->authorName);
 
-        QCOMPARE(dialog.windowTitle(), texts.Caption());
-        QCOMPARE(control(dialog, "lblTitle")->text(), texts.Title());
-        QCOMPARE(control(dialog, "lblCopyright")->text(), QStringLiteral("Copyright (C) 2025-2026 Tokalo Project"));
-        QCOMPARE(control(dialog, "lblCounter")->text(), texts.Counter(1234567, QLocale::system()));
-        QCOMPARE(control(dialog, "lblOSVersion")->text(),
-                 QStringLiteral("OS : ") + cSystem().OSName() + QLatin1Char('\n') + cVersion().ShellPlatformType());
-        QCOMPARE(control(dialog, "lblMail")->text(), QStringLiteral("E-Mail : tokalo@example.org"));
-        QCOMPARE(control(dialog, "lblMail")->toolTip(), texts.MailTip());
-        QCOMPARE(control(dialog, "lblHomePage")->text(), QStringLiteral("HomePage : https://tokalo.example.org/"));
-        QCOMPARE(control(dialog, "lblHomePage")->toolTip(), texts.HomePageTip());
-        QCOMPARE(control<QPushButton>(dialog, "cmdSysInfo")->text(), texts.SysInfoCaption());
-        QCOMPARE(control<QPushButton>(dialog, "cmdOK")->text(), QStringLiteral("OK"));
-        QVERIFY(control(dialog, "lblTitle")->alignment() & Qt::AlignRight);
+        QCOMPARE(dialog.windowTitle(), texts.caption());
+        QCOMPARE(control(dialog, "titleLabel")->text(), texts.title());
+        QCOMPARE(control(dialog, "copyrightLabel")->text(), QStringLiteral("Copyright (C) 2025-2026 Tokalo Project"));
+        QCOMPARE(control(dialog, "counterLabel")->text(), texts.counter(1234567, QLocale::system()));
+        QCOMPARE(control(dialog, "osVersionLabel")->text(),
+                 QStringLiteral("OS : ") + SystemInfo().osName() + QLatin1Char('\n') + ToolkitVersion().shellPlatformType());
+        QCOMPARE(control(dialog, "mailLabel")->text(), QStringLiteral("E-Mail : tokalo@example.org"));
+        QCOMPARE(control(dialog, "mailLabel")->toolTip(), texts.mailTip());
+        QCOMPARE(control(dialog, "homePageLabel")->text(), QStringLiteral("HomePage : https://tokalo.example.org/"));
+        QCOMPARE(control(dialog, "homePageLabel")->toolTip(), texts.homePageTip());
+        QCOMPARE(control<QPushButton>(dialog, "systemInfoButton")->text(), texts.sysInfoCaption());
+        QCOMPARE(control<QPushButton>(dialog, "okButton")->text(), QStringLiteral("OK"));
+        QVERIFY(control(dialog, "titleLabel")->alignment() & Qt::AlignRight);
     }
 
     void counterUsesTheUsersGrouping()
     {
-        m_context->appState().TokaloCount = 0;
-        m_context->appState().Language = true;
-        const frmAbout english(*m_context, m_main, fakeDesktop());
-        QCOMPARE(control(english, "lblCounter")->text(), QStringLiteral("Pressed Tokalo Tokalo : "));
-        m_context->appState().Language = false;
-        const frmAbout japanese(*m_context, m_main, fakeDesktop());
-        QCOMPARE(control(japanese, "lblCounter")->text(), QStringLiteral("潰したTokalo : 0 個"));
+        m_context->appState().tokaloCount = 0;
+        m_context->appState().language = Language::English;
+        const AboutDialog english(*m_context, m_main, fakeDesktop());
+        QCOMPARE(control(english, "counterLabel")->text(), QStringLiteral("Pressed Tokalo Tokalo : "));
+        m_context->appState().language = Language::Japanese;
+        const AboutDialog japanese(*m_context, m_main, fakeDesktop());
+        QCOMPARE(control(japanese, "counterLabel")->text(), QStringLiteral("潰したTokalo : 0 個"));
     }
 
     void iconIsTheMainWindowsIcon()
     {
-        const frmAbout dialog(*m_context, m_main, fakeDesktop());
-        const QLabel *icon = control(dialog, "imgIcon");
+        const AboutDialog dialog(*m_context, m_main, fakeDesktop());
+        const QLabel *icon = control(dialog, "iconLabel");
         QCOMPARE(icon->geometry(), QRect(8, 8, 32, 32));
         QCOMPARE(icon->pixmap().toImage().pixelColor(16, 16), QColor(Qt::red));
     }
@@ -151,17 +151,17 @@ private slots:
     void layoutChain()
     {
         QFETCH(bool, english);
-        m_context->appState().Language = english;
-        const frmAbout dialog(*m_context, m_main, fakeDesktop());
-        const QLabel *icon = control(dialog, "imgIcon");
-        const QLabel *title = control(dialog, "lblTitle");
-        const QLabel *copyright = control(dialog, "lblCopyright");
-        const QLabel *counter = control(dialog, "lblCounter");
-        const QLabel *os = control(dialog, "lblOSVersion");
-        const QLabel *mail = control(dialog, "lblMail");
-        const QLabel *homePage = control(dialog, "lblHomePage");
-        const auto *ok = control<QPushButton>(dialog, "cmdOK");
-        const auto *sysInfo = control<QPushButton>(dialog, "cmdSysInfo");
+        m_context->appState().language = english ? Language::English : Language::Japanese;
+        const AboutDialog dialog(*m_context, m_main, fakeDesktop());
+        const QLabel *icon = control(dialog, "iconLabel");
+        const QLabel *title = control(dialog, "titleLabel");
+        const QLabel *copyright = control(dialog, "copyrightLabel");
+        const QLabel *counter = control(dialog, "counterLabel");
+        const QLabel *os = control(dialog, "osVersionLabel");
+        const QLabel *mail = control(dialog, "mailLabel");
+        const QLabel *homePage = control(dialog, "homePageLabel");
+        const auto *ok = control<QPushButton>(dialog, "okButton");
+        const auto *sysInfo = control<QPushButton>(dialog, "systemInfoButton");
 
         QCOMPARE(title->pos(), QPoint(rightOf(icon) + 16, icon->y()));
         QCOMPARE(copyright->pos(), QPoint(title->x(), bottomOf(title) + 8));
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(homePage->pos(), QPoint(mail->x(), bottomOf(mail) + 8));
         QCOMPARE(ok->pos(), QPoint(rightOf(homePage) + 8, mail->y()));
         QCOMPARE(sysInfo->pos(), QPoint(ok->x(), bottomOf(ok) + 8));
-        const QSize button(cWindow::toPixelsX(1665), cWindow::toPixelsY(345));
+        const QSize button(ScreenUnits::toPixelsX(1665), ScreenUnits::toPixelsY(345));
         QCOMPARE(ok->size(), button);
         QCOMPARE(sysInfo->size(), button);
 
@@ -190,11 +190,11 @@ private slots:
 
     void etchedRuleRunsAboveTheLinks()
     {
-        frmAbout dialog(*m_context, m_main, fakeDesktop());
+        AboutDialog dialog(*m_context, m_main, fakeDesktop());
         showAndWait(dialog);
         const QImage shot = dialog.grab().toImage();
-        const QLabel *os = control(dialog, "lblOSVersion");
-        const auto *ok = control<QPushButton>(dialog, "cmdOK");
+        const QLabel *os = control(dialog, "osVersionLabel");
+        const auto *ok = control<QPushButton>(dialog, "okButton");
         const QRgb shadow = dialog.palette().color(QPalette::Dark).rgb();
         const QRgb highlight = dialog.palette().color(QPalette::Light).rgb();
         const QRgb face = dialog.palette().color(QPalette::Button).rgb();
@@ -220,10 +220,10 @@ private slots:
         QFETCH(QStringList, installed);
         QFETCH(QString, path);
         m_installed = installed;
-        frmAbout dialog(*m_context, m_main, fakeDesktop());
+        AboutDialog dialog(*m_context, m_main, fakeDesktop());
         showAndWait(dialog);
-        auto *button = control<QPushButton>(dialog, "cmdSysInfo");
-        QCOMPARE(dialog.SystemInfoPath(), path);
+        auto *button = control<QPushButton>(dialog, "systemInfoButton");
+        QCOMPARE(dialog.systemInfoPath(), path);
         QCOMPARE(button->isEnabled(), !path.isEmpty());
 
         QTest::mouseClick(button, Qt::LeftButton);
@@ -233,23 +233,23 @@ private slots:
 
     void linksLookLikeLinks()
     {
-        const frmAbout dialog(*m_context, m_main, fakeDesktop());
-        for (const char *name : {"lblMail", "lblHomePage"}) {
+        const AboutDialog dialog(*m_context, m_main, fakeDesktop());
+        for (const char *name : {"mailLabel", "homePageLabel"}) {
             const QLabel *link = control(dialog, QString::fromLatin1(name));
             QVERIFY(link->font().underline());
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
             QCOMPARE(link->cursor().hotSpot(), QPoint(6, 1));
         }
-        QVERIFY(!control(dialog, "lblCounter")->font().underline());
+        QVERIFY(!control(dialog, "counterLabel")->font().underline());
     }
 
     void linksOpenAndTurnMagenta()
     {
-        frmAbout dialog(*m_context, m_main, fakeDesktop());
+        AboutDialog dialog(*m_context, m_main, fakeDesktop());
         showAndWait(dialog);
-        QLabel *mail = control(dialog, "lblMail");
-        QLabel *homePage = control(dialog, "lblHomePage");
+        QLabel *mail = control(dialog, "mailLabel");
+        QLabel *homePage = control(dialog, "homePageLabel");
         const QColor blue(0, 0, 255);
         const QColor magenta(255, 0, 255);
 
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(homePage->palette().color(QPalette::WindowText), magenta);
 
         // Other labels and the right button do nothing.
-        QTest::mouseClick(control(dialog, "lblCounter"), Qt::LeftButton);
+        QTest::mouseClick(control(dialog, "counterLabel"), Qt::LeftButton);
         QTest::mouseClick(mail, Qt::RightButton);
         QCOMPARE(m_opened.size(), 2);
     }
@@ -281,10 +281,10 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, result);
-        frmAbout dialog(*m_context, m_main, fakeDesktop());
+        AboutDialog dialog(*m_context, m_main, fakeDesktop());
         dialog.setResult(-1);
         showAndWait(dialog);
-        QCOMPARE(dialog.focusWidget(), control<QPushButton>(dialog, "cmdOK"));
+        QCOMPARE(dialog.focusWidget(), control<QPushButton>(dialog, "okButton"));
         QTest::keyClick(dialog.focusWidget(), Qt::Key(key));
         QTRY_VERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), result);
@@ -293,12 +293,12 @@ private slots:
 
     void helpNumbers()
     {
-        const frmAbout dialog(*m_context, m_main, fakeDesktop());
+        const AboutDialog dialog(*m_context, m_main, fakeDesktop());
         QCOMPARE(dialog.property("HelpContextID").toInt(), 900);
-        QCOMPARE(control(dialog, "imgIcon")->property("WhatsThisHelpID").toInt(), 902);
-        QCOMPARE(control(dialog, "lblCopyright")->property("WhatsThisHelpID").toInt(), 903);
-        QCOMPARE(control(dialog, "lblCounter")->property("WhatsThisHelpID").toInt(), 904);
-        QCOMPARE(control<QPushButton>(dialog, "cmdOK")->property("WhatsThisHelpID").toInt(), 401);
+        QCOMPARE(control(dialog, "iconLabel")->property("WhatsThisHelpID").toInt(), 902);
+        QCOMPARE(control(dialog, "copyrightLabel")->property("WhatsThisHelpID").toInt(), 903);
+        QCOMPARE(control(dialog, "counterLabel")->property("WhatsThisHelpID").toInt(), 904);
+        QCOMPARE(control<QPushButton>(dialog, "okButton")->property("WhatsThisHelpID").toInt(), 401);
     }
 
     void surpriseComesOnTheThirdDoubleClick_data()
@@ -312,31 +312,31 @@ private slots:
     void surpriseComesOnTheThirdDoubleClick()
     {
         QFETCH(int, fromToolbar);
-        m_context->EggClicks = qint16(fromToolbar);
-        frmAbout dialog(*m_context, m_main, fakeDesktop());
+        m_context->eggClicks = qint16(fromToolbar);
+        AboutDialog dialog(*m_context, m_main, fakeDesktop());
         showAndWait(dialog);
-        QLabel *icon = control(dialog, "imgIcon");
+        QLabel *icon = control(dialog, "iconLabel");
         const QSize before = dialog.size();
 
         for (int click = fromToolbar; click < 2; ++click) {
             QTest::mouseDClick(icon, Qt::LeftButton);
-            QCOMPARE(m_context->EggClicks, qint16(click + 1));
-            QVERIFY(!control(dialog, "lblCounter")->isHidden());
+            QCOMPARE(m_context->eggClicks, qint16(click + 1));
+            QVERIFY(!control(dialog, "counterLabel")->isHidden());
             QCOMPARE(dialog.size(), before);
         }
         QVERIFY(m_sound.events.isEmpty());
 
         QTest::mouseDClick(icon, Qt::LeftButton);
-        QCOMPARE(m_context->EggClicks, qint16(0));
+        QCOMPARE(m_context->eggClicks, qint16(0));
         for (const QString &name : Labels)
             QVERIFY2(control(dialog, name)->isHidden(), qPrintable(name));
-        QVERIFY(control<QPushButton>(dialog, "cmdSysInfo")->isHidden());
+        QVERIFY(control<QPushButton>(dialog, "systemInfoButton")->isHidden());
         QVERIFY(icon->isVisible());
         QCOMPARE(icon->geometry(), QRect(0, 0, 240, 240));
         QCOMPARE(icon->pixmap().size(), QSize(240, 240));
         QCOMPARE(icon->property("WhatsThisHelpID").toInt(), 1600);
         QCOMPARE(dialog.size(), QSize(240, 240));
-        const auto *ok = control<QPushButton>(dialog, "cmdOK");
+        const auto *ok = control<QPushButton>(dialog, "okButton");
         QVERIFY(ok->isVisible());
         QCOMPARE(ok->pos(), QPoint(240 - ok->width() - 16, 16));
         QCOMPARE(m_main->property("HelpContextID").toInt(), 1500);
@@ -347,16 +347,16 @@ private slots:
 
     void doubleClicksAfterTheSurpriseDoNothing()
     {
-        m_context->EggClicks = 2;
-        frmAbout dialog(*m_context, m_main, fakeDesktop());
+        m_context->eggClicks = 2;
+        AboutDialog dialog(*m_context, m_main, fakeDesktop());
         showAndWait(dialog);
-        QLabel *icon = control(dialog, "imgIcon");
+        QLabel *icon = control(dialog, "iconLabel");
         QTest::mouseDClick(icon, Qt::LeftButton);
         QCOMPARE(m_sound.events.size(), 1);
 
         for (int i = 0; i < 4; ++i)
             QTest::mouseDClick(icon, Qt::LeftButton);
-        QCOMPARE(m_context->EggClicks, qint16(0));
+        QCOMPARE(m_context->eggClicks, qint16(0));
         QCOMPARE(m_sound.events.size(), 1);
         QCOMPARE(dialog.size(), QSize(240, 240));
     }
@@ -364,20 +364,20 @@ private slots:
     void eachOpeningStartsWithoutTheSurprise()
     {
         {
-            m_context->EggClicks = 2;
-            frmAbout first(*m_context, m_main, fakeDesktop());
+            m_context->eggClicks = 2;
+            AboutDialog first(*m_context, m_main, fakeDesktop());
             showAndWait(first);
-            QTest::mouseDClick(control(first, "imgIcon"), Qt::LeftButton);
-            QVERIFY(control(first, "lblCounter")->isHidden());
+            QTest::mouseDClick(control(first, "iconLabel"), Qt::LeftButton);
+            QVERIFY(control(first, "counterLabel")->isHidden());
         }
         // The count goes on across openings; the surprise itself does not stay.
-        frmAbout second(*m_context, m_main, fakeDesktop());
+        AboutDialog second(*m_context, m_main, fakeDesktop());
         showAndWait(second);
-        QTest::mouseDClick(control(second, "imgIcon"), Qt::LeftButton);
-        QCOMPARE(m_context->EggClicks, qint16(1));
-        QVERIFY(!control(second, "lblCounter")->isHidden());
-        QCOMPARE(control(second, "imgIcon")->size(), QSize(32, 32));
-        QVERIFY(control<QPushButton>(second, "cmdSysInfo")->isEnabled());
+        QTest::mouseDClick(control(second, "iconLabel"), Qt::LeftButton);
+        QCOMPARE(m_context->eggClicks, qint16(1));
+        QVERIFY(!control(second, "counterLabel")->isHidden());
+        QCOMPARE(control(second, "iconLabel")->size(), QSize(32, 32));
+        QVERIFY(control<QPushButton>(second, "systemInfoButton")->isEnabled());
     }
 };
 

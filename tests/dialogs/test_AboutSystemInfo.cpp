@@ -38,14 +38,14 @@ private slots:
         QFETCH(int, lookups);
 
         QStringList asked;
-        const SystemInfoFinder finder(SystemInfoFinder::KnownPrograms(), fakePath(installed, &asked));
-        QCOMPARE(finder.FindSystemInfo(), expected);
-        QCOMPARE(asked, SystemInfoFinder::KnownPrograms().mid(0, lookups));
+        const SystemInfoFinder finder(SystemInfoFinder::knownPrograms(), fakePath(installed, &asked));
+        QCOMPARE(finder.findSystemInfo(), expected);
+        QCOMPARE(asked, SystemInfoFinder::knownPrograms().mid(0, lookups));
     }
 
     void knownProgramsPutTheProfilersFirst()
     {
-        QStringList programs = SystemInfoFinder::KnownPrograms();
+        QStringList programs = SystemInfoFinder::knownPrograms();
         QCOMPARE(programs.first(), QStringLiteral("hardinfo"));
         QVERIFY(programs.indexOf(QStringLiteral("kinfocenter")) < programs.indexOf(QStringLiteral("gnome-system-monitor")));
         QCOMPARE(programs.removeDuplicates(), 0);
@@ -56,7 +56,7 @@ private slots:
     void emptyListFindsNothing()
     {
         QStringList asked;
-        QCOMPARE(SystemInfoFinder({}, fakePath({"hardinfo"}, &asked)).FindSystemInfo(), QString());
+        QCOMPARE(SystemInfoFinder({}, fakePath({"hardinfo"}, &asked)).findSystemInfo(), QString());
         QVERIFY(asked.isEmpty());
     }
 
@@ -73,7 +73,7 @@ private slots:
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", dir.path().toUtf8());
         const QString found = SystemInfoFinder({QStringLiteral("no-such-tool"), QStringLiteral("fake-sysinfo")})
-                                  .FindSystemInfo();
+                                  .findSystemInfo();
         qputenv("PATH", oldPath);
         QCOMPARE(found, tool);
     }

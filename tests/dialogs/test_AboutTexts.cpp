@@ -7,10 +7,10 @@ class TestAboutTexts : public QObject {
     Q_OBJECT
 
 private:
-    const QString Section = QStringLiteral("Tokalo Tokalo");
-    const QString Author = QStringLiteral("Tokalo Project");
+    const QString m_section = QStringLiteral("Tokalo Tokalo");
+    const QString m_author = QStringLiteral("Tokalo Project");
 
-    AboutTexts texts(bool english) const { return AboutTexts(english, Section, Author); }
+    AboutTexts texts(bool english) const { return AboutTexts(english, m_section, m_author); }
 
 private slots:
     void counter_data()
@@ -42,7 +42,7 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(qint64, count);
         QFETCH(QString, expected);
-        QCOMPARE(texts(english).Counter(count, locale), expected);
+        QCOMPARE(texts(english).counter(count, locale), expected);
     }
 
     void languageTexts_data()
@@ -70,25 +70,25 @@ private slots:
     {
         QFETCH(bool, english);
         const AboutTexts t = texts(english);
-        QTEST(t.Caption(), "caption");
-        QTEST(t.Title(), "title");
-        QTEST(t.MailTip(), "mailTip");
-        QTEST(t.HomePageTip(), "homePageTip");
-        QTEST(t.SysInfoCaption(), "sysInfo");
+        QTEST(t.caption(), "caption");
+        QTEST(t.title(), "title");
+        QTEST(t.mailTip(), "mailTip");
+        QTEST(t.homePageTip(), "homePageTip");
+        QTEST(t.sysInfoCaption(), "sysInfo");
     }
 
     void fixedTexts()
     {
-        QCOMPARE(AboutTexts::Copyright(QStringLiteral("2025-2026"), Author),
+        QCOMPARE(AboutTexts::copyright(QStringLiteral("2025-2026"), m_author),
                  QStringLiteral("Copyright (C) 2025-2026 Tokalo Project"));
-        QCOMPARE(AboutTexts::OSVersion(QStringLiteral("Debian GNU/Linux 12 (bookworm) (Linux 6.1.0)"),
+        QCOMPARE(AboutTexts::osVersion(QStringLiteral("Debian GNU/Linux 12 (bookworm) (Linux 6.1.0)"),
                                        QStringLiteral("Qt Version 6.4.2")),
                  QStringLiteral("OS : Debian GNU/Linux 12 (bookworm) (Linux 6.1.0)\nQt Version 6.4.2"));
-        QCOMPARE(AboutTexts::OSVersion(QString(), QString()), QStringLiteral("OS : \n"));
-        QCOMPARE(AboutTexts::Mail(), QStringLiteral("E-Mail : tokalo@example.org"));
-        QCOMPARE(AboutTexts::HomePage(), QStringLiteral("HomePage : https://tokalo.example.org/"));
-        QCOMPARE(AboutTexts::MailUrl(), QUrl(QStringLiteral("mailto:tokalo@example.org")));
-        QCOMPARE(AboutTexts::HomePageUrl(), QUrl(QStringLiteral("https://tokalo.example.org/")));
+        QCOMPARE(AboutTexts::osVersion(QString(), QString()), QStringLiteral("OS : \n"));
+        QCOMPARE(AboutTexts::mail(), QStringLiteral("E-Mail : tokalo@example.org"));
+        QCOMPARE(AboutTexts::homePage(), QStringLiteral("HomePage : https://tokalo.example.org/"));
+        QCOMPARE(AboutTexts::mailUrl(), QUrl(QStringLiteral("mailto:tokalo@example.org")));
+        QCOMPARE(AboutTexts::homePageUrl(), QUrl(QStringLiteral("https://tokalo.example.org/")));
     }
 };
 

@@ -1,8 +1,8 @@
 #include "AdviceShownWhole.h"
 #include "core/AppContext.h"
-#include "dialogs/frmAdvice.h"
+#include "dialogs/AdviceDialog.h"
 #include "platform/PictureBox.h"
-#include "platform/cWindow.h"
+#include "platform/ScreenUnits.h"
 #include "resources/ResourceCatalogue.h"
 
 #include <QApplication>
@@ -23,12 +23,12 @@ private:
     {
         QSet<QString> texts;
         for (int n = 1001; n <= 1200; ++n)
-            texts.insert(ResourceCatalogue::LoadResString(n));
+            texts.insert(ResourceCatalogue::string(n));
         return texts;
     }
 
     template<class T>
-    static T *control(const frmAdvice &dialog, const char *name)
+    static T *control(const AdviceDialog &dialog, const char *name)
     {
         T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
         if (!widget)
@@ -36,12 +36,12 @@ private:
         return widget;
     }
 
-    static QString adviceText(const frmAdvice &dialog)
+    static QString adviceText(const AdviceDialog &dialog)
     {
-        return control<QPlainTextEdit>(dialog, "txtAdvice")->toPlainText();
+        return control<QPlainTextEdit>(dialog, "adviceText")->toPlainText();
     }
 
-    static QPushButton *nextButton(const frmAdvice &dialog) { return control<QPushButton>(dialog, "cmdNext"); }
+    static QPushButton *nextButton(const AdviceDialog &dialog) { return control<QPushButton>(dialog, "nextButton"); }
 
     static int bottomOf(const QWidget *w) { return w->y() + w->height(); }
     static int rightOf(const QWidget *w) { return w->x() + w->width(); }
@@ -50,16 +50,16 @@ private slots:
     void init()
     {
         m_context = std::make_unique<AppContext>();
-        m_context->appState().TokaloAdvice = true;
+        m_context->appState().tokaloAdvice = true;
     }
 
     void layoutFollowsThePixelDistances()
     {
-        const frmAdvice dialog(*m_context, nullptr, QString());
-        const auto *frame = control<PictureBox>(dialog, "picFrame");
-        const auto *text = control<QPlainTextEdit>(dialog, "txtAdvice");
-        const auto *check = control<QCheckBox>(dialog, "chkAdvice");
-        const auto *ok = control<QPushButton>(dialog, "cmdOK");
+        const AdviceDialog dialog(*m_context, nullptr, QString());
+        const auto *frame = control<PictureBox>(dialog, "framePicture");
+        const auto *text = control<QPlainTextEdit>(dialog, "adviceText");
+        const auto *check = control<QCheckBox>(dialog, "adviceCheck");
+        const auto *ok = control<QPushButton>(dialog, "okButton");
         const auto *next = nextButton(dialog);
 
         // 240 x 120, taller only when the font needs it for the longest text.
@@ -70,10 +70,10 @@ private slots:
         QCOMPARE(text->parentWidget(), frame);
         QCOMPARE(text->geometry(), QRect(2, 2 + 32, 240 - 4, frame->height() - 4 - 32));
         QCOMPARE(check->pos(), QPoint(16, bottomOf(frame) + 8));
-        QCOMPARE(check->height(), cWindow::toPixelsY(375));
+        QCOMPARE(check->height(), ScreenUnits::toPixelsY(375));
         QVERIFY(check->width() >= int(1.2 * QFontMetrics(dialog.font()).horizontalAdvance(check->text())));
         QCOMPARE(ok->pos(), QPoint(16 + 240 + 8, 16));
-        QCOMPARE(ok->width(), cWindow::toPixelsX(1575));
+        QCOMPARE(ok->width(), ScreenUnits::toPixelsX(1575));
         QCOMPARE(ok->height(), QFontMetrics(ok->font()).boundingRect(QStringLiteral("OK")).height() + 12);
         QCOMPARE(next->pos(), QPoint(ok->x(), bottomOf(ok) + 8));
         QCOMPARE(next->size(), ok->size());
@@ -94,20 +94,20 @@ private slots:
     void panelGrowsWithTheFont()
     {
         const QFont saved = QApplication::font("QMessageBox");
-        const frmAdvice usual(*m_context, nullptr, QStringLiteral("/MES:1170"));
+        const AdviceDialog usual(*m_context, nullptr, QStringLiteral("/MES:1170"));
         QFont large = saved;
         large.setPointSizeF(2 * saved.pointSizeF());
         QApplication::setFont(large, "QMessageBox");
         const QString hidden = AdviceShownWhole::hiddenPart(*m_context, nullptr, QStringLiteral("/MES:1170"), 0);
-        const frmAdvice enlarged(*m_context, nullptr, QStringLiteral("/MES:1170"));
+        const AdviceDialog enlarged(*m_context, nullptr, QStringLiteral("/MES:1170"));
         QApplication::setFont(saved, "QMessageBox");
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
-        const auto *usualFrame = control<PictureBox>(usual, "picFrame");
-        const auto *frame = control<PictureBox>(enlarged, "picFrame");
+        const auto *usualFrame = control<PictureBox>(usual, "framePicture");
+        const auto *frame = control<PictureBox>(enlarged, "framePicture");
         QVERIFY(frame->height() > usualFrame->height());
         QCOMPARE(frame->width(), 240);
-        QCOMPARE(control<QCheckBox>(enlarged, "chkAdvice")->y(), bottomOf(frame) + 8);
-        QCOMPARE(enlarged.height(), bottomOf(control<QCheckBox>(enlarged, "chkAdvice")) + 16);
+        QCOMPARE(control<QCheckBox>(enlarged, "adviceCheck")->y(), bottomOf(frame) + 8);
+        QCOMPARE(enlarged.height(), bottomOf(control<QCheckBox>(enlarged, "adviceCheck")) + 16);
     }
 
     void textsAreJapaneseInEitherLanguage_data()
@@ -120,22 +120,22 @@ private slots:
     void textsAreJapaneseInEitherLanguage()
     {
         QFETCH(bool, english);
-        m_context->appState().Language = english;
-        const frmAdvice dialog(*m_context, nullptr, QString());
-        m_context->appState().Language = false;
+        m_context->appState().language = english ? Language::English : Language::Japanese;
+        const AdviceDialog dialog(*m_context, nullptr, QString());
+        m_context->appState().language = Language::Japanese;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Tokalo - アドバイス"));
-        QCOMPARE(control<QCheckBox>(dialog, "chkAdvice")->text(), QStringLiteral("Tokaloの起動時に表示"));
+        QCOMPARE(control<QCheckBox>(dialog, "adviceCheck")->text(), QStringLiteral("Tokaloの起動時に表示"));
         QCOMPARE(nextButton(dialog)->text(), QStringLiteral("次を表示(&N)"));
-        QCOMPARE(control<QPushButton>(dialog, "cmdOK")->text(), QStringLiteral("OK"));
-        QVERIFY(control<QPlainTextEdit>(dialog, "txtAdvice")->isReadOnly());
+        QCOMPARE(control<QPushButton>(dialog, "okButton")->text(), QStringLiteral("OK"));
+        QVERIFY(control<QPlainTextEdit>(dialog, "adviceText")->isReadOnly());
     }
 
     void bulbSitsAtThePanelsTopLeft()
     {
-        const frmAdvice dialog(*m_context, nullptr, QString());
-        const QImage &panel = control<PictureBox>(dialog, "picFrame")->image();
+        const AdviceDialog dialog(*m_context, nullptr, QString());
+        const QImage &panel = control<PictureBox>(dialog, "framePicture")->image();
         const QColor window = dialog.palette().color(QPalette::Base);
-        const QImage bulb = ResourceCatalogue::LoadResIcon(300).pixmap(32, 32).toImage();
+        const QImage bulb = ResourceCatalogue::icon(Icon::Bulb).pixmap(32, 32).toImage();
         QVERIFY(!bulb.isNull());
         int drawn = 0;
         for (int y = 0; y < 32; ++y)
@@ -162,8 +162,8 @@ private slots:
     {
         QFETCH(QString, argumentText);
         QFETCH(int, expected);
-        const frmAdvice dialog(*m_context, nullptr, argumentText);
-        QCOMPARE(adviceText(dialog), ResourceCatalogue::LoadResString(expected));
+        const AdviceDialog dialog(*m_context, nullptr, argumentText);
+        QCOMPARE(adviceText(dialog), ResourceCatalogue::string(expected));
         QVERIFY(!nextButton(dialog)->isEnabled());
     }
 
@@ -180,7 +180,7 @@ private slots:
         const QSet<QString> table = advices();
         QSet<QString> seen;
         for (int i = 0; i < 10; ++i) {
-            const frmAdvice dialog(*m_context, nullptr, argumentText);
+            const AdviceDialog dialog(*m_context, nullptr, argumentText);
             QVERIFY(table.contains(adviceText(dialog)));
             QVERIFY(nextButton(dialog)->isEnabled());
             seen.insert(adviceText(dialog));
@@ -193,7 +193,7 @@ private slots:
 
     void nextGivesTwoMoreAdvicesThenTheMessage()
     {
-        const frmAdvice dialog(*m_context, nullptr, QString());
+        const AdviceDialog dialog(*m_context, nullptr, QString());
         const QSet<QString> table = advices();
         QPushButton *next = nextButton(dialog);
 
@@ -205,8 +205,8 @@ private slots:
         QVERIFY(next->isEnabled());
 
         QTest::mouseClick(next, Qt::LeftButton);
-        QCOMPARE(adviceText(dialog), frmAdvice::ClosingMessage);
-        QCOMPARE(frmAdvice::ClosingMessage,
+        QCOMPARE(adviceText(dialog), AdviceDialog::ClosingMessage);
+        QCOMPARE(AdviceDialog::ClosingMessage,
                  QStringLiteral("一度にそんなにたくさん見るなんて、楽しみが無くなってしまうでしょ?次回起動時までのお楽しみ。♪"));
         QVERIFY(!next->isEnabled());
     }
@@ -221,26 +221,26 @@ private slots:
     void checkBoxWritesTheOptionAtOnce()
     {
         QFETCH(bool, initial);
-        m_context->appState().TokaloAdvice = initial;
-        frmAdvice dialog(*m_context, nullptr, QString());
-        auto *check = control<QCheckBox>(dialog, "chkAdvice");
+        m_context->appState().tokaloAdvice = initial;
+        AdviceDialog dialog(*m_context, nullptr, QString());
+        auto *check = control<QCheckBox>(dialog, "adviceCheck");
         QCOMPARE(check->isChecked(), initial);
 
         QTest::mouseClick(check, Qt::LeftButton);
-        QCOMPARE(m_context->appState().TokaloAdvice, !initial);
+        QCOMPARE(m_context->appState().tokaloAdvice, !initial);
         QTest::mouseClick(check, Qt::LeftButton);
-        QCOMPARE(m_context->appState().TokaloAdvice, initial);
+        QCOMPARE(m_context->appState().tokaloAdvice, initial);
     }
 
     void uncheckedThenEscapeKeepsTheGreetingOff()
     {
-        frmAdvice dialog(*m_context, nullptr, QString());
+        AdviceDialog dialog(*m_context, nullptr, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(control<QCheckBox>(dialog, "chkAdvice"), Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(dialog, "adviceCheck"), Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QTRY_VERIFY(!dialog.isVisible());
-        QVERIFY(!m_context->appState().TokaloAdvice);
+        QVERIFY(!m_context->appState().tokaloAdvice);
     }
 
     void enterAndEscapeClose_data()
@@ -256,11 +256,11 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, result);
-        frmAdvice dialog(*m_context, nullptr, QString());
+        AdviceDialog dialog(*m_context, nullptr, QString());
         dialog.setResult(-1);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.focusWidget(), control<QPushButton>(dialog, "cmdOK"));
+        QCOMPARE(dialog.focusWidget(), control<QPushButton>(dialog, "okButton"));
         QTest::keyClick(dialog.focusWidget(), Qt::Key(key));
         QTRY_VERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), result);
@@ -268,12 +268,12 @@ private slots:
 
     void helpNumbers()
     {
-        const frmAdvice dialog(*m_context, nullptr, QString());
+        const AdviceDialog dialog(*m_context, nullptr, QString());
         QCOMPARE(dialog.property("HelpContextID").toInt(), 400);
-        QCOMPARE(control<PictureBox>(dialog, "picFrame")->property("WhatsThisHelpID").toInt(), 405);
-        QCOMPARE(control<QPushButton>(dialog, "cmdOK")->property("WhatsThisHelpID").toInt(), 401);
+        QCOMPARE(control<PictureBox>(dialog, "framePicture")->property("WhatsThisHelpID").toInt(), 405);
+        QCOMPARE(control<QPushButton>(dialog, "okButton")->property("WhatsThisHelpID").toInt(), 401);
         QCOMPARE(nextButton(dialog)->property("WhatsThisHelpID").toInt(), 402);
-        QCOMPARE(control<QCheckBox>(dialog, "chkAdvice")->property("WhatsThisHelpID").toInt(), 704);
+        QCOMPARE(control<QCheckBox>(dialog, "adviceCheck")->property("WhatsThisHelpID").toInt(), 704);
     }
 
     void centredOverTheMainWindow()
@@ -282,7 +282,7 @@ private slots:
         main.setGeometry(100, 80, 600, 400);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        frmAdvice dialog(*m_context, &main, QString());
+        AdviceDialog dialog(*m_context, &main, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         // Placed by its outer size, which is known only once it is framed.
@@ -296,7 +296,7 @@ private slots:
         main.setGeometry(0, 0, 300, 200);
         main.showMinimized();
         QTRY_VERIFY(main.isMinimized());
-        frmAdvice dialog(*m_context, &main, QString());
+        AdviceDialog dialog(*m_context, &main, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -308,7 +308,7 @@ private slots:
 
     void frameIsDrawnInsideTheClientArea()
     {
-        frmAdvice dialog(*m_context, nullptr, QString());
+        AdviceDialog dialog(*m_context, nullptr, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QImage shot = dialog.grab().toImage();

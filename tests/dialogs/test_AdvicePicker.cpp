@@ -57,7 +57,7 @@ private slots:
         QFETCH(bool, optionGiven);
 
         const AdvicePicker picker(argumentText, AdviceCount);
-        QCOMPARE(picker.PickAdvice([r] { return r; }), expected);
+        QCOMPARE(picker.pickAdvice([r] { return r; }), expected);
         QCOMPARE(picker.optionGiven(), optionGiven);
     }
 
@@ -65,7 +65,7 @@ private slots:
     {
         int draws = 0;
         const AdvicePicker picker(QStringLiteral("/MES:1005"), AdviceCount);
-        QCOMPARE(picker.PickAdvice([&draws] { ++draws; return 0.5; }), 1005);
+        QCOMPARE(picker.pickAdvice([&draws] { ++draws; return 0.5; }), 1005);
         QCOMPARE(draws, 0);
     }
 
@@ -73,17 +73,17 @@ private slots:
     {
         int draws = 0;
         const AdvicePicker picker(QString(), AdviceCount);
-        picker.PickAdvice([&draws] { ++draws; return 0.5; });
-        picker.PickAdvice([&draws] { ++draws; return 0.5; });
+        picker.pickAdvice([&draws] { ++draws; return 0.5; });
+        picker.pickAdvice([&draws] { ++draws; return 0.5; });
         QCOMPARE(draws, 2);
     }
 
     void rangeFollowsTheTableSize()
     {
         const AdvicePicker picker(QStringLiteral("/MES:1011"), 10);
-        QCOMPARE(picker.PickAdvice([] { return 0.0; }), 1001);
-        QCOMPARE(AdvicePicker(QStringLiteral("/MES:1010"), 10).PickAdvice([] { return 0.0; }), 1010);
-        QCOMPARE(AdvicePicker(QString(), 10).PickAdvice([] { return 0.999; }), 1010);
+        QCOMPARE(picker.pickAdvice([] { return 0.0; }), 1001);
+        QCOMPARE(AdvicePicker(QStringLiteral("/MES:1010"), 10).pickAdvice([] { return 0.0; }), 1010);
+        QCOMPARE(AdvicePicker(QString(), 10).pickAdvice([] { return 0.999; }), 1010);
     }
 
     void argumentTextJoinsTheArgumentsAfterTheProgram_data()
@@ -100,7 +100,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, expected);
-        QCOMPARE(AdvicePicker::ArgumentText(arguments), expected);
+        QCOMPARE(AdvicePicker::argumentText(arguments), expected);
     }
 };
 

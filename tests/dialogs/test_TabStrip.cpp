@@ -1,6 +1,6 @@
-#include "dialogs/cTabStrip.h"
+#include "dialogs/TabStrip.h"
 #include "platform/PictureBox.h"
-#include "platform/cWindow.h"
+#include "platform/ScreenUnits.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -34,7 +34,7 @@ private slots:
 private:
     QWidget *m_container = nullptr;
     PictureBox *m_box = nullptr;
-    cTabStrip *m_strip = nullptr;
+    TabStrip *m_strip = nullptr;
 };
 
 void TestTabStrip::init()
@@ -44,10 +44,10 @@ void TestTabStrip::init()
     m_box = new PictureBox(m_container);
     m_box->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     m_box->setGeometry(8, 8, 321, 281);
-    m_strip = new cTabStrip;
-    m_strip->SetPicture(m_box);
+    m_strip = new TabStrip;
+    m_strip->setPicture(m_box);
     for (const QString &caption : Captions)
-        m_strip->Add(caption);
+        m_strip->add(caption);
 }
 
 void TestTabStrip::cleanup()
@@ -62,13 +62,13 @@ void TestTabStrip::tabsTakeTheirSizeFromTheFont()
     int left = 2;
     for (int i = 0; i < Captions.size(); ++i) {
         const TabStripModel::TabItem &tab = m_strip->model().tab(i);
-        QCOMPARE(tab.Left, left);
-        QCOMPARE(tab.Width, metrics.horizontalAdvance(Captions.at(i)) + 16);
-        QCOMPARE(tab.Height, metrics.height() + 5);
-        left += tab.Width + 1;
+        QCOMPARE(tab.left, left);
+        QCOMPARE(tab.width, metrics.horizontalAdvance(Captions.at(i)) + 16);
+        QCOMPARE(tab.height, metrics.height() + 5);
+        left += tab.width + 1;
     }
-    QCOMPARE(m_strip->Count(), 3);
-    QCOMPARE(m_strip->SelectedIndex(), 0);
+    QCOMPARE(m_strip->count(), 3);
+    QCOMPARE(m_strip->selectedIndex(), 0);
 }
 
 void TestTabStrip::addDrawsTheStrip()
@@ -77,13 +77,13 @@ void TestTabStrip::addDrawsTheStrip()
     QCOMPARE(image.size(), m_box->size());
     const TabStripModel::TabItem &selected = m_strip->model().tab(0);
     const QPalette palette = m_box->palette();
-    QCOMPARE(image.pixel(selected.Left + 4, 0), palette.color(QPalette::Light).rgb());
+    QCOMPARE(image.pixel(selected.left + 4, 0), palette.color(QPalette::Light).rgb());
     QCOMPARE(image.pixel(selected.right() + 2, 10), palette.color(QPalette::Shadow).rgb());
     QCOMPARE(image.pixel(selected.right() + 1, 10), palette.color(QPalette::Dark).rgb());
     QCOMPARE(image.pixel(m_box->width() - 1, m_box->height() - 10), palette.color(QPalette::Shadow).rgb());
     // Some caption text was printed inside the selected tab.
     bool textFound = false;
-    for (int x = selected.Left + 8; x < selected.right() - 8 && !textFound; ++x)
+    for (int x = selected.left + 8; x < selected.right() - 8 && !textFound; ++x)
         for (int y = 3; y < selected.bottom() - 2 && !textFound; ++y)
             textFound = image.pixel(x, y) != palette.color(QPalette::Button).rgb();
     QVERIFY(textFound);
@@ -92,31 +92,31 @@ void TestTabStrip::addDrawsTheStrip()
 void TestTabStrip::arrowKeysAtEitherEndDrawNothing_data()
 {
     QTest::addColumn<int>("selected");
-    QTest::addColumn<int>("keyCode");
-    QTest::newRow("left on the first tab") << 0 << 37;
-    QTest::newRow("right on the last tab") << 2 << 39;
+    QTest::addColumn<int>("key");
+    QTest::newRow("left on the first tab") << 0 << int(Qt::Key_Left);
+    QTest::newRow("right on the last tab") << 2 << int(Qt::Key_Right);
     QTest::newRow("another key") << 1 << 13;
 }
 
 void TestTabStrip::arrowKeysAtEitherEndDrawNothing()
 {
     QFETCH(int, selected);
-    QFETCH(int, keyCode);
-    m_strip->SetSelectedIndex(selected);
+    QFETCH(int, key);
+    m_strip->setSelectedIndex(selected);
     const QImage before = m_box->image().copy();
-    m_strip->KeyDown(keyCode, 0);
-    QCOMPARE(m_strip->SelectedIndex(), selected);
+    m_strip->keyDown(key);
+    QCOMPARE(m_strip->selectedIndex(), selected);
     QCOMPARE(m_box->image(), before);
 }
 
 void TestTabStrip::arrowKeyInsideTheRowRedraws()
 {
     const QImage before = m_box->image().copy();
-    m_strip->KeyDown(39, 0);
-    QCOMPARE(m_strip->SelectedIndex(), 1);
+    m_strip->keyDown(Qt::Key_Right);
+    QCOMPARE(m_strip->selectedIndex(), 1);
     QVERIFY(m_box->image() != before);
     const TabStripModel::TabItem &tab = m_strip->model().tab(1);
-    QCOMPARE(m_box->image().pixel(tab.Left + 2, tab.Top), m_box->palette().color(QPalette::ButtonText).rgb());
+    QCOMPARE(m_box->image().pixel(tab.left + 2, tab.top), m_box->palette().color(QPalette::ButtonText).rgb());
 }
 
 void TestTabStrip::focusMarkOnThenOffLeavesNoDot_data()
@@ -130,28 +130,28 @@ void TestTabStrip::focusMarkOnThenOffLeavesNoDot_data()
 void TestTabStrip::focusMarkOnThenOffLeavesNoDot()
 {
     QFETCH(int, selected);
-    m_strip->SetSelectedIndex(selected);
-    m_strip->LostFocus();
+    m_strip->setSelectedIndex(selected);
+    m_strip->lostFocus();
     const QImage withoutMark = m_box->image().copy();
-    m_strip->GotFocus();
+    m_strip->gotFocus();
     const QImage withMark = m_box->image().copy();
     QVERIFY(withMark != withoutMark);
     const TabStripModel::TabItem &tab = m_strip->model().tab(selected);
     const QRgb text = m_box->palette().color(QPalette::ButtonText).rgb();
-    QCOMPARE(withMark.pixel(tab.Left + 1, tab.Top), text);
-    QCOMPARE(withMark.pixel(tab.right() - 1, tab.Top), text);
-    QCOMPARE(withMark.pixel(tab.Left + 2, tab.bottom() - 2), text);
-    m_strip->LostFocus();
+    QCOMPARE(withMark.pixel(tab.left + 1, tab.top), text);
+    QCOMPARE(withMark.pixel(tab.right() - 1, tab.top), text);
+    QCOMPARE(withMark.pixel(tab.left + 2, tab.bottom() - 2), text);
+    m_strip->lostFocus();
     QCOMPARE(m_box->image(), withoutMark);
 }
 
 void TestTabStrip::clickOnTheSelectedTabDrawsNothing()
 {
-    m_strip->SetSelectedIndex(1);
+    m_strip->setSelectedIndex(1);
     const QImage before = m_box->image().copy();
     const TabStripModel::TabItem &tab = m_strip->model().tab(1);
-    m_strip->MouseDown(1, 0, float(tab.Left + 3), float(tab.Top + 3));
-    QCOMPARE(m_strip->SelectedIndex(), 1);
+    m_strip->mouseDown(Qt::LeftButton, float(tab.left + 3), float(tab.top + 3));
+    QCOMPARE(m_strip->selectedIndex(), 1);
     QCOMPARE(m_box->image(), before);
 }
 
@@ -159,21 +159,21 @@ void TestTabStrip::clickWithTheRightButtonDrawsNothing()
 {
     const QImage before = m_box->image().copy();
     const TabStripModel::TabItem &tab = m_strip->model().tab(2);
-    m_strip->MouseDown(2, 0, float(tab.Left + 3), float(tab.Top + 3));
-    QCOMPARE(m_strip->SelectedIndex(), 0);
+    m_strip->mouseDown(Qt::RightButton, float(tab.left + 3), float(tab.top + 3));
+    QCOMPARE(m_strip->selectedIndex(), 0);
     QCOMPARE(m_box->image(), before);
 }
 
 void TestTabStrip::clickOnThePageAreaKeepsSelectionAndShowsFocus()
 {
-    m_strip->SetSelectedIndex(2);
-    m_strip->LostFocus();
+    m_strip->setSelectedIndex(2);
+    m_strip->lostFocus();
     const QImage before = m_box->image().copy();
-    m_strip->MouseDown(1, 0, 100.0f, 150.0f);
-    QCOMPARE(m_strip->SelectedIndex(), 2);
+    m_strip->mouseDown(Qt::LeftButton, 100.0f, 150.0f);
+    QCOMPARE(m_strip->selectedIndex(), 2);
     const TabStripModel::TabItem &tab = m_strip->model().tab(2);
-    QCOMPARE(m_box->image().pixel(tab.Left + 2, tab.Top), m_box->palette().color(QPalette::ButtonText).rgb());
-    m_strip->LostFocus();
+    QCOMPARE(m_box->image().pixel(tab.left + 2, tab.top), m_box->palette().color(QPalette::ButtonText).rgb());
+    m_strip->lostFocus();
     QCOMPARE(m_box->image(), before);
 }
 
@@ -181,12 +181,12 @@ void TestTabStrip::clickSelectsTheTabAtItsRightEdge()
 {
     const TabStripModel::TabItem &first = m_strip->model().tab(0);
     const TabStripModel::TabItem &second = m_strip->model().tab(1);
-    m_strip->MouseDown(1, 0, float(second.right()), float(second.bottom()));
-    QCOMPARE(m_strip->SelectedIndex(), 1);
-    m_strip->MouseDown(1, 0, float(first.right()), float(first.Top));
-    QCOMPARE(m_strip->SelectedIndex(), 0);
-    m_strip->MouseDown(1, 0, float(first.right() + 1), float(first.Top));
-    QCOMPARE(m_strip->SelectedIndex(), 1);
+    m_strip->mouseDown(Qt::LeftButton, float(second.right()), float(second.bottom()));
+    QCOMPARE(m_strip->selectedIndex(), 1);
+    m_strip->mouseDown(Qt::LeftButton, float(first.right()), float(first.top));
+    QCOMPARE(m_strip->selectedIndex(), 0);
+    m_strip->mouseDown(Qt::LeftButton, float(first.right() + 1), float(first.top));
+    QCOMPARE(m_strip->selectedIndex(), 1);
 }
 
 void TestTabStrip::settingTheCurrentOrCountIndexDrawsNothing_data()
@@ -201,20 +201,20 @@ void TestTabStrip::settingTheCurrentOrCountIndexDrawsNothing()
 {
     QFETCH(int, index);
     const QImage before = m_box->image().copy();
-    m_strip->SetSelectedIndex(index);
-    QCOMPARE(m_strip->SelectedIndex(), 0);
+    m_strip->setSelectedIndex(index);
+    QCOMPARE(m_strip->selectedIndex(), 0);
     QCOMPARE(m_box->image(), before);
 }
 
 void TestTabStrip::clientRectangleIsInTheContainersTwips()
 {
     const int h = QFontMetrics(m_box->font()).height();
-    QCOMPARE(m_strip->ClientLeft(), cWindow::toTwipsX(8 + 1));
-    QCOMPARE(m_strip->ClientTop(), cWindow::toTwipsY(8 + h + 9));
-    QCOMPARE(m_strip->ClientWidth(), cWindow::toTwipsX(321 - 3));
-    QCOMPARE(m_strip->ClientHeight(), cWindow::toTwipsY(281 - (h + 11)));
+    QCOMPARE(m_strip->clientLeft(), ScreenUnits::toTwipsX(8 + 1));
+    QCOMPARE(m_strip->clientTop(), ScreenUnits::toTwipsY(8 + h + 9));
+    QCOMPARE(m_strip->clientWidth(), ScreenUnits::toTwipsX(321 - 3));
+    QCOMPARE(m_strip->clientHeight(), ScreenUnits::toTwipsY(281 - (h + 11)));
     // The page's top row is the first one below the selected tab's base.
-    QCOMPARE(cWindow::toPixelsY(m_strip->ClientTop()) - 8, m_strip->model().tab(0).bottom() + 2);
+    QCOMPARE(ScreenUnits::toPixelsY(m_strip->clientTop()) - 8, m_strip->model().tab(0).bottom() + 2);
 }
 
 void TestTabStrip::stripWithoutTabsDrawsNothing()
@@ -223,13 +223,13 @@ void TestTabStrip::stripWithoutTabsDrawsNothing()
     box.resize(100, 60);
     box.setImageSize(box.size());
     const QImage before = box.image().copy();
-    cTabStrip strip;
-    strip.SetPicture(&box);
-    strip.GotFocus();
-    strip.KeyDown(39, 0);
-    strip.MouseDown(1, 0, 5.0f, 5.0f);
-    strip.LostFocus();
-    QCOMPARE(strip.Count(), 0);
+    TabStrip strip;
+    strip.setPicture(&box);
+    strip.gotFocus();
+    strip.keyDown(Qt::Key_Right);
+    strip.mouseDown(Qt::LeftButton, 5.0f, 5.0f);
+    strip.lostFocus();
+    QCOMPARE(strip.count(), 0);
     QCOMPARE(box.image(), before);
 }
 

@@ -96,10 +96,10 @@ void TestTabStripModel::tabsArePlacedSideBySide()
     QFETCH(int, width);
     const TabStripModel model = threeTabs();
     const TabStripModel::TabItem &tab = model.tab(index);
-    QCOMPARE(tab.Left, left);
-    QCOMPARE(tab.Top, 2);
-    QCOMPARE(tab.Width, width);
-    QCOMPARE(tab.Height, 17);
+    QCOMPARE(tab.left, left);
+    QCOMPARE(tab.top, 2);
+    QCOMPARE(tab.width, width);
+    QCOMPARE(tab.height, 17);
 }
 
 void TestTabStripModel::firstTabAddedIsSelected()
@@ -142,36 +142,36 @@ void TestTabStripModel::mouseDown()
     QFETCH(bool, redraw);
     TabStripModel model = threeTabs();
     model.setSelectedIndex(selectedBefore);
-    QCOMPARE(model.mouseDown(button, x, y), redraw);
+    QCOMPARE(model.mouseDown(Qt::MouseButton(button), x, y), redraw);
     QCOMPARE(model.selectedIndex(), selectedAfter);
 }
 
 void TestTabStripModel::keyDown_data()
 {
     QTest::addColumn<int>("selectedBefore");
-    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("key");
     QTest::addColumn<int>("selectedAfter");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("left on the first tab") << 0 << 37 << 0 << false;
-    QTest::newRow("right on the last tab") << 2 << 39 << 2 << false;
-    QTest::newRow("left from the middle") << 1 << 37 << 0 << true;
-    QTest::newRow("right from the middle") << 1 << 39 << 2 << true;
-    QTest::newRow("right from the first") << 0 << 39 << 1 << true;
-    QTest::newRow("up arrow") << 1 << 38 << 1 << false;
-    QTest::newRow("down arrow") << 1 << 40 << 1 << false;
-    QTest::newRow("home") << 1 << 36 << 1 << false;
-    QTest::newRow("letter") << 1 << 65 << 1 << false;
+    QTest::newRow("left on the first tab") << 0 << int(Qt::Key_Left) << 0 << false;
+    QTest::newRow("right on the last tab") << 2 << int(Qt::Key_Right) << 2 << false;
+    QTest::newRow("left from the middle") << 1 << int(Qt::Key_Left) << 0 << true;
+    QTest::newRow("right from the middle") << 1 << int(Qt::Key_Right) << 2 << true;
+    QTest::newRow("right from the first") << 0 << int(Qt::Key_Right) << 1 << true;
+    QTest::newRow("up arrow") << 1 << int(Qt::Key_Up) << 1 << false;
+    QTest::newRow("down arrow") << 1 << int(Qt::Key_Down) << 1 << false;
+    QTest::newRow("home") << 1 << int(Qt::Key_Home) << 1 << false;
+    QTest::newRow("letter") << 1 << int(Qt::Key_A) << 1 << false;
 }
 
 void TestTabStripModel::keyDown()
 {
     QFETCH(int, selectedBefore);
-    QFETCH(int, keyCode);
+    QFETCH(int, key);
     QFETCH(int, selectedAfter);
     QFETCH(bool, changed);
     TabStripModel model = threeTabs();
     model.setSelectedIndex(selectedBefore);
-    QCOMPARE(model.keyDown(keyCode), changed);
+    QCOMPARE(model.keyDown(key), changed);
     QCOMPARE(model.selectedIndex(), selectedAfter);
 }
 
@@ -202,9 +202,9 @@ void TestTabStripModel::setSelectedIndex()
 void TestTabStripModel::emptyStripIgnoresInput()
 {
     TabStripModel model;
-    QVERIFY(!model.keyDown(39));
-    QVERIFY(!model.keyDown(37));
-    QVERIFY(!model.mouseDown(1, 10, 10));
+    QVERIFY(!model.keyDown(Qt::Key_Right));
+    QVERIFY(!model.keyDown(Qt::Key_Left));
+    QVERIFY(!model.mouseDown(Qt::LeftButton, 10, 10));
     QVERIFY(!model.setSelectedIndex(0));
     QCOMPARE(model.selectedIndex(), 0);
 }
@@ -214,7 +214,7 @@ void TestTabStripModel::clientRectangleOfTwelvePixelCaptions()
     const QRect client = TabStripModel::clientRect(CaptionHeight, Inner);
     QCOMPARE(client.top(), 21);
     QCOMPARE(client.left(), 1);
-    // Inside the frame: x from 1 to SW - 3, y from Bs + 2 to SH - 3.
+    // Inside the frame: x from 1 to sw - 3, y from Bs + 2 to sh - 3.
     QCOMPARE(client.right(), Inner.width() - 3);
     QCOMPARE(client.bottom(), Inner.height() - 3);
     QCOMPARE(client.top(), threeTabs().tab(0).bottom() + 2);
@@ -226,11 +226,11 @@ void TestTabStripModel::baseLineRunsUnderUnselectedTabsOnly()
     const QImage image = rasterise(model, Inner);
     const TabStripModel::TabItem &selected = model.tab(0);
     const TabStripModel::TabItem &last = model.tab(2);
-    // The frame's dark right side starts on the base line at SW - 1.
+    // The frame's dark right side starts on the base line at sw - 1.
     for (int x = selected.right() + 3; x < Inner.width() - 1; ++x)
         QVERIFY2(image.pixel(x, 20) == HighlightRgb, qPrintable(QString::number(x)));
     // The selected tab opens into the page: nothing beneath it but the frame's left side.
-    for (int x = selected.Left; x <= selected.right(); ++x)
+    for (int x = selected.left; x <= selected.right(); ++x)
         QVERIFY2(image.pixel(x, 20) == FaceRgb, qPrintable(QString::number(x)));
     QCOMPARE(image.pixel(0, 20), HighlightRgb);
     QCOMPARE(image.pixel(last.right() + 5, 21), FaceRgb);
@@ -242,13 +242,13 @@ void TestTabStripModel::selectedTabStandsTaller()
     const QImage image = rasterise(model, Inner);
     const TabStripModel::TabItem &selected = model.tab(0);
     const TabStripModel::TabItem &other = model.tab(2);
-    QCOMPARE(image.pixel(selected.Left + 5, 0), HighlightRgb);
-    QCOMPARE(image.pixel(selected.Left - 2, 10), HighlightRgb);
+    QCOMPARE(image.pixel(selected.left + 5, 0), HighlightRgb);
+    QCOMPARE(image.pixel(selected.left - 2, 10), HighlightRgb);
     QCOMPARE(image.pixel(selected.right() + 1, 10), ShadowRgb);
     QCOMPARE(image.pixel(selected.right() + 2, 10), DarkShadowRgb);
-    QCOMPARE(image.pixel(other.Left + 5, 0), FaceRgb);
-    QCOMPARE(image.pixel(other.Left + 5, 2), HighlightRgb);
-    QCOMPARE(image.pixel(other.Left, 10), HighlightRgb);
+    QCOMPARE(image.pixel(other.left + 5, 0), FaceRgb);
+    QCOMPARE(image.pixel(other.left + 5, 2), HighlightRgb);
+    QCOMPARE(image.pixel(other.left, 10), HighlightRgb);
     QCOMPARE(image.pixel(other.right(), 10), DarkShadowRgb);
     QCOMPARE(image.pixel(other.right() - 1, 10), ShadowRgb);
 }
@@ -263,10 +263,10 @@ void TestTabStripModel::neighboursLeaveOutTheCoveredSide()
     // The tab left of the selection has no right side, the one right of it no left side.
     const TabStripModel::TabItem &selected = model.tab(1);
     QCOMPARE(image.pixel(before.right(), 10), FaceRgb);
-    QCOMPARE(image.pixel(selected.Left - 2, 10), HighlightRgb);
-    QCOMPARE(image.pixel(before.Left, 10), HighlightRgb);
-    QCOMPARE(image.pixel(after.Left, 10), ShadowRgb);
-    QCOMPARE(image.pixel(after.Left + 1, 10), DarkShadowRgb);
+    QCOMPARE(image.pixel(selected.left - 2, 10), HighlightRgb);
+    QCOMPARE(image.pixel(before.left, 10), HighlightRgb);
+    QCOMPARE(image.pixel(after.left, 10), ShadowRgb);
+    QCOMPARE(image.pixel(after.left + 1, 10), DarkShadowRgb);
     QCOMPARE(image.pixel(after.right(), 10), DarkShadowRgb);
 }
 
@@ -274,12 +274,12 @@ void TestTabStripModel::pageFrameClosesTheClientArea()
 {
     const TabStripModel model = threeTabs();
     const QImage image = rasterise(model, Inner);
-    const int SW = Inner.width(), SH = Inner.height();
-    QCOMPARE(image.pixel(0, SH - 10), HighlightRgb);
-    QCOMPARE(image.pixel(SW - 1, SH - 10), DarkShadowRgb);
-    QCOMPARE(image.pixel(SW - 2, SH - 10), ShadowRgb);
-    QCOMPARE(image.pixel(SW / 2, SH - 1), DarkShadowRgb);
-    QCOMPARE(image.pixel(SW / 2, SH - 2), ShadowRgb);
+    const int sw = Inner.width(), sh = Inner.height();
+    QCOMPARE(image.pixel(0, sh - 10), HighlightRgb);
+    QCOMPARE(image.pixel(sw - 1, sh - 10), DarkShadowRgb);
+    QCOMPARE(image.pixel(sw - 2, sh - 10), ShadowRgb);
+    QCOMPARE(image.pixel(sw / 2, sh - 1), DarkShadowRgb);
+    QCOMPARE(image.pixel(sw / 2, sh - 2), ShadowRgb);
     const QRect client = TabStripModel::clientRect(CaptionHeight, Inner);
     for (int x = client.left(); x <= client.right(); ++x)
         for (int y = client.top(); y <= client.bottom(); ++y)
@@ -312,11 +312,11 @@ void TestTabStripModel::focusDotsLieOnTheErasingOutline()
     model.setSelectedIndex(1);
     const QRect outline = model.focusOutline();
     const TabStripModel::TabItem &tab = model.tab(1);
-    QCOMPARE(outline, QRect(QPoint(tab.Left + 1, tab.Top), QPoint(tab.right() - 1, tab.bottom() - 2)));
+    QCOMPARE(outline, QRect(QPoint(tab.left + 1, tab.top), QPoint(tab.right() - 1, tab.bottom() - 2)));
     const QList<QPoint> dots = model.focusDots();
-    QVERIFY(dots.contains(QPoint(tab.Left + 2, tab.Top)));
-    QVERIFY(dots.contains(QPoint(tab.Left + 1, tab.Top + 2)));
-    QVERIFY(!dots.contains(QPoint(tab.Left + 3, tab.Top)));
+    QVERIFY(dots.contains(QPoint(tab.left + 2, tab.top)));
+    QVERIFY(dots.contains(QPoint(tab.left + 1, tab.top + 2)));
+    QVERIFY(!dots.contains(QPoint(tab.left + 3, tab.top)));
     for (const QPoint &dot : dots) {
         const bool onOutline = dot.x() == outline.left() || dot.x() == outline.right() || dot.y() == outline.top()
             || dot.y() == outline.bottom();

@@ -104,7 +104,7 @@ void TestDialogs::commandLineNamesTheAdvice()
         e2e::waitFor([&] { return (copied = clipboard()) != marker; });
         return copied;
     };
-    const QString expected = ResourceCatalogue::LoadResString(1005);
+    const QString expected = ResourceCatalogue::string(1005);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(copyAdvice(), expected);
     // Next is disabled: its mnemonic and a click on it change nothing.

@@ -1,3 +1,3 @@
 // Built only by layers_refuse_upward_include: the properties dialog's layer reaching up into the
 // main window's must not compile.
-#include "sheet/frmTokalo.h"
+#include "mainwindow/MainWindow.h"

@@ -46,12 +46,12 @@ struct ToolRun {
 inline ToolRun runTool(const QString &program, const QStringList &arguments,
                        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    constexpr int ToolTimeoutMs = 300000;
+    constexpr int toolTimeoutMs = 300000;
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     ToolRun run;
-    run.finished = process.waitForFinished(ToolTimeoutMs);
+    run.finished = process.waitForFinished(toolTimeoutMs);
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.output = QString::fromUtf8(process.readAllStandardOutput());
     run.errors = QString::fromUtf8(process.readAllStandardError());

@@ -3,7 +3,7 @@
 // program, the desktop entry, the metainfo, the icons, the manual page, the changelog, and the
 // package's contents, dependencies and lintian's verdict.
 #include "PackagingSupport.h"
-#include "core/basTokalo.h"
+#include "core/HelpFile.h"
 #include "resources/ResourceCatalogue.h"
 
 #include <QApplication>
@@ -207,12 +207,12 @@ void PackagingCheck::applicationPathResolvesLinks()
 void PackagingCheck::helpFileIsFoundFromTheInstalledLink()
 {
     const QString link = installed(commandPath());
-    const QString helpFile = basTokalo::helpFilePathFor(QFileInfo(link).canonicalFilePath());
+    const QString helpFile = HelpFile::pathBeside(QFileInfo(link).canonicalFilePath());
     QCOMPARE(helpFile, QFileInfo(installed(QStringLiteral("lib/tokalo"))).canonicalFilePath()
                            + QStringLiteral("/tokalo.html"));
     QVERIFY(QFileInfo(helpFile).isFile());
     QVERIFY(QFileInfo(helpFile).size() > 0);
-    QVERIFY2(!QFile::exists(basTokalo::helpFilePathFor(link)),
+    QVERIFY2(!QFile::exists(HelpFile::pathBeside(link)),
              "the command's folder holds a help file: the check above would pass without resolving the link");
 }
 
@@ -327,7 +327,7 @@ void PackagingCheck::iconIsDrawnInWholePixelBlocks_data()
 void PackagingCheck::iconIsDrawnInWholePixelBlocks()
 {
     QFETCH(int, size);
-    const QIcon icon = ResourceCatalogue::LoadResIcon(1);
+    const QIcon icon = ResourceCatalogue::icon(Icon::Program);
     int frameSize = 0;
     for (const QSize &available : icon.availableSizes()) {
         if (size % available.width() == 0)

@@ -56,7 +56,7 @@ void TestBlockCopy::copiesTheClippedBlock()
     QImage target(QSize(10, 8), QImage::Format_RGB32);
     target.fill(Qt::black);
     const QImage expected = expectedCopy(target, at, source, sourceRect);
-    BlockCopy::Copy(target, at, source, sourceRect);
+    BlockCopy::copy(target, at, source, sourceRect);
     QCOMPARE(target, expected);
 }
 
@@ -66,7 +66,7 @@ void TestBlockCopy::differentFormatsCopyNothing()
     QImage target(QSize(10, 8), QImage::Format_RGB32);
     target.fill(Qt::black);
     const QImage before = target;
-    BlockCopy::Copy(target, QPoint(0, 0), source, source.rect());
+    BlockCopy::copy(target, QPoint(0, 0), source, source.rect());
     QCOMPARE(target, before);
 }
 

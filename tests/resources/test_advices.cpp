@@ -19,7 +19,7 @@ private:
     static int adviceCount()
     {
         bool ok = false;
-        const int n = ResourceCatalogue::LoadResString(CountString).trimmed().toInt(&ok);
+        const int n = ResourceCatalogue::string(CountString).trimmed().toInt(&ok);
         return ok ? n : -1;
     }
 
@@ -47,18 +47,18 @@ private:
 private slots:
     void countStringIsTheAdviceCount()
     {
-        QCOMPARE(ResourceCatalogue::LoadResString(CountString), QStringLiteral("200"));
+        QCOMPARE(ResourceCatalogue::string(CountString), QStringLiteral("200"));
         const int n = adviceCount();
         QVERIFY(n > 0);
         QVERIFY(n <= 32767); // read back as a 16-bit integer
 
         // The advices run without a gap from 1001 to exactly 1000 + n.
         int present = 0;
-        while (!ResourceCatalogue::LoadResString(CountString + 1 + present).isEmpty())
+        while (!ResourceCatalogue::string(CountString + 1 + present).isEmpty())
             ++present;
         QCOMPARE(present, n);
-        QVERIFY(ResourceCatalogue::LoadResString(CountString + n + 1).isEmpty());
-        QVERIFY(ResourceCatalogue::LoadResString(1201).isEmpty());
+        QVERIFY(ResourceCatalogue::string(CountString + n + 1).isEmpty());
+        QVERIFY(ResourceCatalogue::string(1201).isEmpty());
     }
 
     void everyAdviceIsOneLineWithinTheLengthRange()
@@ -66,7 +66,7 @@ private slots:
         const int n = adviceCount();
         QVERIFY(n > 0);
         for (int m = CountString + 1; m <= CountString + n; ++m) {
-            const QString text = ResourceCatalogue::LoadResString(m);
+            const QString text = ResourceCatalogue::string(m);
             const QByteArray where = QByteArray::number(m) + ": " + text.toUtf8();
             QVERIFY2(!text.isEmpty(), where.constData());
             QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r') && !text.contains(u'\t'),
@@ -86,7 +86,7 @@ private slots:
         QVERIFY(n > 0);
         QSet<QString> seen;
         for (int m = CountString + 1; m <= CountString + n; ++m) {
-            const QString text = ResourceCatalogue::LoadResString(m);
+            const QString text = ResourceCatalogue::string(m);
             const QByteArray where = QByteArray::number(m) + ": " + text.toUtf8();
             QVERIFY2(!seen.contains(text), where.constData());
             seen.insert(text);
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(n > 0);
         QStringList texts;
         for (int m = CountString + 1; m <= CountString + n; ++m)
-            texts << ResourceCatalogue::LoadResString(m);
+            texts << ResourceCatalogue::string(m);
         for (qsizetype i = 0; i < texts.size(); ++i) {
             for (qsizetype j = 0; j < texts.size(); ++j) {
                 const QByteArray where = QByteArray::number(CountString + 1 + i) + " in "
@@ -131,7 +131,7 @@ private slots:
         const int n = adviceCount();
         QVERIFY(n > 0);
         for (int m = CountString + 1; m <= CountString + n; ++m) {
-            const QString text = ResourceCatalogue::LoadResString(m);
+            const QString text = ResourceCatalogue::string(m);
             const QByteArray where = QByteArray::number(m) + ": " + text.toUtf8();
             QVERIFY2(!text.contains(word, Qt::CaseInsensitive), where.constData());
         }
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(n > 0);
         QList<qsizetype> lengths;
         for (int m = CountString + 1; m <= CountString + n; ++m)
-            lengths.append(ResourceCatalogue::LoadResString(m).size());
+            lengths.append(ResourceCatalogue::string(m).size());
         std::sort(lengths.begin(), lengths.end());
         const double median = lengths.size() % 2
             ? double(lengths.at(lengths.size() / 2))
@@ -165,8 +165,8 @@ private slots:
     {
         QFETCH(int, english);
         QFETCH(int, japanese);
-        const QString en = ResourceCatalogue::LoadResString(english);
-        const QString ja = ResourceCatalogue::LoadResString(japanese);
+        const QString en = ResourceCatalogue::string(english);
+        const QString ja = ResourceCatalogue::string(japanese);
         QVERIFY2(!en.isEmpty(), QByteArray::number(english).constData());
         QVERIFY2(!ja.isEmpty(), QByteArray::number(japanese).constData());
 

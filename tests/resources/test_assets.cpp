@@ -152,7 +152,7 @@ private:
     static Avi loadAvi()
     {
         Avi avi;
-        avi.bytes = ResourceCatalogue::OpenAnimation(110);
+        avi.bytes = ResourceCatalogue::clip(Clip::Loading);
         if (!parseChunks(avi.bytes, 0, avi.bytes.size(), avi.top) || avi.top.size() != 1)
             return avi;
         avi.riff = &avi.top.first();
@@ -207,7 +207,7 @@ private slots:
         else
             QVERIFY(QSet<QRgb>(palette.begin(), palette.end()).size() > 16);
 
-        const QImage image = ResourceCatalogue::LoadResPicture(number);
+        const QImage image = ResourceCatalogue::picture(static_cast<Picture>(number));
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), QSize(width, height));
     }
@@ -227,7 +227,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(int, cellWidth);
         QFETCH(int, cellHeight);
-        const QImage sheet = ResourceCatalogue::LoadResPicture(number);
+        const QImage sheet = ResourceCatalogue::picture(static_cast<Picture>(number));
         QCOMPARE(sheet.size(), QSize(4 * cellWidth, 2 * cellHeight));
         const QRgb outlines[] = {qRgb(255, 255, 255), qRgb(0, 255, 255), qRgb(255, 0, 255)};
         for (int row = 0; row < 2; ++row) {
@@ -287,7 +287,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QRect, picture);
         QFETCH(QPoint, maskOffset);
-        const QImage sheet = ResourceCatalogue::LoadResPicture(number);
+        const QImage sheet = ResourceCatalogue::picture(static_cast<Picture>(number));
         QVERIFY(!sheet.isNull());
         const QString problem = maskCoversPicture(sheet, picture, maskOffset);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -298,7 +298,7 @@ private slots:
     // The logo's mask is larger than its lettering (outline and shadow), and the lettering is red.
     void logoOutlineAndColour()
     {
-        const QImage logo = ResourceCatalogue::LoadResPicture(100);
+        const QImage logo = ResourceCatalogue::picture(Picture::Logo);
         QCOMPARE(logo.size(), QSize(287, 104));
         const QRect top(0, 0, 287, 52);
         const int lettering = countWhere(logo, top, [](QRgb c) { return !isBlack(c); });
@@ -362,7 +362,7 @@ private slots:
         QVERIFY(qAlpha(image.pixel(hotSpot)) != 0);
         QCOMPARE(qAlpha(image.pixel(hotSpot - QPoint(0, 1))), 0);
 
-        const QCursor cursor = ResourceCatalogue::LoadResCursor(number);
+        const QCursor cursor = ResourceCatalogue::pointer(static_cast<Pointer>(number));
         QCOMPARE(cursor.shape(), Qt::BitmapCursor);
         QCOMPARE(cursor.hotSpot(), hotSpot);
         QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
@@ -404,7 +404,7 @@ private slots:
             QCOMPARE(image.size(), sizes[i]);
         }
 
-        const QIcon icon = ResourceCatalogue::LoadResIcon(number);
+        const QIcon icon = ResourceCatalogue::icon(static_cast<Icon>(number));
         QVERIFY(!icon.isNull());
         for (const QSize &size : sizes)
             QVERIFY(icon.availableSizes().contains(size));
@@ -439,7 +439,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(int, fileBytes);
         QFETCH(int, dataBytes);
-        const QByteArray wave = ResourceCatalogue::LoadResData(number, QStringLiteral("SOUND"));
+        const QByteArray wave = ResourceCatalogue::data(number, QStringLiteral("SOUND"));
         QCOMPARE(int(wave.size()), fileBytes);
         QList<Chunk> top;
         QVERIFY2(parseChunks(wave, 0, wave.size(), top), "chunk sizes run past the file");
@@ -466,7 +466,7 @@ private slots:
     // The pop is a burst: loudest within its first few milliseconds, then a fast noisy decay.
     void popIsASharpTransient()
     {
-        const QList<qint16> s = samples(ResourceCatalogue::LoadResData(400, QStringLiteral("SOUND")));
+        const QList<qint16> s = samples(ResourceCatalogue::data(400, QStringLiteral("SOUND")));
         QCOMPARE(s.size(), 7606 / 2);
         const auto peak = std::max_element(s.begin(), s.end(), [](qint16 a, qint16 b) { return std::abs(a) < std::abs(b); });
         QVERIFY(std::abs(*peak) > 16000);
@@ -484,7 +484,7 @@ private slots:
     // The crackle keeps popping all through its 0.8 s, at uneven strength.
     void crackleIsARunOfPops()
     {
-        const QList<qint16> s = samples(ResourceCatalogue::LoadResData(401, QStringLiteral("SOUND")));
+        const QList<qint16> s = samples(ResourceCatalogue::data(401, QStringLiteral("SOUND")));
         QCOMPARE(s.size(), 35074 / 2);
         const qsizetype window = 22050 / 20; // 50 ms
         QList<int> peaks;

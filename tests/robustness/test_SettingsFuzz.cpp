@@ -19,7 +19,7 @@ constexpr qint64 MaxCount = 99'999'999'999'999;
 BubbleGrid freshSheet()
 {
     BubbleGrid grid;
-    grid.SizeGrid(1024, 740, 38, 32, 20);
+    grid.sizeGrid(1024, 740, 38, 32, 20);
     return grid;
 }
 
@@ -29,10 +29,10 @@ QByteArray validFile()
     for (int row = 1; row <= grid.rowCount(); row += 3)
         grid.pop(row % grid.rowLength(row) + 1, row);
     AppState state;
-    state.TokaloCount = 12345;
-    state.Color = 2;
-    state.Language = true;
-    SettingsStore(App, Section).Save(state, SettingsStore::Placement{150, 300, 9000, 6000}, 2, grid);
+    state.tokaloCount = 12345;
+    state.color = 2;
+    state.language = Language::English;
+    SettingsStore(App, Section).save(state, SettingsStore::Placement{150, 300, 9000, 6000}, 2, grid);
     return robust::bytesOf(SettingsStore::filePath(App));
 }
 
@@ -107,23 +107,23 @@ void TestSettingsFuzz::damagedFilesLoadSaneAndSaveWhole()
         QVERIFY2(writeFile(path, file, int(seed)), where.constData());
 
         AppState state;
-        store.LoadSettings(state, 15360, 11100);
+        store.loadSettings(state, 15360, 11100);
         BubbleGrid grid = fresh;
-        store.LoadRows(grid);
-        QVERIFY2(state.TokaloCount >= 0 && state.TokaloCount <= MaxCount, where.constData());
+        store.loadRows(grid);
+        QVERIFY2(state.tokaloCount >= 0 && state.tokaloCount <= MaxCount, where.constData());
         for (int row = 1; row <= grid.rowCount(); ++row) {
             QVERIFY2(grid.rowLength(row) == lengths.at(row - 1), where.constData());
             QVERIFY2(QString(grid.row(row)).remove(QLatin1Char('0')).remove(QLatin1Char('1')).isEmpty(),
                      where.constData());
         }
 
-        QVERIFY2(store.Save(state, SettingsStore::Placement{state.Left, state.Top, state.Width, state.Height},
-                            state.WindowState, grid),
+        QVERIFY2(store.save(state, SettingsStore::Placement{state.left, state.top, state.width, state.height},
+                            state.windowState, grid),
                  where.constData());
         const robust::SavedSettings saved = robust::readSaved(path);
         const QString problem = robust::incompleteness(saved, lengths);
         QVERIFY2(problem.isEmpty(), (where + ": " + problem.toUtf8()).constData());
-        QVERIFY2(saved.count() == state.TokaloCount, where.constData());
+        QVERIFY2(saved.count() == state.tokaloCount, where.constData());
         for (int row = 1; row <= grid.rowCount(); ++row)
             QVERIFY2(saved.rows.at(row - 1) == grid.row(row), where.constData());
     }

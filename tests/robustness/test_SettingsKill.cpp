@@ -38,18 +38,18 @@ struct Snapshot {
 Snapshot snapshot(qint64 number)
 {
     Snapshot s;
-    s.grid.SizeGrid(1024, 740, 38, 32, 20);
+    s.grid.sizeGrid(1024, 740, 38, 32, 20);
     for (int row = 1 + int(number % 2); row <= s.grid.rowCount(); row += 2) {
         for (int column = 1; column <= s.grid.rowLength(row); ++column)
             s.grid.pop(column, row);
     }
-    s.state.TokaloCount = number;
+    s.state.tokaloCount = number;
     return s;
 }
 
 bool save(const Snapshot &s)
 {
-    return SettingsStore(App, Section).Save(s.state, SettingsStore::Placement{0, 0, 15360, 11100}, 0, s.grid);
+    return SettingsStore(App, Section).save(s.state, SettingsStore::Placement{0, 0, 15360, 11100}, 0, s.grid);
 }
 
 // The writer's side: says when it starts and after each save.

@@ -55,7 +55,7 @@ void verifyPixels(const AviClip &clip, const AviBuilder &builder)
 
 void TestAviClip::readsTheProgramsClip()
 {
-    const auto clip = AviClip::parse(ResourceCatalogue::OpenAnimation(110));
+    const auto clip = AviClip::parse(ResourceCatalogue::clip(Clip::Loading));
     QVERIFY(clip.has_value());
     QCOMPARE(clip->frameCount(), 4);
     QCOMPARE(clip->frameSize(), QSize(32, 32));

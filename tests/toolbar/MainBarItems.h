@@ -7,13 +7,13 @@
 template <typename Bar>
 void addMainBarItems(Bar &bar)
 {
-    bar.Add(QString(), 3, 0);
-    bar.Add(QStringLiteral("Exit"), 1, 0);
-    bar.Add(QString(), 3, 0);
-    bar.Add(QStringLiteral("New"), 1, 1);
-    bar.Add(QStringLiteral("Wring"), 1, 2);
-    bar.Add(QString(), 3, 0);
-    bar.Add(QStringLiteral("Properties"), 1, 3);
-    bar.Add(QString(), 3, 0);
-    bar.Add(QStringLiteral("About"), 1, 4);
+    bar.add(QString(), 3, 0);
+    bar.add(QStringLiteral("Exit"), 1, 0);
+    bar.add(QString(), 3, 0);
+    bar.add(QStringLiteral("New"), 1, 1);
+    bar.add(QStringLiteral("Wring"), 1, 2);
+    bar.add(QString(), 3, 0);
+    bar.add(QStringLiteral("Properties"), 1, 3);
+    bar.add(QString(), 3, 0);
+    bar.add(QStringLiteral("About"), 1, 4);
 }

@@ -15,9 +15,9 @@ private:
     static ToolBarModel mainBar(bool showTips = true)
     {
         ToolBarModel bar(Factor, Factor);
-        bar.SetButtonWidth(30 * Factor);
-        bar.SetButtonHeight(30 * Factor);
-        bar.SetShowTips(showTips);
+        bar.setButtonWidth(30 * Factor);
+        bar.setButtonHeight(30 * Factor);
+        bar.setShowTips(showTips);
         addMainBarItems(bar);
         return bar;
     }
@@ -37,13 +37,13 @@ private:
             const double x = xy.at(0).toInt() * Factor;
             const double y = xy.at(1).toInt() * Factor;
             if (kind == u'D') {
-                if (const int pressed = bar.MouseDown(button, x, y); pressed >= 0)
+                if (const int pressed = bar.mouseDown(button, x, y); pressed >= 0)
                     drawn << QStringLiteral("P%1").arg(pressed);
             } else if (kind == u'U') {
-                if (const int raised = bar.MouseUp(button, x, y); raised >= 0)
+                if (const int raised = bar.mouseUp(button, x, y); raised >= 0)
                     drawn << QStringLiteral("R%1").arg(raised);
             } else {
-                bar.MouseMove(button, x, y);
+                bar.mouseMove(button, x, y);
             }
         }
         return drawn.join(u' ');
@@ -54,7 +54,7 @@ private:
                          int limit = 200)
     {
         for (int tick = 1; tick <= limit; ++tick) {
-            if (bar.TimerEvent(true, cursor, BoxOrigin) == wanted)
+            if (bar.tick(true, cursor, BoxOrigin) == wanted)
                 return tick;
         }
         return -1;
@@ -85,21 +85,21 @@ private slots:
         QFETCH(int, rightPixels);
         QFETCH(bool, isButton);
         const ToolBarModel bar = mainBar();
-        QCOMPARE(bar.ItemCount(), 9);
-        const ToolBarItem &item = bar.Item(index);
-        QCOMPARE(item.Left, leftPixels * Factor);
-        QCOMPARE(item.Right, rightPixels * Factor);
-        QCOMPARE(item.Top, 4 * Factor);
-        QCOMPARE(item.Bottom, 34 * Factor);
-        QCOMPARE(item.IsButton, isButton);
+        QCOMPARE(bar.itemCount(), 9);
+        const ToolBarItem &item = bar.item(index);
+        QCOMPARE(item.left, leftPixels * Factor);
+        QCOMPARE(item.right, rightPixels * Factor);
+        QCOMPARE(item.top, 4 * Factor);
+        QCOMPARE(item.bottom, 34 * Factor);
+        QCOMPARE(item.isButton, isButton);
         QCOMPARE(bar.pixelRect(index), QRect(QPoint(leftPixels, 4), QPoint(rightPixels - 1, 33)));
     }
 
     void barIsAButtonAndEightPixelsHigh()
     {
-        QCOMPARE(mainBar().BoxHeightPixels(), 38);
+        QCOMPARE(mainBar().boxHeightPixels(), 38);
         ToolBarModel small(Factor, Factor);
-        QCOMPARE(small.BoxHeightPixels(), 30);
+        QCOMPARE(small.boxHeightPixels(), 30);
     }
 
     void buttonsStartAt22Pixels_data()
@@ -121,8 +121,8 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         const ToolBarModel bar(factorX, factorY);
-        QCOMPARE(bar.ButtonWidth(), width);
-        QCOMPARE(bar.ButtonHeight(), height);
+        QCOMPARE(bar.buttonWidth(), width);
+        QCOMPARE(bar.buttonHeight(), height);
     }
 
     void everyStyleButThreeIsAButton_data()
@@ -142,17 +142,17 @@ private slots:
         QFETCH(bool, isButton);
         QFETCH(int, widthPixels);
         ToolBarModel bar(Factor, Factor);
-        bar.SetButtonWidth(30 * Factor);
-        bar.SetButtonHeight(30 * Factor);
-        bar.Add(QStringLiteral("first"), 1, 0);
-        bar.Add(QStringLiteral("second"), style, 1);
-        QCOMPARE(bar.Item(1).IsButton, isButton);
-        QCOMPARE(bar.Item(1).Style, style);
-        QCOMPARE(bar.Item(1).Right - bar.Item(1).Left, widthPixels * Factor);
-        QCOMPARE(bar.Item(1).Caption, QStringLiteral("second"));
-        QCOMPARE(bar.Item(1).ImageIndex, 1);
+        bar.setButtonWidth(30 * Factor);
+        bar.setButtonHeight(30 * Factor);
+        bar.add(QStringLiteral("first"), 1, 0);
+        bar.add(QStringLiteral("second"), style, 1);
+        QCOMPARE(bar.item(1).isButton, isButton);
+        QCOMPARE(bar.item(1).style, style);
+        QCOMPARE(bar.item(1).right - bar.item(1).left, widthPixels * Factor);
+        QCOMPARE(bar.item(1).caption, QStringLiteral("second"));
+        QCOMPARE(bar.item(1).imageIndex, 1);
         // A press on it clicks only when it is a button.
-        QCOMPARE(bar.MouseDown(1, 33 * Factor, 20 * Factor), isButton ? 1 : -1);
+        QCOMPARE(bar.mouseDown(1, 33 * Factor, 20 * Factor), isButton ? 1 : -1);
     }
 
     void hitTestIncludesEveryEdge_data()
@@ -178,7 +178,7 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(int, expected);
-        QCOMPARE(mainBar().HitTest(x * Factor, y * Factor), expected);
+        QCOMPARE(mainBar().hitTest(x * Factor, y * Factor), expected);
     }
 
     void pressAndRelease_data()
@@ -220,7 +220,7 @@ private slots:
         QFETCH(QString, drawn);
         ToolBarModel bar = mainBar();
         QCOMPARE(play(bar, script), drawn);
-        QCOMPARE(bar.SelectedIndex(), selected);
+        QCOMPARE(bar.selectedIndex(), selected);
     }
 
     void hover_data()
@@ -254,45 +254,45 @@ private slots:
             play(bar, event);
         const QString last = events.last();
         const QStringList xy = last.mid(last.indexOf(u'@') + 1).split(u',');
-        const auto got = bar.MouseMove(last.mid(1, 1).toInt(), xy.at(0).toInt() * Factor, xy.at(1).toInt() * Factor);
+        const auto got = bar.mouseMove(last.mid(1, 1).toInt(), xy.at(0).toInt() * Factor, xy.at(1).toInt() * Factor);
         QCOMPARE(int(got), result);
-        QCOMPARE(bar.MovingButtonIndex(), moving);
+        QCOMPARE(bar.movingButtonIndex(), moving);
     }
 
     void tipShowsAtTick11AndHidesAtTick82()
     {
         ToolBarModel bar = mainBar();
-        QCOMPARE(bar.MouseMove(0, 60 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
+        QCOMPARE(bar.mouseMove(0, 60 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
         const QPoint onNew = screenPoint(60, 20);
         QStringList nonQuiet;
         for (int tick = 1; tick <= 82; ++tick) {
-            const auto result = bar.TimerEvent(true, onNew, BoxOrigin);
+            const auto result = bar.tick(true, onNew, BoxOrigin);
             if (result != ToolBarModel::TickResult::Nothing)
                 nonQuiet << QStringLiteral("%1:%2").arg(tick).arg(int(result));
             if (tick == 10)
-                QCOMPARE(bar.TipTicks(), 10);
+                QCOMPARE(bar.tipTicks(), 10);
             if (tick == 81)
-                QCOMPARE(bar.TipTicks(), 81);
+                QCOMPARE(bar.tipTicks(), 81);
         }
         QCOMPARE(nonQuiet, QStringList({QStringLiteral("11:%1").arg(int(ToolBarModel::TickResult::ShowTip)),
                                         QStringLiteral("82:%1").arg(int(ToolBarModel::TickResult::StopTimerAndHideTip))}));
-        QCOMPARE(bar.TipTicks(), 0);
-        QCOMPARE(bar.MovingButtonIndex(), 3);
+        QCOMPARE(bar.tipTicks(), 0);
+        QCOMPARE(bar.movingButtonIndex(), 3);
         // Resting on the button does not bring the tip back; leaving and coming back does.
-        QCOMPARE(bar.MouseMove(0, 61 * Factor, 20 * Factor), ToolBarModel::MoveResult::Nothing);
-        QCOMPARE(bar.MouseMove(0, 90 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
-        QCOMPARE(bar.MouseMove(0, 60 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
+        QCOMPARE(bar.mouseMove(0, 61 * Factor, 20 * Factor), ToolBarModel::MoveResult::Nothing);
+        QCOMPARE(bar.mouseMove(0, 90 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
+        QCOMPARE(bar.mouseMove(0, 60 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
     }
 
     void anotherButtonRestartsTheCount()
     {
         ToolBarModel bar = mainBar();
-        bar.MouseMove(0, 60 * Factor, 20 * Factor);
+        bar.mouseMove(0, 60 * Factor, 20 * Factor);
         QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(60, 20)), 11);
         for (int tick = 12; tick <= 40; ++tick)
-            bar.TimerEvent(true, screenPoint(60, 20), BoxOrigin);
-        QCOMPARE(bar.MouseMove(0, 90 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
-        QCOMPARE(bar.TipTicks(), 0);
+            bar.tick(true, screenPoint(60, 20), BoxOrigin);
+        QCOMPARE(bar.mouseMove(0, 90 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
+        QCOMPARE(bar.tipTicks(), 0);
         QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(90, 20)), 11);
         QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::StopTimerAndHideTip, screenPoint(90, 20)), 82 - 11);
     }
@@ -300,36 +300,36 @@ private slots:
     void pressDoesNotStopTheCount()
     {
         ToolBarModel bar = mainBar();
-        bar.MouseMove(0, 60 * Factor, 20 * Factor);
+        bar.mouseMove(0, 60 * Factor, 20 * Factor);
         for (int tick = 1; tick <= 5; ++tick)
-            bar.TimerEvent(true, screenPoint(60, 20), BoxOrigin);
-        bar.MouseDown(1, 60 * Factor, 20 * Factor);
-        QCOMPARE(bar.MouseMove(1, 62 * Factor, 20 * Factor), ToolBarModel::MoveResult::HideTip);
-        QCOMPARE(bar.TipTicks(), 5);
+            bar.tick(true, screenPoint(60, 20), BoxOrigin);
+        bar.mouseDown(1, 60 * Factor, 20 * Factor);
+        QCOMPARE(bar.mouseMove(1, 62 * Factor, 20 * Factor), ToolBarModel::MoveResult::HideTip);
+        QCOMPARE(bar.tipTicks(), 5);
         QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(62, 20)), 6);
     }
 
     void inactiveWindowStopsTheTimer()
     {
         ToolBarModel bar = mainBar();
-        bar.MouseMove(0, 60 * Factor, 20 * Factor);
+        bar.mouseMove(0, 60 * Factor, 20 * Factor);
         tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(60, 20));
-        QCOMPARE(bar.TimerEvent(false, screenPoint(60, 20), BoxOrigin), ToolBarModel::TickResult::StopTimer);
-        QCOMPARE(bar.TipTicks(), 0);
-        QCOMPARE(bar.MovingButtonIndex(), 3);
+        QCOMPARE(bar.tick(false, screenPoint(60, 20), BoxOrigin), ToolBarModel::TickResult::StopTimer);
+        QCOMPARE(bar.tipTicks(), 0);
+        QCOMPARE(bar.movingButtonIndex(), 3);
     }
 
     void showingTickIgnoresThePointer()
     {
         ToolBarModel bar = mainBar();
-        bar.MouseMove(0, 60 * Factor, 20 * Factor);
+        bar.mouseMove(0, 60 * Factor, 20 * Factor);
         for (int tick = 1; tick <= 10; ++tick)
-            bar.TimerEvent(true, screenPoint(60, 20), BoxOrigin);
+            bar.tick(true, screenPoint(60, 20), BoxOrigin);
         const QPoint offTheBar = screenPoint(60, 80);
-        QCOMPARE(bar.TimerEvent(true, offTheBar, BoxOrigin), ToolBarModel::TickResult::ShowTip);
-        QCOMPARE(bar.TimerEvent(true, offTheBar, BoxOrigin), ToolBarModel::TickResult::StopTimerAndHideTip);
-        QCOMPARE(bar.MovingButtonIndex(), -1);
-        QCOMPARE(bar.TipTicks(), 0);
+        QCOMPARE(bar.tick(true, offTheBar, BoxOrigin), ToolBarModel::TickResult::ShowTip);
+        QCOMPARE(bar.tick(true, offTheBar, BoxOrigin), ToolBarModel::TickResult::StopTimerAndHideTip);
+        QCOMPARE(bar.movingButtonIndex(), -1);
+        QCOMPARE(bar.tipTicks(), 0);
     }
 
     void tickLooksUnderThePointer_data()
@@ -358,20 +358,20 @@ private slots:
         QFETCH(int, moving);
         QFETCH(int, ticks);
         ToolBarModel bar = mainBar();
-        bar.MouseMove(0, 60 * Factor, 20 * Factor);
+        bar.mouseMove(0, 60 * Factor, 20 * Factor);
         for (int tick = 1; tick <= 3; ++tick)
-            bar.TimerEvent(true, screenPoint(60, 20), BoxOrigin);
-        QCOMPARE(int(bar.TimerEvent(true, BoxOrigin + pointer, BoxOrigin)), result);
-        QCOMPARE(bar.MovingButtonIndex(), moving);
-        QCOMPARE(bar.TipTicks(), ticks);
+            bar.tick(true, screenPoint(60, 20), BoxOrigin);
+        QCOMPARE(int(bar.tick(true, BoxOrigin + pointer, BoxOrigin)), result);
+        QCOMPARE(bar.movingButtonIndex(), moving);
+        QCOMPARE(bar.tipTicks(), ticks);
     }
 
     void toolTipTextReplacesTheCaption()
     {
         ToolBarModel bar = mainBar();
-        bar.SetToolTipText(3, QStringLiteral("新規"));
-        QCOMPARE(bar.ToolTipText(3), QStringLiteral("新規"));
-        QCOMPARE(bar.ToolTipText(4), QStringLiteral("Wring"));
+        bar.setToolTipText(3, QStringLiteral("新規"));
+        QCOMPARE(bar.toolTipText(3), QStringLiteral("新規"));
+        QCOMPARE(bar.toolTipText(4), QStringLiteral("Wring"));
     }
 };
 

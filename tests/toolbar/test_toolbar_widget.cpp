@@ -1,8 +1,9 @@
 #include "platform/PictureBox.h"
 #include "resources/ResourceCatalogue.h"
-#include "platform/cWindow.h"
-#include "toolbar/cToolBar.h"
-#include "toolbar/frmToolTips.h"
+#include "platform/ScreenUnits.h"
+#include "platform/SystemFonts.h"
+#include "toolbar/ToolBar.h"
+#include "toolbar/ToolTipWindow.h"
 #include "toolbar/MainBarItems.h"
 
 #include <QCursor>
@@ -65,7 +66,7 @@ private:
         QWidget window;
         PictureBox *box = nullptr;
         QTimer timer;
-        cToolBar bar;
+        ToolBar bar;
 
         explicit Fixture(bool showTips = true)
         {
@@ -73,28 +74,28 @@ private:
             box = new PictureBox(&window);
             box->setPalette(barPalette());
             box->setGeometry(0, 0, 400, 20);
-            bar.SetPictureBox(box);
-            bar.SetImagePictureBox(strip());
-            bar.SetButtonWidth(cWindow::toTwipsX(Button));
-            bar.SetButtonHeight(cWindow::toTwipsY(Button));
-            bar.SetTipHelpTimer(&timer);
-            bar.SetShowTips(showTips);
+            bar.setBox(box);
+            bar.setStrip(strip());
+            bar.setButtonWidth(ScreenUnits::toTwipsX(Button));
+            bar.setButtonHeight(ScreenUnits::toTwipsY(Button));
+            bar.setTipTimer(&timer);
+            bar.setShowTips(showTips);
             addMainBarItems(bar);
         }
 
-        double twipsX(int pixels) const { return pixels * cWindow::TwipsPerPixelX(); }
-        double twipsY(int pixels) const { return pixels * cWindow::TwipsPerPixelY(); }
-        void press(int button, int x, int y) { bar.MouseDown(button, 0, twipsX(x), twipsY(y)); }
-        void release(int button, int x, int y) { bar.MouseUp(button, 0, twipsX(x), twipsY(y)); }
+        double twipsX(int pixels) const { return pixels * ScreenUnits::twipsPerPixelX(); }
+        double twipsY(int pixels) const { return pixels * ScreenUnits::twipsPerPixelY(); }
+        void press(int button, int x, int y) { bar.mouseDown(button, 0, twipsX(x), twipsY(y)); }
+        void release(int button, int x, int y) { bar.mouseUp(button, 0, twipsX(x), twipsY(y)); }
         void hover(int x, int y)
         {
             QCursor::setPos(box->mapToGlobal(QPoint(x, y)));
-            bar.MouseMove(0, 0, twipsX(x), twipsY(y));
+            bar.mouseMove(0, 0, twipsX(x), twipsY(y));
         }
         void tick(int times)
         {
             for (int i = 0; i < times; ++i)
-                bar.TimerEvent();
+                bar.tick();
         }
         QColor persistent(int x, int y) const { return box->image().pixelColor(x, y); }
         // What the screen shows: the overlay where it is drawn, else the persistent image.
@@ -127,7 +128,7 @@ private:
 private slots:
     void initTestCase()
     {
-        if (cWindow::TwipsPerPixelX() != 15 || cWindow::TwipsPerPixelY() != 15)
+        if (ScreenUnits::twipsPerPixelX() != 15 || ScreenUnits::twipsPerPixelY() != 15)
             QSKIP("the pixel examples assume 96 dots per inch");
     }
 
@@ -183,16 +184,16 @@ private slots:
 
     void stripPicturesLandMaskedOnTheButtons()
     {
-        const QImage strip = ResourceCatalogue::LoadResPicture(101).convertToFormat(QImage::Format_RGB32);
+        const QImage strip = ResourceCatalogue::picture(Picture::ToolBarButtons).convertToFormat(QImage::Format_RGB32);
         if (strip.isNull())
             QSKIP("bitmap 101 is not built in yet");
         QCOMPARE(strip.size(), QSize(5 * Button, 2 * Button));
         Fixture bare;
-        bare.bar.SetImagePictureBox(QImage());
-        bare.bar.Resize();
+        bare.bar.setStrip(QImage());
+        bare.bar.resize();
         Fixture f;
-        f.bar.SetImagePictureBox(strip);
-        f.bar.Resize();
+        f.bar.setStrip(strip);
+        f.bar.resize();
         const int lefts[] = {8, 46, 76, 114, 152};
         for (int n = 0; n < 5; ++n) {
             for (int y = 0; y < Button; ++y) {
@@ -213,7 +214,7 @@ private slots:
         Fixture f;
         const QImage before = f.box->image().copy();
         f.press(1, 60, 20);
-        QCOMPARE(f.bar.SelectedIndex(), 3);
+        QCOMPARE(f.bar.selectedIndex(), 3);
         // Sunken: shadow outside at top-left, highlight outside at bottom-right.
         QCOMPARE(f.shown(46, 4), ButtonShadow);
         QCOMPARE(f.shown(47, 5), DarkShadow);
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(f.box->image(), before);
 
         f.release(1, 60, 20);
-        QCOMPARE(f.bar.SelectedIndex(), 3);
+        QCOMPARE(f.bar.selectedIndex(), 3);
         QVERIFY(f.overlayIsEmpty());
         QCOMPARE(f.box->image(), before);
     }
@@ -238,11 +239,11 @@ private slots:
     {
         Fixture f;
         f.press(1, 60, 20);
-        f.bar.MouseMove(1, 0, f.twipsX(90), f.twipsY(20));
+        f.bar.mouseMove(1, 0, f.twipsX(90), f.twipsY(20));
         QCOMPARE(f.shown(46, 4), ButtonShadow);
         QCOMPARE(f.shown(76, 4), Midlight);
         f.release(1, 90, 20);
-        QCOMPARE(f.bar.SelectedIndex(), -1);
+        QCOMPARE(f.bar.selectedIndex(), -1);
         QVERIFY(f.overlayIsEmpty());
     }
 
@@ -266,7 +267,7 @@ private slots:
         f.press(button, point.x(), point.y());
         QVERIFY(f.overlayIsEmpty());
         f.release(button, point.x(), point.y());
-        QCOMPARE(f.bar.SelectedIndex(), -1);
+        QCOMPARE(f.bar.selectedIndex(), -1);
         QCOMPARE(f.box->image(), before);
     }
 
@@ -283,7 +284,7 @@ private slots:
         Fixture f;
         f.press(1, 60, 20);
         f.box->resize(width, f.box->height());
-        f.bar.Resize();
+        f.bar.resize();
         QCOMPARE(f.box->image().width(), width);
         QCOMPARE(f.persistent(width - 1, 0), ButtonShadow);
         QCOMPARE(f.persistent(width - 1, 1), Highlight);
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(f.shown(46, 4), Midlight);
         QCOMPARE(f.persistent(46 + Inset, 4 + Inset), pictureColour(1));
         f.release(1, 60, 20);
-        QCOMPARE(f.bar.SelectedIndex(), 3);
+        QCOMPARE(f.bar.selectedIndex(), 3);
     }
 
     void resizeWithoutItemsDrawsNothing()
@@ -302,9 +303,9 @@ private slots:
         QWidget window;
         auto *box = new PictureBox(&window);
         box->resize(300, 38);
-        cToolBar bar;
-        bar.SetPictureBox(box);
-        bar.Resize();
+        ToolBar bar;
+        bar.setBox(box);
+        bar.resize();
         QVERIFY(box->image().isNull());
     }
 
@@ -315,9 +316,9 @@ private slots:
         f->hover(60, 20);
         QVERIFY(f->timer.isActive());
         QCOMPARE(f->timer.interval(), 50);
-        frmToolTips *tip = f->bar.ToolTipForm();
+        ToolTipWindow *tip = f->bar.toolTipWindow();
         QVERIFY(tip);
-        QCOMPARE(tip->Tag(), QStringLiteral("New"));
+        QCOMPARE(tip->tag(), QStringLiteral("New"));
         f->tick(10);
         QVERIFY(!tip->isVisible());
         f->tick(1);
@@ -341,11 +342,11 @@ private slots:
         QVERIFY(f);
         f->hover(60, 20);
         f->tick(11);
-        frmToolTips *tip = f->bar.ToolTipForm();
+        ToolTipWindow *tip = f->bar.toolTipWindow();
         QVERIFY(tip->isVisible());
         const QSize text = tip->textSize(QStringLiteral("New"));
         QCOMPARE(tip->size(), text + QSize(6, 4));
-        QCOMPARE(tip->font(), cWindow::toFont(cWindow::StatusBarFont(tip)));
+        QCOMPARE(tip->font(), SystemFonts::statusBarFont());
         QCOMPARE(tip->windowType(), Qt::ToolTip);
         QVERIFY(tip->testAttribute(Qt::WA_ShowWithoutActivating));
         // One pixel of background left of the caption, then ink in the info-text colour.
@@ -369,12 +370,12 @@ private slots:
         QVERIFY(f);
         f->hover(60, 20);
         f->tick(40);
-        frmToolTips *tip = f->bar.ToolTipForm();
+        ToolTipWindow *tip = f->bar.toolTipWindow();
         QVERIFY(tip->isVisible());
         const int oldX = tip->x();
         f->hover(90, 20);
         QVERIFY(tip->isVisible());
-        QCOMPARE(tip->Tag(), QStringLiteral("Wring"));
+        QCOMPARE(tip->tag(), QStringLiteral("Wring"));
         QCOMPARE(tip->x(), oldX + 30);
         QCOMPARE(tip->width(), tip->textSize(QStringLiteral("Wring")).width() + 6);
         f->tick(81);
@@ -389,13 +390,13 @@ private slots:
         QVERIFY(f);
         f->hover(60, 20);
         f->tick(12);
-        frmToolTips *tip = f->bar.ToolTipForm();
+        ToolTipWindow *tip = f->bar.toolTipWindow();
         QVERIFY(tip->isVisible());
         QCursor::setPos(f->box->mapToGlobal(QPoint(60, 100)));
         f->tick(1);
         QVERIFY(!tip->isVisible());
         QVERIFY(!f->timer.isActive());
-        QCOMPARE(f->bar.MovingButtonIndex(), -1);
+        QCOMPARE(f->bar.movingButtonIndex(), -1);
     }
 
     void inactiveWindowStopsTheTimerAndLeavesTheTip()
@@ -404,7 +405,7 @@ private slots:
         QVERIFY(f);
         f->hover(60, 20);
         f->tick(11);
-        frmToolTips *tip = f->bar.ToolTipForm();
+        ToolTipWindow *tip = f->bar.toolTipWindow();
         QVERIFY(tip->isVisible());
         QWidget other;
         other.setGeometry(600, 400, 100, 100);
@@ -413,7 +414,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         f->tick(1);
         QVERIFY(!f->timer.isActive());
-        QCOMPARE(f->bar.model().TipTicks(), 0);
+        QCOMPARE(f->bar.model().tipTicks(), 0);
         QVERIFY(tip->isVisible());
         // The next press on the bar takes it away.
         f->press(2, 60, 20);
@@ -436,14 +437,14 @@ private slots:
         QVERIFY(f);
         f->hover(60, 20);
         f->tick(11);
-        frmToolTips *tip = f->bar.ToolTipForm();
+        ToolTipWindow *tip = f->bar.toolTipWindow();
         QVERIFY(tip->isVisible());
         if (kind == 0)
             f->press(1, 60, 20);
         else if (kind == 1)
             f->press(2, 60, 20);
         else if (kind == 2)
-            f->bar.MouseMove(1, 0, f->twipsX(61), f->twipsY(20));
+            f->bar.mouseMove(1, 0, f->twipsX(61), f->twipsY(20));
         else
             f->release(1, 60, 20);
         QVERIFY(!tip->isVisible());
@@ -454,9 +455,9 @@ private slots:
     {
         Fixture f(false);
         f.hover(60, 20);
-        QCOMPARE(f.bar.MovingButtonIndex(), 3);
+        QCOMPARE(f.bar.movingButtonIndex(), 3);
         QVERIFY(!f.timer.isActive());
-        QVERIFY(!f.bar.ToolTipForm());
+        QVERIFY(!f.bar.toolTipWindow());
     }
 
     void destroyedTipComesBackNew()
@@ -465,17 +466,17 @@ private slots:
         QVERIFY(f);
         f->hover(60, 20);
         f->tick(11);
-        QPointer<frmToolTips> first = f->bar.ToolTipForm();
+        QPointer<ToolTipWindow> first = f->bar.toolTipWindow();
         QVERIFY(first->isVisible());
-        f->bar.DestroyToolTip();
+        f->bar.destroyToolTip();
         QVERIFY(first.isNull());
-        QVERIFY(!f->bar.ToolTipForm());
+        QVERIFY(!f->bar.toolTipWindow());
         f->hover(90, 20);
-        frmToolTips *second = f->bar.ToolTipForm();
+        ToolTipWindow *second = f->bar.toolTipWindow();
         QVERIFY(second);
         QVERIFY(!second->isVisible());
-        QCOMPARE(second->Tag(), QStringLiteral("Wring"));
-        QCOMPARE(second->font(), cWindow::toFont(cWindow::StatusBarFont(second)));
+        QCOMPARE(second->tag(), QStringLiteral("Wring"));
+        QCOMPARE(second->font(), SystemFonts::statusBarFont());
         f->tick(11);
         QVERIFY(second->isVisible());
     }

@@ -1,0 +1,71 @@
+#include "mainwindow/MainCommands.h"
+
+#include "platform/HelpViewer.h"
+#include "resources/ResourceCatalogue.h"
+#include "mainwindow/MainWindow.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr int EnglishCaptions = 600;
+constexpr int JapaneseCaptions = 700;
+
+using enum CommandId;
+
+constexpr std::array fileItems{New, Wring, Separator, Exit};
+constexpr std::array optionItems{Properties};
+constexpr std::array helpItems{HelpTopics, Separator, About};
+constexpr std::array popupItems{Smash, Separator, New, Wring, Separator, Properties};
+constexpr std::array toolBarItems{Separator, Exit, Separator, New, Wring, Separator, Properties, Separator, About};
+
+const std::array<MainCommands::Command, 7> &commands()
+{
+    static const std::array<MainCommands::Command, 7> table{{
+        {New, MainText::New, MainText::NewTip, 1, QKeySequence(Qt::CTRL | Qt::Key_N), [](MainWindow &w) { w.newSheet(); }},
+        {Wring, MainText::Wring, MainText::WringTip, 2, QKeySequence(Qt::CTRL | Qt::Key_W), [](MainWindow &w) { w.wring(); }},
+        {Exit, MainText::Exit, MainText::ExitTip, 0, {}, [](MainWindow &w) { w.close(); }},
+        {Properties, MainText::Properties, MainText::PropertiesTip, 3, {}, [](MainWindow &w) { w.properties(); }},
+        {HelpTopics, MainText::HelpTopics, MainText::None, 0, {}, [](MainWindow &) { HelpViewer::instance().showContents(); }},
+        {About, MainText::About, MainText::AboutTip, 4, {}, [](MainWindow &w) { w.about(); }},
+        {Smash, MainText::Smash, MainText::None, 0, {}, [](MainWindow &w) { w.smash(); }},
+    }};
+    return table;
+}
+}
+
+const MainCommands::Command &MainCommands::command(CommandId id)
+{
+    const auto &table = commands();
+    const auto found = std::find_if(table.begin(), table.end(), [id](const Command &c) { return c.id == id; });
+    Q_ASSERT_X(found != table.end(), "MainCommands::command", "a separator runs nothing");
+    return *found;
+}
+
+std::span<const MainCommands::Menu> MainCommands::menuBar()
+{
+    static constexpr std::array<Menu, 3> menus{{{MainText::FileMenu, fileItems}, {MainText::OptionsMenu, optionItems}, {MainText::HelpMenu, helpItems}}};
+    return menus;
+}
+
+std::span<const CommandId> MainCommands::popupMenu()
+{
+    return popupItems;
+}
+
+std::span<const CommandId> MainCommands::toolBar()
+{
+    return toolBarItems;
+}
+
+const MainCommands::Command *MainCommands::toolBarCommand(int index)
+{
+    if (index < 0 || index >= int(toolBarItems.size()) || toolBarItems[std::size_t(index)] == Separator)
+        return nullptr;
+    return &command(toolBarItems[std::size_t(index)]);
+}
+
+QString MainCommands::caption(Language language, MainText text)
+{
+    return ResourceCatalogue::string((language == Language::English ? EnglishCaptions : JapaneseCaptions) + int(text));
+}

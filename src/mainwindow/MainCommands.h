@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/Language.h"
+
+#include <QKeySequence>
+#include <QString>
+#include <span>
+
+class MainWindow;
+
+// A command of the main window, or a separator between two of them.
+enum class CommandId { Separator, New, Wring, Exit, Properties, HelpTopics, About, Smash };
+
+// The main window's texts: each language's table holds them in this order.
+enum class MainText {
+    FileMenu,
+    New,
+    Wring,
+    Exit,
+    OptionsMenu,
+    Properties,
+    HelpMenu,
+    HelpTopics,
+    About,
+    Smash,
+    ExitTip,
+    NewTip,
+    WringTip,
+    PropertiesTip,
+    AboutTip,
+    None,
+};
+
+// Every command of the main window, declared once, and where the menu bar, the pop-up menu
+// and the toolbar offer it. Captions and tips name texts, so one declaration serves both
+// languages.
+class MainCommands {
+public:
+    using Handler = void (*)(MainWindow &);
+    static constexpr CommandId PopupDefault = CommandId::Smash;
+
+    struct Command {
+        CommandId id;
+        MainText caption;
+        // The toolbar button's tip, and its picture in the image strip; None off the toolbar.
+        MainText tip;
+        int image;
+        QKeySequence shortcut;
+        Handler run;
+    };
+    // A menu of the menu bar: its title's caption and its items in order.
+    struct Menu {
+        MainText caption;
+        std::span<const CommandId> items;
+    };
+
+    // Any command but a separator.
+    static const Command &command(CommandId id);
+    static std::span<const Menu> menuBar();
+    static std::span<const CommandId> popupMenu();
+    // The toolbar's items in the order the bar numbers them.
+    static std::span<const CommandId> toolBar();
+    // The command of a toolbar index; null for a separator or an index of no item.
+    static const Command *toolBarCommand(int index);
+    static QString caption(Language language, MainText text);
+};

@@ -1,0 +1,280 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/AppContext.h"
+#include "core/BubbleSheet.h"
+#include "core/SettingsStore.h"
+#include "dialogs/AboutTexts.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/AdviceDialog.h"
+#include "dialogs/PropertiesDialog.h"
+#include "platform/HelpViewer.h"
+#include "platform/PictureBox.h"
+#include "platform/QtLanguage.h"
+#include "platform/WindowFrame.h"
+#include "resources/ResourceCatalogue.h"
+#include "mainwindow/EventAdapter.h"
+#include "mainwindow/MainMenus.h"
+#include "mainwindow/MainToolBar.h"
+#include "mainwindow/SheetView.h"
+#include "mainwindow/TokaloAccessibility.h"
+#include "mainwindow/WindowPlacement.h"
+#include "mainwindow/WindowTouch.h"
+#include "toolbar/ToolBar.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+MainWindow::MainWindow(AppContext &context, QWidget *parent)
+    : QMainWindow(parent), m_context(context), m_rules(context.bubbleSheet())
+{
+    TokaloAccessibility::install();
+    m_sheet = new PictureBox(this);
+    m_sheet->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(m_sheet);
+    m_toolBarBox = new PictureBox(m_sheet);
+    m_toolBarBox->setCursor(Qt::ArrowCursor);
+    m_toolBarBox->setGeometry(0, 0, m_sheet->width(), MainToolBar::ButtonPixels + 8);
+    m_view = std::make_unique<SheetView>(context, m_sheet);
+    m_placement = std::make_unique<WindowPlacement>(this);
+    connectSheetEvents();
+    setWindowIcon(ResourceCatalogue::icon(Icon::Program));
+    m_toolBar = std::make_unique<MainToolBar>(*this, m_toolBarBox);
+    new WindowTouch(*this);
+    m_menus = std::make_unique<MainMenus>(*this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectSheetEvents()
+{
+    const auto pressOnSheet = [this](QMouseEvent *e) {
+        const EventAdapter press(*e);
+        sheetMouseDown(press.button(), press.pixels().x(), press.pixels().y());
+    };
+    connect(m_sheet, &PictureBox::mousePressed, this, pressOnSheet);
+    // A quick second click is a press like any other: no pop may be lost to a double click.
+    connect(m_sheet, &PictureBox::mouseDoubleClicked, this, pressOnSheet);
+    connect(m_sheet, &PictureBox::mouseMoved, this, [this](QMouseEvent *e) {
+        const EventAdapter move(*e);
+        sheetMouseMove(move.buttons(), move.pixels().x(), move.pixels().y());
+    });
+    connect(m_sheet, &PictureBox::keyPressed, this, [this](QKeyEvent *e) {
+        if (const std::optional<int> code = EventAdapter::characterCode(*e))
+            sheetKeyPress(*code);
+    });
+    connect(m_sheet, &PictureBox::resized, this, [this] {
+        m_toolBarBox->resize(m_sheet->width(), m_toolBarBox->height());
+    });
+}
+
+bool MainWindow::load()
+{
+    AppState &state = m_context.appState();
+    m_placement->apply(state);
+    HelpViewer::setTopic(this, HelpTopic::MainWindow);
+    m_context.eggClicks = 0;
+    m_toolBar->create(state.tipHelp);
+    applyLanguage(state.language);
+    if (QFileInfo::exists(m_context.helpFilePath)) {
+        HelpViewer::instance().setHelpFile(m_context.helpFilePath);
+        m_menus->enableHelpTopics();
+    }
+    buildBubbleImages();
+    m_view->sizeGrid(m_toolBarBox->height());
+    SettingsStore(m_context.settingsApp, m_context.settingsSection).loadRows(m_rules.rows());
+    m_view->drawSheet();
+    unloadTitleScreen();
+    if (m_closing)
+        return false;
+    m_placement->showInSavedState(state);
+    showAdvice();
+    WindowFrame::setKeepOnTop(this, state.alwaysOnTop);
+    m_view->setFingerCursor(state.finger);
+    m_sheet->setFocus();
+    return !m_closing;
+}
+
+void MainWindow::unloadTitleScreen()
+{
+    if (m_titleScreen) {
+        m_titleScreen->close();
+        delete m_titleScreen;
+    }
+}
+
+void MainWindow::showAdvice()
+{
+    if (m_context.appState().language == Language::English || !m_context.appState().tokaloAdvice || m_closing)
+        return;
+    AdviceDialog advice(m_context, this, m_argumentText);
+    advice.exec();
+}
+
+void MainWindow::applyLanguage(Language language)
+{
+    setWindowTitle(language == Language::English ? m_context.settingsSection : QStringLiteral("Tokalo"));
+    m_menus->applyLanguage(language);
+    QtLanguage::apply(language);
+    m_toolBar->applyLanguage(language);
+}
+
+void MainWindow::properties()
+{
+    if (m_view->isDrawingSheet() || m_closing)
+        return;
+    WindowFrame::setKeepOnTop(this, false);
+    const AppState before = m_context.appState();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        PropertiesDialog dialog(m_context, this);
+        dialog.exec();
+    }
+    if (m_closing)
+        return;
+    const AppState &now = m_context.appState();
+    if (now.size != before.size || now.color != before.color) {
+        buildBubbleImages();
+        drawFreshSheet();
+    }
+    if (now.finger != before.finger)
+        m_view->setFingerCursor(now.finger);
+    if (now.language != before.language)
+        applyLanguage(now.language);
+    toolBar().setShowTips(now.tipHelp);
+    WindowFrame::setKeepOnTop(this, now.alwaysOnTop);
+}
+
+void MainWindow::about()
+{
+    if (m_closing)
+        return;
+    WindowFrame::setKeepOnTop(this, false);
+    {
+        AboutDialog about(m_context, this);
+        about.exec();
+    }
+    if (!m_closing)
+        WindowFrame::setKeepOnTop(this, m_context.appState().alwaysOnTop);
+}
+
+void MainWindow::toolBarSurprise()
+{
+    if (m_context.eggClicks < 2) {
+        ++m_context.eggClicks;
+        return;
+    }
+    WindowFrame::setKeepOnTop(this, false);
+    const AboutTexts texts(m_context.appState().language == Language::English, m_context.settingsSection, m_context.authorName);
+    QMessageBox box(QMessageBox::Information, texts.surpriseTitle(), texts.surpriseMessage(), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("toolBarSurprise"));
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+    if (!m_closing)
+        WindowFrame::setKeepOnTop(this, m_context.appState().alwaysOnTop);
+    m_context.eggClicks = 0;
+}
+
+ToolBar &MainWindow::toolBar() const
+{
+    return m_toolBar->bar();
+}
+
+void MainWindow::runToolBarCommand(int index)
+{
+    m_toolBar->runCommand(index);
+}
+
+void MainWindow::buildBubbleImages()
+{
+    m_view->buildBubbleImages(palette().color(QPalette::Button));
+}
+
+void MainWindow::drawFreshSheet()
+{
+    m_view->sizeGrid(m_toolBarBox->height());
+    m_view->drawSheet();
+    m_sheet->update();
+}
+
+void MainWindow::wring()
+{
+    if (m_view->isDrawingSheet() || m_closing)
+        return;
+    setEnabled(false);
+    m_view->wring();
+    setEnabled(true);
+}
+
+void MainWindow::newSheet()
+{
+    if (m_view->isDrawingSheet() || m_closing)
+        return;
+    drawFreshSheet();
+}
+
+void MainWindow::smash()
+{
+    sheetKeyPress(Qt::Key_Space);
+}
+
+void MainWindow::sheetMouseDown(Qt::MouseButton button, int x, int y)
+{
+    m_mouseBusy = true;
+    if (button == Qt::LeftButton)
+        m_view->carryOut(m_rules.popAt(m_rules.rows().cellAt(x, y), m_context.appState().sound));
+    else if (button == Qt::RightButton)
+        m_menus->popup()->exec(QCursor::pos());
+    m_mouseBusy = false;
+}
+
+void MainWindow::sheetMouseMove(Qt::MouseButtons buttons, int x, int y)
+{
+    if (m_mouseBusy)
+        return;
+    m_mouseBusy = true;
+    if (buttons == Qt::LeftButton)
+        m_view->carryOut(m_rules.dragOver(m_rules.rows().cellAt(x, y), m_context.appState().sound));
+    m_mouseBusy = false;
+}
+
+void MainWindow::sheetKeyPress(int characterCode)
+{
+    if (characterCode == Qt::Key_Space)
+        m_view->carryOut(m_rules.smash(m_context.appState().sound));
+}
+
+void MainWindow::runCloseSequence()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_view->stop();
+    const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    SettingsStore(m_context.settingsApp, m_context.settingsSection)
+        .save(m_context.appState(), m_placement->restored(), state, m_rules.rows());
+    HelpViewer::instance().quit();
+    m_context.soundPlayer().stop();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Space pops whenever this window is active. Disabling the window (the wring) or a window
+    // over it (a dialog, the help) takes the keyboard focus from the sheet and never gives it back.
+    if (event->type() == QEvent::WindowStateChange)
+        m_placement->fit();
+    const bool regained = event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange;
+    if (regained && isActiveWindow() && isEnabled())
+        m_sheet->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    runCloseSequence();
+    event->accept();
+}

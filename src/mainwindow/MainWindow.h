@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/Language.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class AppContext;
+class BubbleSheet;
+class LoadingGauge;
+class MainMenus;
+class MainToolBar;
+class PictureBox;
+class QMenu;
+class SheetView;
+class WindowPlacement;
+class ToolBar;
+
+// The main window: the sheet of bubbles under its toolbar, its menus and commands,
+// and the two ends of the program's life (the load and the close sequence). It forwards
+// input to the pop rules and lets the sheet's view show and play what they return.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The load sequence; false when the window was closed before it could be shown.
+    bool load();
+    // Saves everything, stops sound and ends the program; runs once, whatever asked for it.
+    void runCloseSequence();
+    bool isClosing() const { return m_closing; }
+
+    void wring();
+    void newSheet();
+    void smash();
+    void applyLanguage(Language language);
+
+    // Pointer and keyboard handlers, in pixels of the sheet.
+    void sheetMouseDown(Qt::MouseButton button, int x, int y);
+    void sheetMouseMove(Qt::MouseButtons buttons, int x, int y);
+    void sheetKeyPress(int characterCode);
+
+    void properties();
+    void about();
+    void toolBarSurprise();
+    void runToolBarCommand(int index);
+
+    // The title screen stands until the sheet is drawn, then goes just before this window shows.
+    void setTitleScreen(QWidget *title) { m_titleScreen = title; }
+    // The arguments after the program's path, for the advice dialog.
+    void setArgumentText(const QString &text) { m_argumentText = text; }
+    ToolBar &toolBar() const;
+
+    AppContext &context() const { return m_context; }
+    const BubbleSheet &bubbleSheet() const { return m_rules; }
+    PictureBox *sheet() const { return m_sheet; }
+    PictureBox *toolBarBox() const { return m_toolBarBox; }
+    SheetView &sheetView() const { return *m_view; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void connectSheetEvents();
+    void unloadTitleScreen();
+    void showAdvice();
+    void buildBubbleImages();
+    void drawFreshSheet();
+
+    AppContext &m_context;
+    BubbleSheet &m_rules;
+    PictureBox *m_sheet = nullptr;
+    PictureBox *m_toolBarBox = nullptr;
+    std::unique_ptr<SheetView> m_view;
+    std::unique_ptr<WindowPlacement> m_placement;
+    std::unique_ptr<MainToolBar> m_toolBar;
+    std::unique_ptr<MainMenus> m_menus;
+    QPointer<QWidget> m_titleScreen;
+    QString m_argumentText;
+    bool m_mouseBusy = false;
+    bool m_closing = false;
+};

@@ -1,0 +1,215 @@
+#include "mainwindow/SheetView.h"
+
+#include "core/AppContext.h"
+#include "core/BubbleSprites.h"
+#include "core/LoadingGauge.h"
+#include "core/Rounding.h"
+#include "platform/BlockCopy.h"
+#include "platform/PictureBox.h"
+#include "sound/SoundPlacement.h"
+#include "platform/ScreenUnits.h"
+#include "resources/ResourceCatalogue.h"
+
+#include <QAccessible>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+// The end of each row's wait: too short for events to matter, long enough to cover a late timer.
+constexpr qint64 LastSleepNs = 2'000'000;
+
+int percentOf(int row, int rows)
+{
+    return qMin(100, roundHalfEven(100.0 * row / rows));
+}
+}
+
+SheetView::SheetView(AppContext &context, PictureBox *sheet)
+    : m_context(context), m_rules(context.bubbleSheet()), m_sheet(sheet)
+{
+}
+
+void SheetView::buildBubbleImages(const QColor &buttonFace)
+{
+    const AppState &s = m_context.appState();
+    const QImage sheet = ResourceCatalogue::picture(BubbleSprites::sheetFor(s.size));
+    m_bubbleImages = BubbleSprites::build(sheet, s.size, s.color, buttonFace);
+    // Built again from the new popped image when a run next needs it.
+    m_poppedRun = QImage();
+}
+
+void SheetView::sizeGrid(int toolbarHeight)
+{
+    m_rules.rows().sizeGrid(ScreenUnits::availableWidth(), ScreenUnits::availableHeight(), toolbarHeight,
+                            m_bubbleImages[0].width(), m_bubbleImages[0].height());
+}
+
+QRect SheetView::cellRect(int column, int row) const
+{
+    return QRect(m_rules.rows().cellPosition(column, row), m_bubbleImages[0].size());
+}
+
+void SheetView::drawRow(QPainter &painter, int row)
+{
+    const QString &text = m_rules.rows().row(row);
+    for (int j = 1; j <= text.size(); ++j)
+        painter.drawImage(m_rules.rows().cellPosition(j, row), m_bubbleImages[text.at(j - 1) == QLatin1Char('1') ? 1 : 0]);
+}
+
+void SheetView::drawSheet()
+{
+    if (m_drawingSheet || m_stopped)
+        return;
+    m_drawingSheet = true;
+    const BubbleGrid &grid = m_rules.rows();
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
+    // The sheet's image is cleared on the other core while the gauge is being built.
+    std::future<QImage> cleared = m_sheet->clearedImageInBackground(screen.expandedTo(
+        QSize(grid.rowLength(2) * grid.cellWidth(), grid.toolbarHeight() + grid.rowCount() * grid.cellHeight())));
+    if (m_gauge)
+        m_gauge->showGauge();
+    m_sheet->setImage(cleared.get());
+    m_pending.clear();
+    m_sheet->update();
+    stepGauge(0);
+    const int rows = grid.rowCount();
+    for (int i = 1; i <= rows && !m_stopped; ++i) {
+        {
+            QPainter painter(&m_sheet->image());
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            drawRow(painter, i);
+        }
+        m_sheet->update(0, grid.toolbarHeight() + (i - 1) * grid.cellHeight(), m_sheet->image().width(),
+                        grid.cellHeight());
+        stepGauge(percentOf(i, rows));
+    }
+    if (m_gauge && !m_stopped)
+        m_gauge->unloadGauge();
+    m_drawingSheet = false;
+}
+
+void SheetView::stepGauge(int percent)
+{
+    if (m_gauge)
+        m_gauge->setProgress(percent);
+    QElapsedTimer clock;
+    clock.start();
+    // Paces the rows so the gauge and the title keep repainting; other input is handled meanwhile.
+    // A timer wakes a millisecond late or more once the screen has been painted, so events run
+    // until the last two milliseconds, which are slept off on their own.
+    while (!m_stopped) {
+        const qint64 remainingNs = GaugePacingNs - clock.nsecsElapsed();
+        const int eventsMs = int((remainingNs - LastSleepNs) / 1'000'000);
+        if (eventsMs <= 0) {
+            std::this_thread::sleep_for(std::chrono::nanoseconds(remainingNs));
+            break;
+        }
+        QEventLoop wait;
+        QTimer::singleShot(eventsMs, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+}
+
+void SheetView::carryOut(const PopOutcome &outcome)
+{
+    play(outcome);
+    if (outcome.cell)
+        markPending(outcome.cell->column, outcome.cell->row);
+    if (outcome.refresh)
+        refresh();
+    if (outcome.cell && QAccessible::isActive()) {
+        QAccessibleEvent changed(m_sheet, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void SheetView::play(const PopOutcome &outcome)
+{
+    if (!outcome.sound)
+        return;
+    // A pop is heard from where its bubble is; a crackle from the middle.
+    double pan = 0.0;
+    if (outcome.cell)
+        pan = SoundPlacement::panAt(QRectF(cellRect(outcome.cell->column, outcome.cell->row)).center().x(),
+                                    m_sheet->width());
+    m_context.soundPlayer().play(*outcome.sound, pan);
+}
+
+void SheetView::markPending(int column, int row)
+{
+    const BubbleGrid &grid = m_rules.rows();
+    m_pending.mark({column, row}, grid.rowCount(), grid.rowLength(row));
+}
+
+QRegion SheetView::drawPendingCells()
+{
+    // Cells of one row share their top and height and never overlap, so neighbours join into
+    // runs and the runs form a banded region directly. Drawn in address order, a wring's cells
+    // share the cache instead of each missing it, which is most of what a pop costs.
+    QList<QRect> runs;
+    const QSize cellSize = m_bubbleImages[1].size();
+    for (const BubbleGrid::Cell &cell : m_pending.take()) {
+        const QRect rect(m_rules.rows().cellPosition(cell.column, cell.row), cellSize);
+        if (!runs.isEmpty() && runs.last().top() == rect.top() && runs.last().right() + 1 == rect.left())
+            runs.last().setRight(rect.right());
+        else
+            runs.append(rect);
+    }
+    for (const QRect &run : std::as_const(runs))
+        BlockCopy::copy(m_sheet->image(), run.topLeft(), poppedRun(run.width()), QRect(QPoint(0, 0), run.size()));
+    QRegion region;
+    region.setRects(runs.constData(), int(runs.size()));
+    return region;
+}
+
+const QImage &SheetView::poppedRun(int width)
+{
+    const QImage &popped = m_bubbleImages[1];
+    if (m_poppedRun.width() >= width)
+        return m_poppedRun;
+    m_poppedRun = QImage(std::max(width, m_sheet->image().width() + popped.width()), popped.height(), popped.format());
+    for (int x = 0; x < m_poppedRun.width(); x += popped.width())
+        BlockCopy::copy(m_poppedRun, QPoint(x, 0), popped, popped.rect());
+    return m_poppedRun;
+}
+
+void SheetView::refresh()
+{
+    if (m_pending.isEmpty())
+        return;
+    // A pop from the mouse or the keyboard is painted as soon as its handler returns, together
+    // with any others of the same moment.
+    if (!m_wringClock.isValid()) {
+        m_sheet->update(drawPendingCells());
+        return;
+    }
+    // The wring never yields: its refreshes are painted at once, but no faster than the screen
+    // can show them; what is held back goes out with the next refresh or the last one.
+    if (!m_wringClock.hasExpired(WringFrameMs))
+        return;
+    m_sheet->repaint(drawPendingCells());
+    m_wringClock.start();
+}
+
+void SheetView::wring()
+{
+    m_wringClock.start();
+    for (const PopOutcome &outcome : m_rules.wring(m_context.appState().sound))
+        carryOut(outcome);
+    m_wringClock.invalidate();
+    m_sheet->repaint(drawPendingCells());
+}
+
+void SheetView::setFingerCursor(int finger)
+{
+    if (finger == 0 || finger == 1)
+        m_sheet->setCursor(ResourceCatalogue::pointer(fingerPointer(finger)));
+    else if (finger == 2)
+        m_sheet->unsetCursor();
+}

@@ -1,0 +1,31 @@
+#include "mainwindow/TokaloAccessibility.h"
+
+#include "platform/PictureBox.h"
+#include "mainwindow/SheetAccessible.h"
+#include "mainwindow/MainWindow.h"
+#include "toolbar/ToolBarAccessible.h"
+
+namespace {
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    auto *window = widget ? qobject_cast<MainWindow *>(widget->window()) : nullptr;
+    if (!window)
+        return nullptr;
+    if (widget == window->sheet())
+        return new SheetAccessible(widget, window->context());
+    if (widget == window->toolBarBox())
+        return new ToolBarAccessible(widget, &window->toolBar());
+    return nullptr;
+}
+}
+
+namespace TokaloAccessibility {
+void install()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(&factory);
+    installed = true;
+}
+}

@@ -1,0 +1,55 @@
+#include "mainwindow/WindowPlacement.h"
+
+#include "core/AppState.h"
+#include "core/Placement.h"
+#include "platform/FrameWatcher.h"
+#include "platform/ScreenUnits.h"
+#include "platform/WindowFrame.h"
+#include "platform/WindowCentring.h"
+
+#include <QApplication>
+#include <QWidget>
+
+void WindowPlacement::apply(AppState &state)
+{
+    clampPlacement(state, ScreenUnits::screenWidthTwips(), ScreenUnits::screenHeightTwips());
+    m_placement = QRect(state.left, state.top, state.width, state.height);
+    m_pending = true;
+    WindowFrame::setFrameGeometry(m_window, ScreenUnits::toPixels(m_placement));
+}
+
+void WindowPlacement::showInSavedState(const AppState &state)
+{
+    // The gauge has been framed meanwhile: its frame is a closer guess than none.
+    WindowFrame::setFrameGeometry(m_window, ScreenUnits::toPixels(m_placement));
+    if (state.maxOnStart || state.windowState == 2)
+        m_window->showMaximized();
+    else if (state.windowState == 1)
+        m_window->showMinimized();
+    else
+        m_window->show();
+    FrameWatcher::whenFramed(m_window, [this] { fit(); });
+}
+
+void WindowPlacement::fit()
+{
+    // The saved placement is the outer window's; it fits once the window manager has told the
+    // frame, in the restored state, whenever the window first gets there.
+    if (!m_pending || !WindowFrame::isRestored(m_window) || !FrameWatcher::isFramed(m_window))
+        return;
+    WindowFrame::setFrameGeometry(m_window, ScreenUnits::toPixels(m_placement));
+    m_pending = false;
+    // The greeting may have been centred over the window before its frame was known.
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (dialog && dialog->parentWidget() == m_window)
+        WindowCentring::centreOver(m_window, dialog);
+}
+
+std::optional<SettingsStore::Placement> WindowPlacement::restored() const
+{
+    // A window never shown restored keeps the placement it was given.
+    const std::optional<QRect> twips = m_pending ? m_placement : WindowFrame::placementTwips(m_window);
+    if (!twips)
+        return std::nullopt;
+    return SettingsStore::Placement{twips->left(), twips->top(), twips->width(), twips->height()};
+}

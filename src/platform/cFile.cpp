@@ -1,8 +1,0 @@
-#include "platform/cFile.h"
-
-#include <QFileInfo>
-
-bool cFile::FileExists(const QString &strPathName)
-{
-    return !strPathName.isEmpty() && QFileInfo::exists(strPathName);
-}

@@ -1,0 +1,134 @@
+#include "startup/LoadingWindow.h"
+
+#include "TokaloVersion.h"
+#include "core/AppContext.h"
+#include "platform/PictureBox.h"
+#include "platform/Bevel.h"
+#include "platform/FrameWatcher.h"
+#include "platform/ScreenUnits.h"
+#include "platform/WindowFrame.h"
+#include "platform/WindowCentring.h"
+#include "platform/SystemFonts.h"
+#include "startup/GaugeLayout.h"
+#include "startup/ClipPlayer.h"
+#include "startup/ProgressBar.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace {
+PictureBox *makeBox(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *box = new PictureBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    return box;
+}
+}
+
+LoadingWindow::LoadingWindow(const AppContext &context, QWidget *mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+      m_context(context), m_mainWindow(mainWindow)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+LoadingWindow::~LoadingWindow()
+{
+    restoreDefaultPointer();
+}
+
+QString LoadingWindow::loadingText(Language language) const
+{
+    if (language == Language::English)
+        return QStringLiteral("Now Loading ") + m_context.settingsSection + QStringLiteral("...");
+    return QString::fromUtf8(TokaloVersion::ProductName) + QStringLiteral("を並べています...");
+}
+
+QString LoadingWindow::caption(Language language) const
+{
+    return language == Language::English ? m_context.settingsSection : QString::fromUtf8(TokaloVersion::ProductName);
+}
+
+void LoadingWindow::load()
+{
+    setFont(SystemFonts::messageBoxFont());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_hourglass = true;
+    layOutControls();
+    startClip();
+    gaugeProgress().setBox(m_gaugeBox);
+    const Language language = m_context.appState().language;
+    m_text = loadingText(language);
+    setWindowTitle(caption(language));
+    drawBackground();
+    // Placed once shown, and again when the window manager has told the frame's size.
+    show();
+    place();
+    repaint();
+}
+
+void LoadingWindow::layOutControls()
+{
+    setFixedSize(GaugeLayout::ClientSize);
+    m_background = makeBox(this, "background", QRect(QPoint(0, 0), GaugeLayout::ClientSize));
+    m_background->lower();
+    m_animationBox = makeBox(this, "animationBox", GaugeLayout::AnimeRect);
+    m_gaugeBox = makeBox(this, "gaugeBox", GaugeLayout::GaugeRect);
+}
+
+void LoadingWindow::startClip()
+{
+    m_animate = std::make_unique<ClipPlayer>();
+    m_animate->setAutoPlay(true);
+    m_animate->setCenter(true);
+    m_animate->setBox(m_animationBox);
+    m_animate->open(Clip::Loading);
+}
+
+void LoadingWindow::drawBackground()
+{
+    m_background->setImageSize(GaugeLayout::ClientSize);
+    {
+        QPainter painter(&m_background->image());
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::ButtonText));
+        const QPoint at = GaugeLayout::TextPosition;
+        painter.drawText(at.x(), at.y() + painter.fontMetrics().ascent(), m_text);
+    }
+    Bevel::drawDoubleFrame(m_background->image(), GaugeLayout::ClientSize.width(), GaugeLayout::ClientSize.height(),
+                        palette());
+}
+
+void LoadingWindow::place()
+{
+    if (m_mainWindow && m_mainWindow->isVisible() && !m_mainWindow->isMinimized()) {
+        WindowCentring::centreOver(m_mainWindow, this);
+        return;
+    }
+    const QSize outer = size().grownBy(WindowFrame::frameMargins(this));
+    const QSize window(ScreenUnits::toTwipsX(outer.width()), ScreenUnits::toTwipsY(outer.height()));
+    const QSize screen(ScreenUnits::screenWidthTwips(), ScreenUnits::screenHeightTwips());
+    const QPoint twips = GaugeLayout::screenPosition(screen, window);
+    move(ScreenUnits::toPixelsX(twips.x()), ScreenUnits::toPixelsY(twips.y()));
+    if (!FrameWatcher::isFramed(this))
+        FrameWatcher::whenFramed(this, [this] { place(); });
+}
+
+void LoadingWindow::closeEvent(QCloseEvent *event)
+{
+    restoreDefaultPointer();
+    m_animate.reset();
+    event->accept();
+}
+
+void LoadingWindow::restoreDefaultPointer()
+{
+    if (!m_hourglass)
+        return;
+    m_hourglass = false;
+    // The screen-wide pointer goes back to the default, whatever was set while the gauge was up.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}

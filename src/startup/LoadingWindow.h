@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Language.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class AppContext;
+class PictureBox;
+class ClipPlayer;
+
+// The small tool window that shows the pump clip, a line of text and the progress bar while
+// the sheet is drawn. The whole screen shows the hourglass while it is loaded.
+class LoadingWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The gauge centres itself on mainWindow when that window is visible.
+    LoadingWindow(const AppContext &context, QWidget *mainWindow = nullptr);
+    ~LoadingWindow() override;
+
+    // Lays the gauge out, binds gaugeProgress, starts the clip, places and shows it.
+    void load();
+
+    QString loadingText(Language language) const;
+    QString caption(Language language) const;
+    QString printedText() const { return m_text; }
+
+protected:
+    // Closing by any means unloads: the default pointer comes back and the clip is released.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void layOutControls();
+    void startClip();
+    void drawBackground();
+    void place();
+    void restoreDefaultPointer();
+
+    const AppContext &m_context;
+    QPointer<QWidget> m_mainWindow;
+    PictureBox *m_background = nullptr;
+    PictureBox *m_animationBox = nullptr;
+    PictureBox *m_gaugeBox = nullptr;
+    std::unique_ptr<ClipPlayer> m_animate;
+    QString m_text;
+    bool m_hourglass = false;
+};

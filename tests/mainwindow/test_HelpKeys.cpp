@@ -1,0 +1,134 @@
+#include "MainWindowFixture.h"
+#include "platform/HelpViewer.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWhatsThis>
+
+// F1 opens the active window's topic whatever control has the focus; Shift+F1 and then a click
+// opens the clicked control's topic.
+class TestHelpKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void f1OpensTheWindowsOwnTopic_data();
+    void f1OpensTheWindowsOwnTopic();
+    void shiftF1ThenAClickOpensTheControlsTopic_data();
+    void shiftF1ThenAClickOpensTheControlsTopic();
+
+private:
+    QWidget *showWindow(const QString &name);
+    static QString shownTopic();
+
+    TempConfig *m_config = nullptr;
+    std::unique_ptr<TestContext> m_context;
+    MainWindow *m_window = nullptr;
+    std::unique_ptr<QDialog> m_dialog;
+};
+
+void TestHelpKeys::init()
+{
+    m_config = new TempConfig;
+    m_context = std::make_unique<TestContext>();
+    const QString helpFile = m_config->configPath() + QStringLiteral("/tokalo.html");
+    QFile file(helpFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int id : {400, 401, 402, 500, 600, 801, 900, 904, 1500})
+        file.write(QStringLiteral("<h2><a name=\"%1\"></a>%1</h2><p>%1</p>\n").arg(id).toUtf8());
+    file.close();
+    HelpViewer::instance().setHelpFile(helpFile);
+    m_window = new MainWindow(*m_context);
+    QVERIFY(m_window->load());
+}
+
+void TestHelpKeys::cleanup()
+{
+    HelpViewer::instance().quit();
+    QTRY_VERIFY(!HelpViewer::instance().window());
+    m_dialog.reset();
+    delete m_window;
+    m_context.reset();
+    delete m_config;
+}
+
+QWidget *TestHelpKeys::showWindow(const QString &name)
+{
+    QWidget *window = m_window;
+    if (name != QLatin1String("main")) {
+        m_dialog = makeDialog(name, *m_context, m_window);
+        window = m_dialog.get();
+    }
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+QString TestHelpKeys::shownTopic()
+{
+    QTextBrowser *viewer = HelpViewer::instance().window();
+    return viewer && viewer->isVisible() ? viewer->source().fragment() : QString();
+}
+
+void TestHelpKeys::f1OpensTheWindowsOwnTopic_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("main window") << "main" << "" << "500";
+    QTest::newRow("advice, on OK") << "advice" << "okButton" << "400";
+    QTest::newRow("advice, on Next") << "advice" << "nextButton" << "400";
+    QTest::newRow("about, on OK") << "about" << "okButton" << "900";
+    QTest::newRow("properties, on Cancel") << "properties" << "cancelButton" << "600";
+}
+
+void TestHelpKeys::f1OpensTheWindowsOwnTopic()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    QFETCH(QString, topic);
+    QWidget *shown = showWindow(window);
+    QVERIFY(shown);
+    if (!focus.isEmpty()) {
+        QWidget *control = shown->findChild<QWidget *>(focus);
+        QVERIFY(control);
+        control->setFocus();
+        QVERIFY(control->hasFocus());
+        QVERIFY(control->property("WhatsThisHelpID").toInt() > 0);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTRY_COMPARE(shownTopic(), topic);
+}
+
+void TestHelpKeys::shiftF1ThenAClickOpensTheControlsTopic_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("advice OK") << "advice" << "okButton" << "401";
+    QTest::newRow("advice Next") << "advice" << "nextButton" << "402";
+    QTest::newRow("about counter") << "about" << "counterLabel" << "904";
+}
+
+void TestHelpKeys::shiftF1ThenAClickOpensTheControlsTopic()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, topic);
+    QWidget *shown = showWindow(window);
+    QVERIFY(shown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QWidget *target = shown->findChild<QWidget *>(control);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTRY_COMPARE(shownTopic(), topic);
+    QTRY_VERIFY(!QWhatsThis::inWhatsThisMode());
+    // The click only asked about the button: the dialog is still open.
+    QVERIFY(shown->isVisible());
+}
+
+QTEST_MAIN(TestHelpKeys)
+#include "test_HelpKeys.moc"

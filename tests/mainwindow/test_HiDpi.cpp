@@ -1,0 +1,194 @@
+#include "AdviceShownWhole.h"
+#include "MainWindowFixture.h"
+#include "core/BubbleSprites.h"
+#include "dialogs/ConfigRules.h"
+#include "dialogs/PropertiesDialog.h"
+#include "platform/PictureBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+
+namespace {
+// The whole test runs at a device pixel ratio of 2, as on a HiDPI screen.
+const bool scaled = [] {
+    qputenv("QT_SCALE_FACTOR", "2");
+    return true;
+}();
+
+QImage grabbed(QWidget *widget, const QRect &area)
+{
+    return widget->grab(area).toImage();
+}
+
+// Widgets whose text needs more room than they were given.
+QStringList clippedControls(QWidget &dialog)
+{
+    QStringList clipped;
+    for (QWidget *w : dialog.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&dialog))
+            continue;
+        const bool textual = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QComboBox *>(w);
+        if (textual && (w->sizeHint().width() > w->width() || w->minimumSizeHint().height() > w->height()))
+            clipped << w->objectName();
+        if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()) && textual)
+            clipped << w->objectName() + QStringLiteral(" outside its parent");
+    }
+    return clipped;
+}
+}
+
+class TestHiDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void runsAtRatioTwo();
+    void sheetPixelsAreTwoByTwoBlocks();
+    void toolBarPixelsAreTwoByTwoBlocks();
+    void samplePixelsAreTwoByTwoBlocks_data();
+    void samplePixelsAreTwoByTwoBlocks();
+    void hitTestingStaysExact();
+    void dialogsLayOutWithoutClipping_data();
+    void dialogsLayOutWithoutClipping();
+    void everyAdviceShowsWhole_data();
+    void everyAdviceShowsWhole();
+
+private:
+    std::unique_ptr<TempConfig> m_config;
+    std::unique_ptr<TestContext> m_context;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestHiDpi::initTestCase()
+{
+    QVERIFY(scaled);
+    m_config = std::make_unique<TempConfig>();
+    m_context = std::make_unique<TestContext>();
+    m_window = std::make_unique<MainWindow>(*m_context);
+    QVERIFY(m_window->load());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestHiDpi::cleanupTestCase()
+{
+    m_window.reset();
+    m_context.reset();
+    m_config.reset();
+}
+
+void TestHiDpi::runsAtRatioTwo()
+{
+    QCOMPARE(m_window->devicePixelRatio(), 2.0);
+}
+
+void TestHiDpi::sheetPixelsAreTwoByTwoBlocks()
+{
+    m_window->sheetKeyPress(Qt::Key_Space);
+    const QRect cell(m_context->bubbleGrid().cellPosition(1, 1), QSize(32, 20));
+    for (int state = 0; state < 2; ++state) {
+        const QRect area = state ? cell : cell.translated(32, 0);
+        const QImage shot = grabbed(m_window->sheet(), area);
+        QCOMPARE(shot.size(), QSize(64, 40));
+        const QImage &sprite = m_window->sheetView().bubbleImage(state);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 64; ++x)
+                QCOMPARE(shot.pixel(x, y), sprite.pixel(x / 2, y / 2));
+    }
+}
+
+void TestHiDpi::toolBarPixelsAreTwoByTwoBlocks()
+{
+    PictureBox *bar = m_window->toolBarBox();
+    const QRect button(8, 4, 30, 30);
+    const QImage shot = grabbed(bar, button);
+    QCOMPARE(shot.size(), QSize(60, 60));
+    const QImage drawn = bar->image().copy(button).convertToFormat(shot.format());
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            QCOMPARE(shot.pixel(x, y), drawn.pixel(x / 2, y / 2));
+}
+
+void TestHiDpi::samplePixelsAreTwoByTwoBlocks_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size = 0; size <= 3; ++size)
+        QTest::addRow("size %d", size) << size;
+}
+
+// The properties dialog's sample, at each bubble size, as the user sees it through its frame.
+void TestHiDpi::samplePixelsAreTwoByTwoBlocks()
+{
+    QFETCH(int, size);
+    PropertiesDialog dialog(*m_context, m_window.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *option = dialog.findChild<QAbstractButton *>(QStringLiteral("sizeOption%1").arg(size));
+    QVERIFY(option);
+    option->click();
+    auto *sample = dialog.findChild<PictureBox *>(QStringLiteral("samplePicture"));
+    QVERIFY(sample);
+    QCOMPARE(sample->image().width(), ConfigRules::sampleCell(size).width() * BubbleSprites::scaleFor(size));
+    const QRect visible = sample->rect() & sample->parentWidget()->rect().translated(-sample->pos());
+    QVERIFY(!visible.isEmpty());
+    const QImage shot = grabbed(sample, visible);
+    QCOMPARE(shot.size(), visible.size() * 2);
+    const QImage drawn = sample->image().copy(visible).convertToFormat(shot.format());
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            QCOMPARE(shot.pixel(x, y), drawn.pixel(x / 2, y / 2));
+}
+
+void TestHiDpi::hitTestingStaysExact()
+{
+    const BubbleGrid &grid = m_context->bubbleGrid();
+    const QPoint inside = grid.cellPosition(3, 4) + QPoint(31, 19);
+    QTest::mouseClick(m_window->sheet(), Qt::LeftButton, {}, inside);
+    QVERIFY(grid.isPopped(3, 4));
+    QVERIFY(!grid.isPopped(4, 4));
+    QTest::mouseClick(m_window->sheet(), Qt::LeftButton, {}, inside + QPoint(1, 0));
+    QVERIFY(grid.isPopped(4, 4));
+}
+
+void TestHiDpi::dialogsLayOutWithoutClipping_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("english");
+    for (const char *name : {"properties", "advice", "about"}) {
+        QTest::addRow("%s in Japanese", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s in English", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+void TestHiDpi::dialogsLayOutWithoutClipping()
+{
+    QFETCH(QString, dialog);
+    QFETCH(bool, english);
+    m_context->appState().language = english ? Language::English : Language::Japanese;
+    const std::unique_ptr<QDialog> box = makeDialog(dialog, *m_context, m_window.get());
+    m_context->appState().language = Language::Japanese;
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QStringList clipped = clippedControls(*box);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+}
+
+void TestHiDpi::everyAdviceShowsWhole_data()
+{
+    AdviceShownWhole::addRows();
+}
+
+void TestHiDpi::everyAdviceShowsWhole()
+{
+    QFETCH(QString, argumentText);
+    QFETCH(int, nextClicks);
+    const QString hidden = AdviceShownWhole::hiddenPart(*m_context, m_window.get(), argumentText, nextClicks);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+}
+
+QTEST_MAIN(TestHiDpi)
+#include "test_HiDpi.moc"

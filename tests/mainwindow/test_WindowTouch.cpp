@@ -1,0 +1,263 @@
+#include "MainWindowFixture.h"
+#include "RecordingSound.h"
+#include "core/BubbleSheet.h"
+#include "core/UniformRandom.h"
+#include "platform/PictureBox.h"
+#include "toolbar/ToolBar.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QTabletEvent>
+#include <QTest>
+#include <memory>
+
+namespace {
+constexpr quint64 Seed = 4711;
+
+// Counts the mouse events a widget receives: touch handed on a second time would show here.
+class MouseCounter : public QObject {
+public:
+    explicit MouseCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            ++events;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+}
+
+class TestWindowTouch : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void oneFingerPopsLikeALeftPress();
+    void oneFingerDragPopsTheRowWithTheDragsSilentShare();
+    void twoFingersDragTwoPaths();
+    void fingerOnTheToolBarClicksIt_data();
+    void fingerOnTheToolBarClicksIt();
+    void fingerSlidOffAButtonClicksNothing();
+    void penIsLeftToTheMouseItBecomes();
+
+private:
+    QTest::QTouchEventWidgetSequence touch();
+    // The centre of a bubble, in the sheet's pixels.
+    QPoint centreOf(int column, int row) const;
+    // The same pops by the rules alone, from the same seed: what the window must have done.
+    void expectPress(int column, int row);
+    void expectDrag(const QPoint &pixel);
+    void compareWithTheRules();
+
+    // Qt registers the device but leaves its deletion to the test.
+    std::unique_ptr<QPointingDevice> m_screen;
+    TempConfig *m_config = nullptr;
+    std::unique_ptr<TestContext> m_context;
+    RecordingSound *m_sound = nullptr;
+    MainWindow *m_window = nullptr;
+    MouseCounter *m_mouse = nullptr;
+    UniformRandom m_twinRandom;
+    qint64 m_twinCount = 0;
+    BubbleSheet *m_twin = nullptr;
+    QList<Sound> m_expectedSounds;
+};
+
+void TestWindowTouch::initTestCase()
+{
+    m_screen.reset(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+}
+
+void TestWindowTouch::init()
+{
+    m_config = new TempConfig;
+    m_context = std::make_unique<TestContext>();
+    m_sound = &m_context->sound;
+    m_window = new MainWindow(*m_context);
+    QVERIFY(m_window->load());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_mouse = new MouseCounter(m_window->sheet());
+    m_context->seed(Seed);
+    m_twinRandom.seed(Seed);
+    m_twinCount = m_context->appState().tokaloCount;
+    m_twin = new BubbleSheet(m_twinRandom, m_twinCount);
+    m_twin->rows() = m_context->bubbleGrid();
+    m_expectedSounds.clear();
+}
+
+void TestWindowTouch::cleanup()
+{
+    delete m_twin;
+    delete m_mouse;
+    delete m_window;
+    m_context.reset();
+    delete m_config;
+}
+
+QTest::QTouchEventWidgetSequence TestWindowTouch::touch()
+{
+    return QTest::touchEvent(m_window->sheet(), m_screen.get(), false);
+}
+
+QPoint TestWindowTouch::centreOf(int column, int row) const
+{
+    const QRect cell(m_context->bubbleGrid().cellPosition(column, row),
+                     QSize(m_context->bubbleGrid().cellWidth(), m_context->bubbleGrid().cellHeight()));
+    return cell.center();
+}
+
+void TestWindowTouch::expectPress(int column, int row)
+{
+    if (const std::optional<Sound> sound = m_twin->popAt({column, row}, true).sound)
+        m_expectedSounds << *sound;
+}
+
+void TestWindowTouch::expectDrag(const QPoint &pixel)
+{
+    if (const std::optional<Sound> sound = m_twin->dragOver(m_twin->rows().cellAt(pixel.x(), pixel.y()), true).sound)
+        m_expectedSounds << *sound;
+}
+
+void TestWindowTouch::compareWithTheRules()
+{
+    QCOMPARE(m_sound->played, m_expectedSounds);
+    QCOMPARE(m_context->appState().tokaloCount, m_twinCount);
+    for (int row = 1; row <= m_context->bubbleGrid().rowCount(); ++row)
+        QCOMPARE(m_context->bubbleGrid().row(row), m_twin->rows().row(row));
+    QCOMPARE(m_mouse->events, 0);
+}
+
+void TestWindowTouch::oneFingerPopsLikeALeftPress()
+{
+    auto finger = touch();
+    finger.press(0, centreOf(3, 2)).commit();
+    expectPress(3, 2);
+    QVERIFY(m_context->bubbleGrid().isPopped(3, 2));
+    QCOMPARE(m_context->appState().tokaloCount, qint64(1));
+    // Painted at once, like the pop of a click.
+    QCOMPARE(m_window->sheet()->image().copy(QRect(m_context->bubbleGrid().cellPosition(3, 2), m_window->sheetView().bubbleImage(1).size())),
+             m_window->sheetView().bubbleImage(1));
+    finger.release(0, centreOf(3, 2)).commit();
+    compareWithTheRules();
+}
+
+// Every bubble the finger crosses pops, and the sound follows the drag's rolls, not a press's.
+void TestWindowTouch::oneFingerDragPopsTheRowWithTheDragsSilentShare()
+{
+    const int row = 4;
+    const int lastVisible = m_window->sheet()->width() / m_context->bubbleGrid().cellWidth() - 1;
+    auto finger = touch();
+    finger.press(0, centreOf(1, row)).commit();
+    expectPress(1, row);
+    for (int column = 2; column <= lastVisible; ++column) {
+        for (const int step : {-6, 0, 6}) {
+            const QPoint pixel = centreOf(column, row) + QPoint(step, 0);
+            finger.move(0, pixel).commit();
+            expectDrag(pixel);
+        }
+    }
+    finger.release(0, centreOf(lastVisible, row)).commit();
+    QCOMPARE(m_context->bubbleGrid().row(row).left(lastVisible), QString(lastVisible, QLatin1Char('1')));
+    QCOMPARE(m_context->bubbleGrid().poppedCount(), lastVisible);
+    QVERIFY(m_sound->count(Sound::Pop) < lastVisible);
+    QVERIFY(m_context->appState().sound);
+    compareWithTheRules();
+}
+
+// Two fingers land in one moment and drag along two rows at once, each popping its own path.
+void TestWindowTouch::twoFingersDragTwoPaths()
+{
+    const int upper = 3;
+    const int lower = 7;
+    const int columns = 8;
+    auto fingers = touch();
+    fingers.press(0, centreOf(1, upper)).press(1, centreOf(1, lower)).commit();
+    expectPress(1, upper);
+    expectPress(1, lower);
+    for (int column = 2; column <= columns; ++column) {
+        fingers.move(0, centreOf(column, upper)).move(1, centreOf(column, lower)).commit();
+        expectDrag(centreOf(column, upper));
+        expectDrag(centreOf(column, lower));
+    }
+    // One finger rests while the other goes on: the resting one pops nothing more.
+    fingers.stationary(0).move(1, centreOf(columns + 1, lower)).commit();
+    expectDrag(centreOf(columns + 1, lower));
+    fingers.release(0, centreOf(columns, upper)).release(1, centreOf(columns + 1, lower)).commit();
+    QCOMPARE(m_context->bubbleGrid().row(upper).left(columns + 1), QString(columns, QLatin1Char('1')) + QLatin1Char('0'));
+    QCOMPARE(m_context->bubbleGrid().row(lower).left(columns + 2), QString(columns + 1, QLatin1Char('1')) + QLatin1Char('0'));
+    QCOMPARE(m_context->bubbleGrid().poppedCount(), 2 * columns + 1);
+    compareWithTheRules();
+}
+
+void TestWindowTouch::fingerOnTheToolBarClicksIt_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("separator") << 0 << "nothing";
+    QTest::newRow("new") << 3 << "fresh sheet";
+    QTest::newRow("wring") << 4 << "pops";
+}
+
+// A finger on a button runs its command once; the sheet under the bar pops nothing of it.
+void TestWindowTouch::fingerOnTheToolBarClicksIt()
+{
+    QFETCH(int, index);
+    QFETCH(QString, effect);
+    m_window->sheetKeyPress(Qt::Key_Space);
+    const qint64 before = m_context->appState().tokaloCount;
+    const QPoint point = m_window->toolBar().model().pixelRect(index).center();
+    MouseCounter barMouse(m_window->toolBarBox());
+    auto finger = QTest::touchEvent(m_window->toolBarBox(), m_screen.get(), false);
+    finger.press(0, point).commit();
+    QCOMPARE(m_context->appState().tokaloCount, before);
+    // A second finger while the first is down clicks nothing of its own, not even the wring.
+    const QPoint wring = m_window->toolBar().model().pixelRect(4).center();
+    finger.stationary(0).press(1, wring).commit();
+    finger.stationary(0).release(1, wring).commit();
+    QCOMPARE(m_context->appState().tokaloCount, before);
+    finger.release(0, point).commit();
+    QCOMPARE(sheetEffect(*m_context, before), effect);
+    QCOMPARE(barMouse.events, 0);
+    QCOMPARE(m_mouse->events, 0);
+}
+
+void TestWindowTouch::fingerSlidOffAButtonClicksNothing()
+{
+    const ToolBarModel &bar = m_window->toolBar().model();
+    auto finger = QTest::touchEvent(m_window->toolBarBox(), m_screen.get(), false);
+    finger.press(0, bar.pixelRect(4).center()).commit();
+    finger.move(0, bar.pixelRect(3).center()).commit();
+    finger.release(0, bar.pixelRect(3).center()).commit();
+    QCOMPARE(m_context->appState().tokaloCount, qint64(0));
+    QCOMPARE(m_window->toolBar().selectedIndex(), -1);
+}
+
+// The pen is not taken as touch: left unaccepted, Qt turns it into the mouse events that pop
+// once, so handling it here as well would pop twice.
+void TestWindowTouch::penIsLeftToTheMouseItBecomes()
+{
+    const QPointingDevice pen(QStringLiteral("pen"), 4242, QInputDevice::DeviceType::Stylus,
+                              QPointingDevice::PointerType::Pen,
+                              QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+    const QPointF at = centreOf(2, 2);
+    QTabletEvent press(QEvent::TabletPress, &pen, at, m_window->sheet()->mapToGlobal(at), 0.5, 0, 0, 0, 0, 0,
+                       Qt::NoModifier, Qt::LeftButton, Qt::LeftButton);
+    QApplication::sendEvent(m_window->sheet(), &press);
+    QVERIFY(!press.isAccepted());
+    QCOMPARE(m_context->appState().tokaloCount, qint64(0));
+}
+
+QTEST_MAIN(TestWindowTouch)
+#include "test_WindowTouch.moc"

@@ -1,0 +1,380 @@
+#include "AudioSamples.h"
+#include "ScriptedRandom.h"
+#include "core/AppContext.h"
+#include "core/UniformRandom.h"
+#include "sound/SdlSoundBackend.h"
+#include "resources/ResourceCatalogue.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SheetView.h"
+#include "platform/PictureBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr int BytesPerSecond = SdlSoundBackend::SampleRate * SdlSoundBackend::OutputChannels * 2;
+constexpr double ToneSeconds = 1.0;
+// A sound at the edge of the pan's reach: the near side at cos 18°, the far side at sin 18°.
+const double EdgeRatio = 1 / std::tan(std::numbers::pi / 10);
+
+// Seconds from the first to the last clearly audible sample.
+double audibleSpan(const QList<qint16> &samples)
+{
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        if (qAbs(int(samples[i])) > 200) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return first < 0 ? 0.0 : double(last - first) / (SdlSoundBackend::SampleRate * 2);
+}
+
+// A one-second tone as a mono 16-bit wave file.
+QByteArray toneWave()
+{
+    const int rate = 22050;
+    const int count = int(rate * ToneSeconds);
+    QByteArray wave("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\0\0\0\0\0\0\0\0\x02\0\x10\0data\0\0\0\0", 44);
+    qToLittleEndian<quint32>(quint32(36 + count * 2), wave.data() + 4);
+    qToLittleEndian<quint32>(quint32(rate), wave.data() + 24);
+    qToLittleEndian<quint32>(quint32(rate * 2), wave.data() + 28);
+    qToLittleEndian<quint32>(quint32(count * 2), wave.data() + 40);
+    for (int i = 0; i < count; ++i) {
+        char sample[2];
+        qToLittleEndian<qint16>(qint16(8000 * std::sin(i * 2 * M_PI * 440 / rate)), sample);
+        wave.append(sample, 2);
+    }
+    return wave;
+}
+
+// The real sound path with SDL's disk driver, which writes what would be heard to a file.
+class DiskAudio {
+public:
+    explicit DiskAudio(std::chrono::milliseconds closeDelay = SdlSoundBackend::DefaultCloseDelay,
+                       std::unique_ptr<RandomSource> variation = {})
+    {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dataDir(QStringLiteral("home")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", dataDir(QStringLiteral("system")).toLocal8Bit());
+        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::sounds({Sound::Pop, Sound::Crackle}), QSet<int>{int(Sound::Pop)}, closeDelay,
+                                                    std::move(variation));
+    }
+    QString path() const { return m_dir.path() + QStringLiteral("/out.raw"); }
+    QString dataDir(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    // A freedesktop theme in the system data folder with a one-second tone under this name.
+    void addThemeTone(const QString &soundName) const
+    {
+        const QString theme = dataDir(QStringLiteral("system/sounds/freedesktop"));
+        QDir().mkpath(theme + QStringLiteral("/stereo"));
+        QFile index(theme + QStringLiteral("/index.theme"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Sound Theme]\nName=Default\nDirectories=stereo\n\n[stereo]\nOutputProfile=stereo\n");
+        QFile tone(theme + QStringLiteral("/stereo/") + soundName + QStringLiteral(".wav"));
+        QVERIFY(tone.open(QIODevice::WriteOnly));
+        tone.write(toneWave());
+    }
+    bool waitUntilAudible() const
+    {
+        return QTest::qWaitFor([&] { return audibleSpan(samplesIn(path())) > 0.0; }, 5000);
+    }
+    // Whether the device holds its output file open.
+    bool deviceWriting() const
+    {
+        const QFileInfoList fds = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
+        return std::any_of(fds.cbegin(), fds.cend(),
+                           [&](const QFileInfo &fd) { return fd.symLinkTarget() == path(); });
+    }
+    // Lets the device write this much, then closes it and returns every sample it wrote.
+    QList<qint16> record(double seconds)
+    {
+        const qint64 wanted = qint64(seconds * BytesPerSecond);
+        if (!QTest::qWaitFor([&] { return QFileInfo(path()).size() >= wanted; }, 20000))
+            return {};
+        backend.reset();
+        return samplesIn(path());
+    }
+    std::unique_ptr<SdlSoundBackend> backend;
+
+private:
+    QTemporaryDir m_dir;
+};
+}
+
+class TestSdlSoundBackend : public QObject {
+    Q_OBJECT
+private slots:
+    // First: the libraries load once per process, and here while a pop already asks for them.
+    void popWhileTheLibrariesLoadIsAudible();
+    void nothingPlayedNeverOpensTheDevice();
+    void popIsAudible();
+    void soundOffNeverOpensTheDevice();
+    void secondSoundCutsTheFirst();
+    void crackleAloneRunsItsLength();
+    void unknownSoundIsSkipped();
+    void noDeviceIsSilence();
+    void eventSound_data();
+    void eventSound();
+    void popCutsAnEventSound();
+    void stopSilencesAnEventSound();
+    void deviceClosesAfterARestAndReopensForTheNextPop();
+    void quickPopsKeepTheDeviceOpen();
+    void soundIsHeardFromItsPlace_data();
+    void soundIsHeardFromItsPlace();
+    void variantsDifferInLengthByTheirPitch_data();
+    void variantsDifferInLengthByTheirPitch();
+    void variationLeavesTheProgramsRollsAlone();
+};
+
+void TestSdlSoundBackend::popWhileTheLibrariesLoadIsAudible()
+{
+    DiskAudio audio;
+    audio.backend->prepareInBackground();
+    QVERIFY(!audio.backend->isOpen());
+    audio.backend->play(Sound::Pop, 0.0);
+    const double span = audibleSpan(audio.record(0.6));
+    QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::nothingPlayedNeverOpensTheDevice()
+{
+    DiskAudio audio;
+    QVERIFY(!audio.backend->isOpen());
+    audio.backend->stop();
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!QFileInfo::exists(audio.path()));
+}
+
+void TestSdlSoundBackend::popIsAudible()
+{
+    DiskAudio audio;
+    audio.backend->play(Sound::Pop, 0.0);
+    const QList<qint16> samples = audio.record(0.6);
+    const double span = audibleSpan(samples);
+    QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::soundOffNeverOpensTheDevice()
+{
+    DiskAudio audio;
+    AppContext context;
+    context.seed(1);
+    context.setSoundPlayer(audio.backend.get());
+    context.appState().sound = false;
+    MainWindow window(context);
+    window.sheetView().buildBubbleImages(window.palette().color(QPalette::Button));
+    window.sheetView().sizeGrid(window.toolBarBox()->height());
+    for (int i = 0; i < 20; ++i)
+        window.sheetKeyPress(Qt::Key_Space);
+    QCOMPARE(context.appState().tokaloCount, qint64(20));
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!QFileInfo::exists(audio.path()));
+}
+
+void TestSdlSoundBackend::secondSoundCutsTheFirst()
+{
+    DiskAudio audio;
+    audio.backend->play(Sound::Crackle, 0.0);
+    audio.backend->play(Sound::Pop, 0.0);
+    const double span = audibleSpan(audio.record(1.2));
+    QVERIFY2(span > 0.02 && span < 0.3, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::crackleAloneRunsItsLength()
+{
+    DiskAudio audio;
+    audio.backend->play(Sound::Crackle, 0.0);
+    const double span = audibleSpan(audio.record(1.2));
+    QVERIFY2(span > 0.6 && span < 0.85, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::unknownSoundIsSkipped()
+{
+    DiskAudio audio;
+    audio.backend->play(static_cast<Sound>(999), 0.0);
+    audio.backend->stop();
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!QFileInfo::exists(audio.path()));
+}
+
+void TestSdlSoundBackend::noDeviceIsSilence()
+{
+    DiskAudio audio;
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    audio.backend->play(Sound::Pop, 0.0);
+    audio.backend->playEvent(QStringLiteral("SystemStart"));
+    audio.backend->stop();
+    QVERIFY(!audio.backend->isOpen());
+    // A failed opening is not retried.
+    qputenv("SDL_AUDIODRIVER", "disk");
+    audio.backend->play(Sound::Pop, 0.0);
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!QFileInfo::exists(audio.path()));
+}
+
+void TestSdlSoundBackend::eventSound_data()
+{
+    QTest::addColumn<QString>("themeSound");
+    QTest::addColumn<bool>("installedTheme");
+    QTest::addColumn<double>("minSpan");
+    QTest::addColumn<double>("maxSpan");
+    QTest::newRow("desktop-login") << "desktop-login" << false << 0.9 << 1.0;
+    QTest::newRow("desktop, for a theme without desktop-login") << "desktop" << false << 0.9 << 1.0;
+    QTest::newRow("service-login when the theme has no desktop sound") << "service-login" << false << 0.9 << 1.0;
+    QTest::newRow("nothing when the theme has none of them") << "service-logout" << false << 0.0 << 0.0;
+    // The installed theme's sound is Ogg Vorbis (.oga).
+    QTest::newRow("installed freedesktop theme") << "" << true << 0.1 << 10.0;
+}
+
+void TestSdlSoundBackend::eventSound()
+{
+    QFETCH(QString, themeSound);
+    QFETCH(bool, installedTheme);
+    QFETCH(double, minSpan);
+    QFETCH(double, maxSpan);
+    DiskAudio audio;
+    if (installedTheme)
+        qputenv("XDG_DATA_DIRS", "/usr/share");
+    else
+        audio.addThemeTone(themeSound);
+    audio.backend->playEvent(QStringLiteral("SystemStart"));
+    const double span = audibleSpan(audio.record(1.5));
+    QVERIFY2(span >= minSpan && span <= maxSpan, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::popCutsAnEventSound()
+{
+    DiskAudio audio;
+    audio.addThemeTone(QStringLiteral("desktop-login"));
+    audio.backend->playEvent(QStringLiteral("SystemStart"));
+    QVERIFY(audio.waitUntilAudible());
+    audio.backend->play(Sound::Pop, 0.0);
+    const double span = audibleSpan(audio.record(1.5));
+    QVERIFY2(span > 0.02 && span < ToneSeconds - 0.2, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::stopSilencesAnEventSound()
+{
+    DiskAudio audio;
+    audio.addThemeTone(QStringLiteral("desktop-login"));
+    audio.backend->playEvent(QStringLiteral("SystemStart"));
+    QVERIFY(audio.waitUntilAudible());
+    audio.backend->stop();
+    const double span = audibleSpan(audio.record(1.5));
+    QVERIFY2(span < ToneSeconds - 0.3, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::deviceClosesAfterARestAndReopensForTheNextPop()
+{
+    constexpr auto closeDelay = 300ms;
+    DiskAudio audio(closeDelay);
+    audio.backend->play(Sound::Pop, 0.0);
+    QVERIFY(audio.backend->isOpen());
+    QVERIFY(audio.deviceWriting());
+    QVERIFY(audio.waitUntilAudible());
+    QVERIFY(QTest::qWaitFor([&] { return !audio.backend->isOpen(); }, 5000));
+    QVERIFY(!audio.deviceWriting());
+    // The device wrote the pop and the rest after it, and nothing once closed.
+    const double written = double(QFileInfo(audio.path()).size()) / BytesPerSecond;
+    QVERIFY2(written > 0.4 && written < 1.5, qPrintable(QString::number(written)));
+
+    audio.backend->play(Sound::Pop, 0.0);
+    QVERIFY(audio.backend->isOpen());
+    QVERIFY(audio.deviceWriting());
+    const double span = audibleSpan(audio.record(0.4));
+    QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::quickPopsKeepTheDeviceOpen()
+{
+    constexpr auto closeDelay = 400ms;
+    DiskAudio audio(closeDelay);
+    int closedBetweenPops = 0;
+    for (int i = 0; i < 8; ++i) {
+        audio.backend->play(Sound::Pop, 0.0);
+        QTest::qWait(int(closeDelay.count() / 2));
+        closedBetweenPops += audio.backend->isOpen() ? 0 : 1;
+    }
+    QCOMPARE(closedBetweenPops, 0);
+    // Reopening would have started the output file afresh: it holds every pop.
+    const double span = audibleSpan(audio.record(0.1));
+    QVERIFY2(span > 1.4, qPrintable(QString::number(span)));
+}
+
+void TestSdlSoundBackend::soundIsHeardFromItsPlace_data()
+{
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<double>("pan");
+    QTest::addColumn<double>("expectedRatio");
+    QTest::newRow("pop at the left edge") << 400 << -0.6 << EdgeRatio;
+    QTest::newRow("pop at the right edge") << 400 << 0.6 << 1 / EdgeRatio;
+    QTest::newRow("pop in the middle") << 400 << 0.0 << 1.0;
+    QTest::newRow("centred crackle") << 401 << 0.0 << 1.0;
+}
+
+void TestSdlSoundBackend::soundIsHeardFromItsPlace()
+{
+    QFETCH(int, sound);
+    QFETCH(double, pan);
+    QFETCH(double, expectedRatio);
+    DiskAudio audio;
+    audio.backend->play(static_cast<Sound>(sound), pan);
+    const QList<qint16> samples = audio.record(1.0);
+    QVERIFY(audibleSpan(samples) > 0.02);
+    const double ratio = leftOverRight(samples);
+    QVERIFY2(qAbs(ratio / expectedRatio - 1) < 0.02, qPrintable(QString::number(ratio)));
+}
+
+void TestSdlSoundBackend::variantsDifferInLengthByTheirPitch_data()
+{
+    QTest::addColumn<int>("variant");
+    for (int variant = 0; variant < int(SoundVariation::PitchRatios.size()); ++variant)
+        QTest::addRow("speed %g", SoundVariation::PitchRatios.at(size_t(variant))) << variant;
+}
+
+// The variation's two rolls pick the variant and a level in the middle of the spread.
+void TestSdlSoundBackend::variantsDifferInLengthByTheirPitch()
+{
+    QFETCH(int, variant);
+    const auto popSpan = [](int chosen) {
+        const double roll = (chosen + 0.5) / double(SoundVariation::PitchRatios.size());
+        DiskAudio audio(SdlSoundBackend::DefaultCloseDelay, std::make_unique<ScriptedRandom>(QList<double>{roll, 0.5}));
+        audio.backend->play(Sound::Pop, 0.0);
+        return audibleSpan(audio.record(0.6));
+    };
+    const int asRecorded = 2;
+    QCOMPARE(SoundVariation::PitchRatios.at(asRecorded), 1.0);
+    const double recordedSpan = popSpan(asRecorded);
+    const double span = popSpan(variant);
+    QVERIFY(recordedSpan > 0.02);
+    const double expected = recordedSpan / SoundVariation::PitchRatios.at(size_t(variant));
+    QVERIFY2(qAbs(span / expected - 1) < 0.005, qPrintable(QStringLiteral("%1 s, expected %2 s").arg(span).arg(expected)));
+}
+
+void TestSdlSoundBackend::variationLeavesTheProgramsRollsAlone()
+{
+    DiskAudio audio;
+    UniformRandom twin;
+    twin.seed(77);
+    AppContext context;
+    context.seed(77);
+    for (int i = 0; i < 5; ++i)
+        audio.backend->play(Sound::Pop, -0.6 + 0.3 * i);
+    QVERIFY(audio.backend->isOpen());
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(context.uniform(), twin.uniform());
+}
+
+QTEST_MAIN(TestSdlSoundBackend)
+#include "test_SdlSoundBackend.moc"
