@@ -8,8 +8,8 @@
 class QKeyEvent;
 class QMouseEvent;
 
-// Turns a picture box's Qt events into the arguments the window's handlers take: the sheet
-// works in whole pixels of its box, the toolbar in twips with its buttons as a bit mask.
+// Turns the sheet's Qt events into the arguments the window's handlers take: whole pixels of
+// the sheet, and the character a key types.
 class EventAdapter {
 public:
     explicit EventAdapter(const QMouseEvent &event);
@@ -20,12 +20,8 @@ public:
     Qt::MouseButton button() const { return m_button; }
     // The buttons held while the event happened.
     Qt::MouseButtons buttons() const { return m_buttons; }
-    // The toolbar's masks: 1 left, 2 right, 4 middle; other buttons are not part of them.
-    int buttonMask() const;
-    int heldMask() const;
     // The pixel the point lies in.
     QPoint pixels() const;
-    QPointF twips() const;
 
     // The character a key types; none for a key that types nothing.
     static std::optional<int> characterCode(const QKeyEvent &event);

@@ -14,7 +14,7 @@
 #include "resources/ResourceCatalogue.h"
 #include "mainwindow/EventAdapter.h"
 #include "mainwindow/MainMenus.h"
-#include "mainwindow/MainToolBar.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/SheetView.h"
 #include "mainwindow/TokaloAccessibility.h"
 #include "mainwindow/WindowPlacement.h"
@@ -35,14 +35,14 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_sheet = new PictureBox(this);
     m_sheet->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(m_sheet);
-    m_toolBarBox = new PictureBox(m_sheet);
-    m_toolBarBox->setCursor(Qt::ArrowCursor);
-    m_toolBarBox->setGeometry(0, 0, m_sheet->width(), MainToolBar::ButtonPixels + 8);
+    m_toolBar = new ToolBar(ResourceCatalogue::picture(Picture::ToolBarButtons), ToolBarButtonPixels, m_sheet);
+    m_toolBar->setGeometry(0, 0, m_sheet->width(), ToolBarButtonPixels + 8);
+    connect(m_toolBar, &ToolBar::clicked, this, &MainWindow::runToolBarCommand);
+    connect(m_toolBar, &ToolBar::leftDoubleClicked, this, &MainWindow::toolBarSurprise);
     m_view = std::make_unique<SheetView>(context, m_sheet);
     m_placement = std::make_unique<WindowPlacement>(this);
     connectSheetEvents();
     setWindowIcon(ResourceCatalogue::icon(Icon::Program));
-    m_toolBar = std::make_unique<MainToolBar>(*this, m_toolBarBox);
     new WindowTouch(*this);
     m_menus = std::make_unique<MainMenus>(*this);
 }
@@ -67,7 +67,7 @@ void MainWindow::connectSheetEvents()
             sheetKeyPress(*code);
     });
     connect(m_sheet, &PictureBox::resized, this, [this] {
-        m_toolBarBox->resize(m_sheet->width(), m_toolBarBox->height());
+        m_toolBar->resize(m_sheet->width(), m_toolBar->height());
     });
 }
 
@@ -77,14 +77,14 @@ bool MainWindow::load()
     m_placement->apply(state);
     HelpViewer::setTopic(this, HelpTopic::MainWindow);
     m_context.eggClicks = 0;
-    m_toolBar->create(state.tipHelp);
+    fillToolBar(state.tipHelp);
     applyLanguage(state.language);
     if (QFileInfo::exists(m_context.helpFilePath)) {
         HelpViewer::instance().setHelpFile(m_context.helpFilePath);
         m_menus->enableHelpTopics();
     }
     buildBubbleImages();
-    m_view->sizeGrid(m_toolBarBox->height());
+    m_view->sizeGrid(m_toolBar->height());
     SettingsStore(m_context.settingsApp, m_context.settingsSection).loadRows(m_rules.rows());
     m_view->drawSheet();
     unloadTitleScreen();
@@ -119,7 +119,9 @@ void MainWindow::applyLanguage(Language language)
     setWindowTitle(language == Language::English ? m_context.settingsSection : QStringLiteral("Tokalo"));
     m_menus->applyLanguage(language);
     QtLanguage::apply(language);
-    m_toolBar->applyLanguage(language);
+    for (int index = 0; index < m_toolBar->model().itemCount(); ++index)
+        if (const MainCommands::Command *command = MainCommands::toolBarCommand(index))
+            m_toolBar->setToolTipText(index, MainCommands::caption(language, command->tip));
 }
 
 void MainWindow::properties()
@@ -144,7 +146,7 @@ void MainWindow::properties()
         m_view->setFingerCursor(now.finger);
     if (now.language != before.language)
         applyLanguage(now.language);
-    toolBar().setShowTips(now.tipHelp);
+    m_toolBar->setShowTips(now.tipHelp);
     WindowFrame::setKeepOnTop(this, now.alwaysOnTop);
 }
 
@@ -178,14 +180,23 @@ void MainWindow::toolBarSurprise()
     m_context.eggClicks = 0;
 }
 
-ToolBar &MainWindow::toolBar() const
+void MainWindow::fillToolBar(bool showTips)
 {
-    return m_toolBar->bar();
+    m_toolBar->setShowTips(showTips);
+    for (const CommandId id : MainCommands::toolBar()) {
+        if (id == CommandId::Separator) {
+            m_toolBar->add(QString(), ToolBarItem::SeparatorStyle, 0);
+            continue;
+        }
+        const MainCommands::Command &command = MainCommands::command(id);
+        m_toolBar->add(MainCommands::caption(Language::Japanese, command.tip), ToolBarItem::ButtonStyle, command.image);
+    }
 }
 
 void MainWindow::runToolBarCommand(int index)
 {
-    m_toolBar->runCommand(index);
+    if (const MainCommands::Command *command = MainCommands::toolBarCommand(index))
+        command->run(*this);
 }
 
 void MainWindow::buildBubbleImages()
@@ -195,7 +206,7 @@ void MainWindow::buildBubbleImages()
 
 void MainWindow::drawFreshSheet()
 {
-    m_view->sizeGrid(m_toolBarBox->height());
+    m_view->sizeGrid(m_toolBar->height());
     m_view->drawSheet();
     m_sheet->update();
 }

@@ -11,7 +11,6 @@ class AppContext;
 class BubbleSheet;
 class LoadingGauge;
 class MainMenus;
-class MainToolBar;
 class PictureBox;
 class QMenu;
 class SheetView;
@@ -24,6 +23,8 @@ class ToolBar;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr int ToolBarButtonPixels = 30;
+
     explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -46,18 +47,16 @@ public:
     void properties();
     void about();
     void toolBarSurprise();
-    void runToolBarCommand(int index);
 
     // The title screen stands until the sheet is drawn, then goes just before this window shows.
     void setTitleScreen(QWidget *title) { m_titleScreen = title; }
     // The arguments after the program's path, for the advice dialog.
     void setArgumentText(const QString &text) { m_argumentText = text; }
-    ToolBar &toolBar() const;
+    ToolBar &toolBar() const { return *m_toolBar; }
 
     AppContext &context() const { return m_context; }
     const BubbleSheet &bubbleSheet() const { return m_rules; }
     PictureBox *sheet() const { return m_sheet; }
-    PictureBox *toolBarBox() const { return m_toolBarBox; }
     SheetView &sheetView() const { return *m_view; }
 
 protected:
@@ -70,14 +69,15 @@ private:
     void showAdvice();
     void buildBubbleImages();
     void drawFreshSheet();
+    void fillToolBar(bool showTips);
+    void runToolBarCommand(int index);
 
     AppContext &m_context;
     BubbleSheet &m_rules;
     PictureBox *m_sheet = nullptr;
-    PictureBox *m_toolBarBox = nullptr;
+    ToolBar *m_toolBar = nullptr;
     std::unique_ptr<SheetView> m_view;
     std::unique_ptr<WindowPlacement> m_placement;
-    std::unique_ptr<MainToolBar> m_toolBar;
     std::unique_ptr<MainMenus> m_menus;
     QPointer<QWidget> m_titleScreen;
     QString m_argumentText;

@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "mainwindow/SheetAccessible.h"
 #include "mainwindow/MainWindow.h"
+#include "toolbar/ToolBar.h"
 #include "toolbar/ToolBarAccessible.h"
 
 namespace {
@@ -14,8 +15,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return nullptr;
     if (widget == window->sheet())
         return new SheetAccessible(widget, window->context());
-    if (widget == window->toolBarBox())
-        return new ToolBarAccessible(widget, &window->toolBar());
+    if (auto *bar = qobject_cast<ToolBar *>(widget))
+        return new ToolBarAccessible(bar);
     return nullptr;
 }
 }

@@ -7,9 +7,8 @@
 #include "toolbar/ToolBar.h"
 
 namespace {
-constexpr int LeftButtonMask = 1;
 // Far off every button of the bar: a release there clicks nothing.
-constexpr double NowhereTwips = -1e6;
+constexpr QPointF Nowhere(-1e6, -1e6);
 }
 
 WindowTouch::WindowTouch(MainWindow &window) : QObject(&window), m_window(window)
@@ -34,21 +33,10 @@ void WindowTouch::connectSheet()
 
 void WindowTouch::connectToolBar()
 {
-    auto *finger = new TouchInput(m_window.toolBarBox(), TouchInput::Fingers::FirstOnly);
-    connect(finger, &TouchInput::pressed, this, [this](const QPointF &position) {
-        const EventAdapter press(position, Qt::LeftButton, Qt::LeftButton);
-        m_window.toolBar().mouseDown(press.buttonMask(), 0, press.twips().x(), press.twips().y());
-    });
-    connect(finger, &TouchInput::moved, this, [this](const QPointF &position) {
-        const EventAdapter move(position, Qt::NoButton, Qt::LeftButton);
-        m_window.toolBar().mouseMove(move.heldMask(), 0, move.twips().x(), move.twips().y());
-    });
-    connect(finger, &TouchInput::released, this, [this](const QPointF &position) {
-        const EventAdapter release(position, Qt::LeftButton, Qt::NoButton);
-        m_window.toolBar().mouseUp(release.buttonMask(), 0, release.twips().x(), release.twips().y());
-        m_window.runToolBarCommand(m_window.toolBar().selectedIndex());
-    });
-    connect(finger, &TouchInput::cancelled, this, [this] {
-        m_window.toolBar().mouseUp(LeftButtonMask, 0, NowhereTwips, NowhereTwips);
-    });
+    ToolBar *bar = &m_window.toolBar();
+    auto *finger = new TouchInput(bar, TouchInput::Fingers::FirstOnly);
+    connect(finger, &TouchInput::pressed, bar, [bar](const QPointF &position) { bar->press(Qt::LeftButton, position); });
+    connect(finger, &TouchInput::moved, bar, [bar](const QPointF &position) { bar->move(Qt::LeftButton, position); });
+    connect(finger, &TouchInput::released, bar, [bar](const QPointF &position) { bar->release(Qt::LeftButton, position); });
+    connect(finger, &TouchInput::cancelled, bar, [bar] { bar->release(Qt::LeftButton, Nowhere); });
 }

@@ -1,6 +1,5 @@
 #include "startup/GaugeController.h"
 
-#include "startup/ProgressBar.h"
 #include "startup/LoadingWindow.h"
 
 GaugeController::GaugeController(const AppContext &context, QWidget *mainWindow)
@@ -22,11 +21,12 @@ void GaugeController::showGauge()
 
 void GaugeController::setProgress(int percent)
 {
-    gaugeProgress().setValue(percent);
+    if (!m_gauge)
+        return;
+    m_gauge->setProgress(percent);
     // Painted when the row's wait lets events run, which is at once; painting here, with the
     // bar already painted by its new value, lengthened every row beyond its wait.
-    if (m_gauge)
-        m_gauge->update();
+    m_gauge->update();
 }
 
 void GaugeController::unloadGauge()

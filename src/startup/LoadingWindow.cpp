@@ -11,11 +11,12 @@
 #include "platform/SystemFonts.h"
 #include "startup/GaugeLayout.h"
 #include "startup/ClipPlayer.h"
-#include "startup/ProgressBar.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QProgressBar>
+#include <algorithm>
 
 namespace {
 PictureBox *makeBox(QWidget *parent, const char *name, const QRect &geometry)
@@ -58,7 +59,12 @@ void LoadingWindow::load()
     m_hourglass = true;
     layOutControls();
     startClip();
-    gaugeProgress().setBox(m_gaugeBox);
+    m_gaugeBox->setFocusPolicy(Qt::NoFocus);
+    m_progress = new QProgressBar(m_gaugeBox);
+    m_progress->setTextVisible(false);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->setGeometry(m_gaugeBox->rect());
     const Language language = m_context.appState().language;
     m_text = loadingText(language);
     setWindowTitle(caption(language));
@@ -76,6 +82,15 @@ void LoadingWindow::layOutControls()
     m_background->lower();
     m_animationBox = makeBox(this, "animationBox", GaugeLayout::AnimeRect);
     m_gaugeBox = makeBox(this, "gaugeBox", GaugeLayout::GaugeRect);
+}
+
+void LoadingWindow::setProgress(int percent)
+{
+    // Painted the next time events run: QProgressBar would paint itself at once, holding up
+    // the sheet's drawing by a paint for every row.
+    m_progress->setUpdatesEnabled(false);
+    m_progress->setValue(std::clamp(percent, m_progress->minimum(), m_progress->maximum()));
+    m_progress->setUpdatesEnabled(true);
 }
 
 void LoadingWindow::startClip()

@@ -9,6 +9,7 @@
 class AppContext;
 class PictureBox;
 class ClipPlayer;
+class QProgressBar;
 
 // The small tool window that shows the pump clip, a line of text and the progress bar while
 // the sheet is drawn. The whole screen shows the hourglass while it is loaded.
@@ -19,8 +20,10 @@ public:
     LoadingWindow(const AppContext &context, QWidget *mainWindow = nullptr);
     ~LoadingWindow() override;
 
-    // Lays the gauge out, binds gaugeProgress, starts the clip, places and shows it.
+    // Lays the gauge out with a fresh bar, starts the clip, places and shows it.
     void load();
+    // The bar's share, 0 to 100; beyond either end it stays at that end.
+    void setProgress(int percent);
 
     QString loadingText(Language language) const;
     QString caption(Language language) const;
@@ -42,6 +45,7 @@ private:
     PictureBox *m_background = nullptr;
     PictureBox *m_animationBox = nullptr;
     PictureBox *m_gaugeBox = nullptr;
+    QProgressBar *m_progress = nullptr;
     std::unique_ptr<ClipPlayer> m_animate;
     QString m_text;
     bool m_hourglass = false;

@@ -1,18 +1,46 @@
 #include "toolbar/ToolBar.h"
 
-#include "platform/PictureBox.h"
 #include "platform/Bevel.h"
-#include "platform/ScreenUnits.h"
 #include "toolbar/ToolTipPlacement.h"
 #include "toolbar/ToolTipWindow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QPainter>
-#include <QTimer>
+#include <QScreen>
+#include <QMouseEvent>
 
-ToolBar::ToolBar() : m_model(ScreenUnits::twipsPerPixelX(), ScreenUnits::twipsPerPixelY())
+namespace {
+// The model's button mask: 1 left, 2 right, 4 middle, as Qt numbers them too.
+int buttonMask(Qt::MouseButtons buttons)
 {
+    return int((buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)).toInt());
+}
+}
+
+ToolBar::ToolBar(const QImage &strip, int buttonPixels, QWidget *parent)
+    : PictureBox(parent),
+      m_strip(strip.convertToFormat(QImage::Format_RGB32))
+{
+    m_model.setButtonWidth(buttonPixels);
+    m_model.setButtonHeight(buttonPixels);
+    setBackColor(palette().color(QPalette::Button));
+    // The bar keeps the arrow whatever pointer the sheet shows; hover moves arm the tooltip.
+    setCursor(Qt::ArrowCursor);
+    setMouseTracking(true);
+    connect(&m_tipTimer, &QTimer::timeout, this, &ToolBar::tick);
+    connect(this, &PictureBox::mousePressed, this, [this](QMouseEvent *e) { press(e->button(), e->position()); });
+    connect(this, &PictureBox::mouseMoved, this, [this](QMouseEvent *e) { move(e->buttons(), e->position()); });
+    connect(this, &PictureBox::mouseReleased, this, [this](QMouseEvent *e) { release(e->button(), e->position()); });
+    connect(this, &PictureBox::mouseDoubleClicked, this, [this](QMouseEvent *e) {
+        if (e->button() == Qt::LeftButton)
+            emit leftDoubleClicked();
+    });
+    connect(this, &PictureBox::resized, this, [this] {
+        if (m_model.itemCount() != 0)
+            repaintWholeBar();
+    });
 }
 
 ToolBar::~ToolBar()
@@ -20,29 +48,10 @@ ToolBar::~ToolBar()
     delete m_toolTip.data();
 }
 
-void ToolBar::setToolTipWindow(ToolTipWindow *toolTip)
-{
-    m_toolTip = toolTip;
-}
-
-void ToolBar::setBox(::PictureBox *box)
-{
-    m_box = box;
-    m_box->setBackColor(m_box->palette().color(QPalette::Button));
-    // The bar keeps the arrow whatever pointer the sheet shows; hover moves arm the tooltip.
-    m_box->setCursor(Qt::ArrowCursor);
-    m_box->setMouseTracking(true);
-}
-
-void ToolBar::setStrip(const QImage &strip)
-{
-    m_strip = strip.convertToFormat(QImage::Format_RGB32);
-}
-
 void ToolBar::add(const QString &caption, int style, int imageIndex)
 {
     m_model.add(caption, style, imageIndex);
-    m_box->resize(m_box->width(), m_model.boxHeightPixels());
+    resize(width(), m_model.boxHeight());
     repaintWholeBar();
 }
 
@@ -51,56 +60,52 @@ void ToolBar::setToolTipText(int index, const QString &text)
     m_model.setToolTipText(index, text);
 }
 
-void ToolBar::mouseDown(int button, int, double x, double y)
+void ToolBar::press(Qt::MouseButton button, const QPointF &at)
 {
     hideToolTip();
-    const int pressed = m_model.mouseDown(button, x, y);
+    const int pressed = m_model.mouseDown(buttonMask(button), at.x(), at.y());
     if (pressed >= 0)
         showPressed(pressed);
 }
 
-void ToolBar::mouseUp(int button, int, double x, double y)
+void ToolBar::release(Qt::MouseButton button, const QPointF &at)
 {
     hideToolTip();
-    if (m_model.mouseUp(button, x, y) >= 0)
+    if (m_model.mouseUp(buttonMask(button), at.x(), at.y()) >= 0)
         showRaised();
+    if (m_model.selectedIndex() >= 0)
+        emit clicked(m_model.selectedIndex());
 }
 
-void ToolBar::mouseMove(int button, int, double x, double y)
+void ToolBar::move(Qt::MouseButtons held, const QPointF &at)
 {
-    switch (m_model.mouseMove(button, x, y)) {
+    switch (m_model.mouseMove(buttonMask(held), at.x(), at.y())) {
     case ToolBarModel::MoveResult::HideTip:
         hideToolTip();
         break;
     case ToolBarModel::MoveResult::ArmTip:
-        layoutToolTip(m_model.item(m_model.movingButtonIndex()).caption);
-        startTimer();
+        layOutToolTip(m_model.item(m_model.movingButtonIndex()).caption);
+        m_tipTimer.start(TipIntervalMs);
         break;
     case ToolBarModel::MoveResult::Nothing:
         break;
     }
 }
 
-void ToolBar::resize()
-{
-    if (m_model.itemCount() != 0)
-        repaintWholeBar();
-}
-
 void ToolBar::tick()
 {
-    const bool active = QApplication::activeWindow() == m_box->window();
-    const QPoint boxOrigin = m_box->mapToGlobal(QPoint(0, 0));
+    const bool active = QApplication::activeWindow() == window();
+    const QPoint boxOrigin = mapToGlobal(QPoint(0, 0));
     switch (m_model.tick(active, QCursor::pos(), boxOrigin)) {
     case ToolBarModel::TickResult::StopTimer:
-        stopTimer();
+        m_tipTimer.stop();
         break;
     case ToolBarModel::TickResult::ShowTip:
-        layoutToolTip(toolTip()->tag());
+        layOutToolTip(toolTip()->tag());
         showToolTip();
         break;
     case ToolBarModel::TickResult::StopTimerAndHideTip:
-        stopTimer();
+        m_tipTimer.stop();
         hideToolTip();
         break;
     case ToolBarModel::TickResult::Nothing:
@@ -115,14 +120,14 @@ void ToolBar::destroyToolTip()
 
 void ToolBar::repaintWholeBar()
 {
-    m_box->setImageSize(m_box->size());
-    m_box->clearTransient();
-    if (m_box->image().isNull())
+    setImageSize(size());
+    clearTransient();
+    if (image().isNull())
         return;
-    QPainter painter(&m_box->image());
+    QPainter painter(&image());
     drawAllButtons(painter);
     drawEdges(painter);
-    m_box->update();
+    update();
 }
 
 void ToolBar::drawAllButtons(QPainter &painter)
@@ -135,21 +140,21 @@ void ToolBar::drawAllButtons(QPainter &painter)
 
 void ToolBar::drawButton(QPainter &painter, int index, bool pressed)
 {
-    const QPalette &palette = m_box->palette();
+    const QPalette &colours = palette();
     const QRect face = m_model.pixelRect(index);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(face, palette.color(QPalette::Button));
-    Bevel::drawEdge(painter, face, pressed ? Bevel::SunkenEdge : Bevel::RaisedEdge, palette);
+    painter.fillRect(face, colours.color(QPalette::Button));
+    Bevel::drawEdge(painter, face, pressed ? Bevel::SunkenEdge : Bevel::RaisedEdge, colours);
     if (m_strip.isNull())
         return;
 
     const int shift = pressed ? 1 : 0;
     const QPoint place = face.topLeft() + QPoint(shift, shift);
     // The cell's last column and row are left out, so neighbouring cells never bleed in.
-    const int cellX = m_model.toPixelsX(m_model.buttonWidth() * m_model.item(index).imageIndex);
-    const int cellWidth = m_model.toPixelsX(m_model.buttonWidth()) - 1;
-    const int cellHeight = m_model.toPixelsY(m_model.buttonHeight()) - 1;
-    const int maskY = m_model.toPixelsY(m_model.buttonHeight());
+    const int cellX = m_model.buttonWidth() * m_model.item(index).imageIndex;
+    const int cellWidth = m_model.buttonWidth() - 1;
+    const int cellHeight = m_model.buttonHeight() - 1;
+    const int maskY = m_model.buttonHeight();
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     painter.drawImage(place, m_strip, QRect(cellX, maskY, cellWidth, cellHeight));
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -159,12 +164,12 @@ void ToolBar::drawButton(QPainter &painter, int index, bool pressed)
 
 void ToolBar::drawEdges(QPainter &painter)
 {
-    const QPalette &palette = m_box->palette();
-    const int right = m_box->width() - 1;
-    const int bottom = m_box->height() - 1;
+    const QPalette &colours = palette();
+    const int right = width() - 1;
+    const int bottom = height() - 1;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const auto line = [&](int y, QPalette::ColorRole role) {
-        painter.setPen(palette.color(role));
+        painter.setPen(colours.color(role));
         painter.drawLine(0, y, right, y);
     };
     line(0, QPalette::Dark);
@@ -175,35 +180,35 @@ void ToolBar::drawEdges(QPainter &painter)
 
 void ToolBar::showPressed(int index)
 {
-    if (m_box->image().isNull())
+    if (image().isNull())
         return;
     // Drawn over the persistent image, which keeps the button raised for every repaint.
-    QImage screen = m_box->image().copy();
+    QImage screen = image().copy();
     {
         QPainter painter(&screen);
         drawButton(painter, index, true);
     }
     const QRect face = m_model.pixelRect(index);
-    m_box->clearTransient();
-    QPainter overlay(&m_box->transient());
+    clearTransient();
+    QPainter overlay(&transient());
     overlay.setCompositionMode(QPainter::CompositionMode_Source);
     overlay.drawImage(face.topLeft(), screen, face);
-    m_box->update(face);
+    update(face);
 }
 
 void ToolBar::showRaised()
 {
-    m_box->clearTransient();
+    clearTransient();
 }
 
 ToolTipWindow *ToolBar::toolTip()
 {
     if (!m_toolTip)
-        m_toolTip = new ToolTipWindow(m_box ? m_box->window() : nullptr);
+        m_toolTip = new ToolTipWindow(window());
     return m_toolTip;
 }
 
-void ToolBar::layoutToolTip(const QString &text)
+void ToolBar::layOutToolTip(const QString &text)
 {
     ToolTipWindow *tip = toolTip();
     if (tip->isVisible() && tip->tag() == text)
@@ -214,20 +219,16 @@ void ToolBar::layoutToolTip(const QString &text)
     const int moving = m_model.movingButtonIndex();
     ToolTipPlacement::Input in;
     in.cursor = QCursor::pos();
-    in.box = QRect(m_box->mapToGlobal(QPoint(0, 0)), m_box->size());
+    in.box = QRect(mapToGlobal(QPoint(0, 0)), size());
     in.itemLeft = moving >= 0 && moving < m_model.itemCount() ? m_model.item(moving).left : 0;
     in.buttonWidth = m_model.buttonWidth();
     in.textPixels = tip->textSize(text);
-    in.screenTwips = QSize(ScreenUnits::screenWidthTwips(), ScreenUnits::screenHeightTwips());
-    in.twipsPerPixelX = m_model.twipsPerPixelX();
-    in.twipsPerPixelY = m_model.twipsPerPixelY();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    in.screen = primary ? primary->geometry().size() : QSize();
     in.cursorHeight = CursorHeightPixels;
     in.borderWidth = ToolTipWindow::BorderPixels;
     in.borderHeight = ToolTipWindow::BorderPixels;
-    const QRect twips = ToolTipPlacement::place(in);
-
-    tip->setGeometry(ScreenUnits::toPixelsX(twips.x()), ScreenUnits::toPixelsY(twips.y()),
-                     ScreenUnits::toPixelsX(twips.width()), ScreenUnits::toPixelsY(twips.height()));
+    tip->setGeometry(ToolTipPlacement::place(in));
     tip->printCaption(text);
     tip->setTag(text);
 }
@@ -243,16 +244,4 @@ void ToolBar::hideToolTip()
 {
     if (m_toolTip)
         m_toolTip->hide();
-}
-
-void ToolBar::startTimer()
-{
-    if (m_timer)
-        m_timer->start(TipIntervalMs);
-}
-
-void ToolBar::stopTimer()
-{
-    if (m_timer)
-        m_timer->stop();
 }

@@ -1,66 +1,52 @@
 #pragma once
 
+#include "platform/PictureBox.h"
 #include "toolbar/ToolBarModel.h"
+#include "toolbar/ToolTipWindow.h"
 
 #include <QImage>
 #include <QPointer>
-#include <QString>
+#include <QTimer>
 
-class PictureBox;
 class QPainter;
-class QTimer;
-#include "toolbar/ToolTipWindow.h"
 
-// The owner-drawn toolbar: image buttons and separators drawn on a picture box handed to it.
-// The host forwards the box's mouse and resize events and the tooltip timer's tick, and reads
-// selectedIndex after mouseUp to learn which button was clicked (-1 for none).
-class ToolBar {
+// The owner-drawn toolbar: image buttons and separators drawn into its own picture, their
+// tooltips, and the press, hover and click rules of its model. The mouse and a finger come in
+// alike, in pixels of the bar; a click on a button is told by clicked().
+class ToolBar : public PictureBox {
+    Q_OBJECT
 public:
     // The system cursor's height, which the tooltip keeps three quarters of below the hot spot.
     static constexpr int CursorHeightPixels = 32;
     static constexpr int TipIntervalMs = 50;
 
-    ToolBar();
-    ~ToolBar();
-    ToolBar(const ToolBar &) = delete;
-    ToolBar &operator=(const ToolBar &) = delete;
+    // `strip` holds the buttons' pictures in a row of square cells of `buttonPixels`, and their
+    // masks in a second row below.
+    ToolBar(const QImage &strip, int buttonPixels, QWidget *parent = nullptr);
+    ~ToolBar() override;
 
-    // The tooltip window; null until first used, and again after destroyToolTip.
-    ToolTipWindow *toolTipWindow() const { return m_toolTip; }
-    void setToolTipWindow(ToolTipWindow *toolTip);
-    ::PictureBox *pictureBox() const { return m_box; }
-    void setBox(::PictureBox *box);
-    const QImage &strip() const { return m_strip; }
-    void setStrip(const QImage &strip);
-    int buttonWidth() const { return m_model.buttonWidth(); }
-    void setButtonWidth(int width) { m_model.setButtonWidth(width); }
-    int buttonHeight() const { return m_model.buttonHeight(); }
-    void setButtonHeight(int height) { m_model.setButtonHeight(height); }
-    QTimer *tipTimer() const { return m_timer; }
-    void setTipTimer(QTimer *timer) { m_timer = timer; }
+    void add(const QString &caption, int style, int imageIndex);
+    void setToolTipText(int index, const QString &text);
     bool showTips() const { return m_model.showTips(); }
     void setShowTips(bool shown) { m_model.setShowTips(shown); }
 
-    void add(const QString &caption, int style, int imageIndex);
-    QString toolTipText(int index) const { return m_model.toolTipText(index); }
-    void setToolTipText(int index, const QString &text);
-
-    // Button is a bit mask (1 left, 2 right, 4 middle); X and Y are twips of the box.
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseMove(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
-    void resize();
+    void press(Qt::MouseButton button, const QPointF &at);
+    void move(Qt::MouseButtons held, const QPointF &at);
+    void release(Qt::MouseButton button, const QPointF &at);
+    // One tick of the tooltip's timer.
     void tick();
+    const QTimer &tipTimer() const { return m_tipTimer; }
 
-    int selectedIndex() const { return m_model.selectedIndex(); }
-    int movingButtonIndex() const { return m_model.movingButtonIndex(); }
-    int itemCount() const { return m_model.itemCount(); }
-    const ToolBarItem &item(int index) const { return m_model.item(index); }
-    int hitTest(double x, double y) const { return m_model.hitTest(x, y); }
     const ToolBarModel &model() const { return m_model; }
-
+    // The tooltip window; null until first used, and again after destroyToolTip.
+    ToolTipWindow *toolTipWindow() const { return m_toolTip; }
     // Closes the tooltip window for good (a menu is opening); the next use creates it anew.
     void destroyToolTip();
+
+signals:
+    // A left release over the button the left press went down on.
+    void clicked(int index);
+    void leftDoubleClicked();
 
 private:
     void repaintWholeBar();
@@ -70,15 +56,12 @@ private:
     void showPressed(int index);
     void showRaised();
     ToolTipWindow *toolTip();
-    void layoutToolTip(const QString &text);
+    void layOutToolTip(const QString &text);
     void showToolTip();
     void hideToolTip();
-    void startTimer();
-    void stopTimer();
 
     ToolBarModel m_model;
-    ::PictureBox *m_box = nullptr;
     QImage m_strip;
-    QTimer *m_timer = nullptr;
+    QTimer m_tipTimer;
     QPointer<ToolTipWindow> m_toolTip;
 };

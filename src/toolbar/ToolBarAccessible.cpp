@@ -3,8 +3,7 @@
 #include "toolbar/ToolBarButtonAccessible.h"
 #include "toolbar/ToolBar.h"
 
-ToolBarAccessible::ToolBarAccessible(QWidget *box, const ToolBar *bar)
-    : QAccessibleWidget(box, QAccessible::ToolBar), m_bar(bar)
+ToolBarAccessible::ToolBarAccessible(ToolBar *bar) : QAccessibleWidget(bar, QAccessible::ToolBar), m_bar(bar)
 {
 }
 
@@ -19,8 +18,8 @@ ToolBarAccessible::~ToolBarAccessible()
 std::vector<int> ToolBarAccessible::buttonItems() const
 {
     std::vector<int> items;
-    for (int i = 0; i < m_bar->itemCount(); ++i) {
-        if (m_bar->item(i).isButton)
+    for (int i = 0; i < m_bar->model().itemCount(); ++i) {
+        if (m_bar->model().item(i).isButton)
             items.push_back(i);
     }
     return items;
@@ -32,7 +31,7 @@ QAccessibleInterface *ToolBarAccessible::buttonFor(int itemIndex) const
         m_ids.resize(std::size_t(itemIndex) + 1, 0);
     QAccessible::Id &id = m_ids[std::size_t(itemIndex)];
     if (!id)
-        id = QAccessible::registerAccessibleInterface(new ToolBarButtonAccessible(widget(), m_bar, itemIndex));
+        id = QAccessible::registerAccessibleInterface(new ToolBarButtonAccessible(m_bar, itemIndex));
     return QAccessible::accessibleInterface(id);
 }
 

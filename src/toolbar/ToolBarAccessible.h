@@ -8,7 +8,7 @@ class ToolBar;
 // The owner-drawn toolbar as a toolbar with one accessible button per button item.
 class ToolBarAccessible : public QAccessibleWidget {
 public:
-    ToolBarAccessible(QWidget *box, const ToolBar *bar);
+    explicit ToolBarAccessible(ToolBar *bar);
     ~ToolBarAccessible() override;
 
     int childCount() const override;
@@ -21,6 +21,6 @@ private:
     std::vector<int> buttonItems() const;
     QAccessibleInterface *buttonFor(int itemIndex) const;
 
-    const ToolBar *m_bar;
+    ToolBar *m_bar;
     mutable std::vector<QAccessible::Id> m_ids;
 };

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "toolbar/ToolBar.h"
+
 #include <QAccessibleInterface>
 #include <QPointer>
-
-class ToolBar;
-class QWidget;
 
 // One owner-drawn toolbar button for assistive technology: named by its tip text.
 class ToolBarButtonAccessible : public QAccessibleInterface {
 public:
-    ToolBarButtonAccessible(QWidget *box, const ToolBar *bar, int itemIndex);
+    ToolBarButtonAccessible(ToolBar *bar, int itemIndex);
 
     bool isValid() const override;
     QObject *object() const override { return nullptr; }
@@ -26,7 +25,6 @@ public:
     int itemIndex() const { return m_itemIndex; }
 
 private:
-    QPointer<QWidget> m_box;
-    const ToolBar *m_bar;
+    QPointer<ToolBar> m_bar;
     int m_itemIndex;
 };

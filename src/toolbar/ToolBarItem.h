@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-// One toolbar item; its rectangle is in twips of the picture box.
+// One toolbar item; its rectangle is in pixels of the bar.
 struct ToolBarItem {
     static constexpr qint16 ButtonStyle = 1;
     static constexpr qint16 SeparatorStyle = 3;

@@ -1,32 +1,14 @@
 #include "toolbar/ToolBarModel.h"
 
-#include "core/Rounding.h"
-
-#include <cmath>
-
-ToolBarModel::ToolBarModel(double twipsPerPixelX, double twipsPerPixelY)
-    : m_twipsPerPixelX(twipsPerPixelX),
-      m_twipsPerPixelY(twipsPerPixelY),
-      m_buttonWidth(roundHalfEven(22 * twipsPerPixelX)),
-      m_buttonHeight(roundHalfEven(22 * twipsPerPixelY))
-{
-}
-
-int ToolBarModel::boxHeightPixels() const
-{
-    return roundHalfEven((m_buttonHeight + BarPaddingPixels * m_twipsPerPixelY) / m_twipsPerPixelY);
-}
-
 void ToolBarModel::add(const QString &caption, int style, int imageIndex)
 {
     ToolBarItem item;
     item.style = qint16(style);
     item.left = m_items.empty() ? 0 : m_items.back().right;
-    const int boxHeightTwips = roundHalfEven(boxHeightPixels() * m_twipsPerPixelY);
-    item.top = boxHeightTwips / 2 - m_buttonHeight / 2;
+    item.top = boxHeight() / 2 - m_buttonHeight / 2;
     item.bottom = item.top + m_buttonHeight;
     item.isButton = style != ToolBarItem::SeparatorStyle;
-    item.right = item.left + (item.isButton ? m_buttonWidth : roundHalfEven(BarPaddingPixels * m_twipsPerPixelX));
+    item.right = item.left + (item.isButton ? m_buttonWidth : SeparatorPixels);
     item.imageIndex = qint16(imageIndex);
     item.caption = caption;
     m_items.push_back(item);
@@ -47,21 +29,10 @@ int ToolBarModel::hitTest(double x, double y) const
     return -1;
 }
 
-int ToolBarModel::toPixelsX(double twips) const
-{
-    return int(std::floor(twips / m_twipsPerPixelX));
-}
-
-int ToolBarModel::toPixelsY(double twips) const
-{
-    return int(std::floor(twips / m_twipsPerPixelY));
-}
-
 QRect ToolBarModel::pixelRect(int index) const
 {
     const ToolBarItem &item = m_items.at(std::size_t(index));
-    return QRect(QPoint(toPixelsX(item.left), toPixelsY(item.top)),
-                 QPoint(toPixelsX(item.right) - 1, toPixelsY(item.bottom) - 1));
+    return QRect(QPoint(item.left, item.top), QPoint(item.right - 1, item.bottom - 1));
 }
 
 int ToolBarModel::mouseDown(int button, double x, double y)
@@ -130,10 +101,8 @@ ToolBarModel::TickResult ToolBarModel::walkItemsUnderCursor(const QPoint &cursor
 {
     for (int i = 0; i < itemCount(); ++i) {
         const ToolBarItem &item = m_items.at(std::size_t(i));
-        const bool inside = cursor.x() >= boxOrigin.x() + toPixelsX(item.left)
-            && cursor.x() <= boxOrigin.x() + toPixelsX(item.right)
-            && cursor.y() >= boxOrigin.y() + toPixelsY(item.top)
-            && cursor.y() <= boxOrigin.y() + toPixelsY(item.bottom);
+        const bool inside = cursor.x() >= boxOrigin.x() + item.left && cursor.x() <= boxOrigin.x() + item.right
+            && cursor.y() >= boxOrigin.y() + item.top && cursor.y() <= boxOrigin.y() + item.bottom;
         if (inside) {
             if (!item.isButton || i == m_movingButtonIndex)
                 break;

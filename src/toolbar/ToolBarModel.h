@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-// The toolbar's rules without a display: item geometry in twips, the hit test, the press
+// The toolbar's rules without a display: item geometry in pixels of the bar, the hit test, the press
 // state behind selectedIndex and the hover and tick counting behind the tooltip.
 // The caller performs what the results ask for (drawing, showing, hiding, the timer).
 class ToolBarModel {
@@ -22,7 +22,6 @@ public:
     static constexpr int ShowAtTick = 10;
     static constexpr int LastCountedTick = 80;
 
-    ToolBarModel(double twipsPerPixelX, double twipsPerPixelY);
 
     int buttonWidth() const { return m_buttonWidth; }
     void setButtonWidth(int width) { m_buttonWidth = width; }
@@ -32,7 +31,7 @@ public:
     void setShowTips(bool shown) { m_showTips = shown; }
 
     // The bar's height: a button and a band of four pixels above and below it.
-    int boxHeightPixels() const;
+    int boxHeight() const { return m_buttonHeight + BarPaddingPixels; }
     void add(const QString &caption, int style, int imageIndex);
     int itemCount() const { return int(m_items.size()); }
     const ToolBarItem &item(int index) const { return m_items.at(std::size_t(index)); }
@@ -43,8 +42,6 @@ public:
     int hitTest(double x, double y) const;
     // An item's rectangle in pixels of the box, right and bottom exclusive.
     QRect pixelRect(int index) const;
-    int toPixelsX(double twips) const;
-    int toPixelsY(double twips) const;
 
     // The index of the button to draw pressed, or -1.
     int mouseDown(int button, double x, double y);
@@ -58,18 +55,14 @@ public:
     int selectedIndex() const { return m_selectedIndex; }
     int movingButtonIndex() const { return m_movingButtonIndex; }
     int tipTicks() const { return m_tipTicks; }
-    double twipsPerPixelX() const { return m_twipsPerPixelX; }
-    double twipsPerPixelY() const { return m_twipsPerPixelY; }
 
 private:
     bool isButton(int index) const { return index >= 0 && item(index).isButton; }
     TickResult walkItemsUnderCursor(const QPoint &cursor, const QPoint &boxOrigin);
 
-    double m_twipsPerPixelX;
-    double m_twipsPerPixelY;
     std::vector<ToolBarItem> m_items;
-    int m_buttonWidth;
-    int m_buttonHeight;
+    int m_buttonWidth = 22;
+    int m_buttonHeight = 22;
     bool m_showTips = false;
     int m_selectedIndex = 0;
     // The button held down by a forwarded left press, -1 when no left press is pending.

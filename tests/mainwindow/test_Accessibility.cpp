@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "platform/PictureBox.h"
+#include "toolbar/ToolBar.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -82,7 +83,7 @@ void TestAccessibility::sheetTellsIntactAndPoppedAsTheyPop()
 
 void TestAccessibility::toolBarButtonsAreNamedByTheirTips()
 {
-    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_window->toolBarBox());
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(&m_window->toolBar());
     QVERIFY(bar);
     QCOMPARE(bar->role(), QAccessible::ToolBar);
     QCOMPARE(bar->childCount(), 5);

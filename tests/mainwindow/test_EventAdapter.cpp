@@ -1,4 +1,3 @@
-#include "platform/ScreenUnits.h"
 #include "mainwindow/EventAdapter.h"
 
 #include <QKeyEvent>
@@ -8,19 +7,11 @@
 class TestEventAdapter : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void mouseArguments_data();
     void mouseArguments();
     void characterCode_data();
     void characterCode();
 };
-
-void TestEventAdapter::initTestCase()
-{
-    // The twips expected below are at the usual 96 dots per inch.
-    QCOMPARE(ScreenUnits::twipsPerPixelX(), 15.0);
-    QCOMPARE(ScreenUnits::twipsPerPixelY(), 15.0);
-}
 
 void TestEventAdapter::mouseArguments_data()
 {
@@ -28,24 +19,17 @@ void TestEventAdapter::mouseArguments_data()
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Qt::MouseButtons>("buttons");
     QTest::addColumn<QPoint>("pixels");
-    QTest::addColumn<QPointF>("twips");
-    QTest::addColumn<int>("buttonMask");
-    QTest::addColumn<int>("heldMask");
     QTest::newRow("left press inside a pixel") << QPointF(10.75, 3.25) << Qt::LeftButton
-                                                << Qt::MouseButtons(Qt::LeftButton) << QPoint(10, 3)
-                                                << QPointF(161.25, 48.75) << 1 << 1;
+                                                << Qt::MouseButtons(Qt::LeftButton) << QPoint(10, 3);
     QTest::newRow("right press, left held") << QPointF(0, 0) << Qt::RightButton
-                                            << (Qt::LeftButton | Qt::RightButton) << QPoint(0, 0)
-                                            << QPointF(0, 0) << 2 << 3;
+                                            << (Qt::LeftButton | Qt::RightButton) << QPoint(0, 0);
     QTest::newRow("move with middle held") << QPointF(182, 34) << Qt::NoButton
-                                           << Qt::MouseButtons(Qt::MiddleButton) << QPoint(182, 34)
-                                           << QPointF(2730, 510) << 0 << 4;
+                                           << Qt::MouseButtons(Qt::MiddleButton) << QPoint(182, 34);
     QTest::newRow("left of and above the box") << QPointF(-0.5, -1.5) << Qt::LeftButton
-                                               << Qt::MouseButtons(Qt::LeftButton) << QPoint(-1, -2)
-                                               << QPointF(-7.5, -22.5) << 1 << 1;
-    QTest::newRow("side buttons are no part of the mask")
+                                               << Qt::MouseButtons(Qt::LeftButton) << QPoint(-1, -2);
+    QTest::newRow("side buttons")
         << QPointF(5, 5) << Qt::BackButton << (Qt::BackButton | Qt::ForwardButton | Qt::LeftButton)
-        << QPoint(5, 5) << QPointF(75, 75) << 0 << 1;
+        << QPoint(5, 5);
 }
 
 void TestEventAdapter::mouseArguments()
@@ -59,9 +43,6 @@ void TestEventAdapter::mouseArguments()
         QCOMPARE(adapter.button(), button);
         QCOMPARE(adapter.buttons(), buttons);
         QTEST(adapter.pixels(), "pixels");
-        QTEST(adapter.twips(), "twips");
-        QTEST(adapter.buttonMask(), "buttonMask");
-        QTEST(adapter.heldMask(), "heldMask");
     }
 }
 

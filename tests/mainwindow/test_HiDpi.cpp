@@ -4,6 +4,7 @@
 #include "dialogs/ConfigRules.h"
 #include "dialogs/PropertiesDialog.h"
 #include "platform/PictureBox.h"
+#include "toolbar/ToolBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -103,7 +104,7 @@ void TestHiDpi::sheetPixelsAreTwoByTwoBlocks()
 
 void TestHiDpi::toolBarPixelsAreTwoByTwoBlocks()
 {
-    PictureBox *bar = m_window->toolBarBox();
+    PictureBox *bar = &m_window->toolBar();
     const QRect button(8, 4, 30, 30);
     const QImage shot = grabbed(bar, button);
     QCOMPARE(shot.size(), QSize(60, 60));

@@ -6,6 +6,7 @@
 #include "core/UniformRandom.h"
 #include "platform/PictureBox.h"
 #include "mainwindow/MainWindow.h"
+#include "toolbar/ToolBar.h"
 #include "mainwindow/SheetView.h"
 
 #include <QScreen>
@@ -94,7 +95,7 @@ void TestMainWindow::makeUndrawnWindow(LoadingGauge *gauge)
     if (gauge)
         m_window->sheetView().setLoadingGauge(gauge);
     m_window->sheetView().buildBubbleImages(m_window->palette().color(QPalette::Button));
-    m_window->sheetView().sizeGrid(m_window->toolBarBox()->height());
+    m_window->sheetView().sizeGrid(m_window->toolBar().height());
 }
 
 void TestMainWindow::drawSheetPaintsEveryBubbleWithTheGauge()

@@ -37,7 +37,7 @@ QStringList menuCaptions(const MainWindow &window)
         if (!item->isSeparator())
             captions << item->text();
     for (int index : {1, 3, 4, 6, 8})
-        captions << window.toolBar().toolTipText(index);
+        captions << window.toolBar().model().toolTipText(index);
     return captions;
 }
 }
@@ -146,7 +146,7 @@ void TestMainWindowCommands::toolBarClickRunsItsCommand()
             dialog = QString::fromLatin1(box->metaObject()->className());
             qobject_cast<QDialog *>(box)->reject();
         });
-    QTest::mouseClick(m_window->toolBarBox(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseClick(&m_window->toolBar(), Qt::LeftButton, Qt::NoModifier, point);
     QString observed = sheetEffect(*m_context, before);
     if (m_window->isClosing())
         observed = QStringLiteral("closed");
@@ -158,10 +158,10 @@ void TestMainWindowCommands::toolBarClickRunsItsCommand()
 void TestMainWindowCommands::onlyLeftDoubleClicksOfTheBarCountTowardsTheSurprise()
 {
     const QPoint separator = m_window->toolBar().model().pixelRect(0).center();
-    QTest::mouseDClick(m_window->toolBarBox(), Qt::RightButton, Qt::NoModifier, separator);
+    QTest::mouseDClick(&m_window->toolBar(), Qt::RightButton, Qt::NoModifier, separator);
     QCOMPARE(m_context->eggClicks, qint16(0));
-    QTest::mouseDClick(m_window->toolBarBox(), Qt::LeftButton, Qt::NoModifier, separator);
-    QTest::mouseDClick(m_window->toolBarBox(), Qt::LeftButton, Qt::NoModifier, separator);
+    QTest::mouseDClick(&m_window->toolBar(), Qt::LeftButton, Qt::NoModifier, separator);
+    QTest::mouseDClick(&m_window->toolBar(), Qt::LeftButton, Qt::NoModifier, separator);
     QCOMPARE(m_context->eggClicks, qint16(2));
 }
 

@@ -218,8 +218,8 @@ void TestWindowTouch::fingerOnTheToolBarClicksIt()
     m_window->sheetKeyPress(Qt::Key_Space);
     const qint64 before = m_context->appState().tokaloCount;
     const QPoint point = m_window->toolBar().model().pixelRect(index).center();
-    MouseCounter barMouse(m_window->toolBarBox());
-    auto finger = QTest::touchEvent(m_window->toolBarBox(), m_screen.get(), false);
+    MouseCounter barMouse(&m_window->toolBar());
+    auto finger = QTest::touchEvent(&m_window->toolBar(), m_screen.get(), false);
     finger.press(0, point).commit();
     QCOMPARE(m_context->appState().tokaloCount, before);
     // A second finger while the first is down clicks nothing of its own, not even the wring.
@@ -236,12 +236,12 @@ void TestWindowTouch::fingerOnTheToolBarClicksIt()
 void TestWindowTouch::fingerSlidOffAButtonClicksNothing()
 {
     const ToolBarModel &bar = m_window->toolBar().model();
-    auto finger = QTest::touchEvent(m_window->toolBarBox(), m_screen.get(), false);
+    auto finger = QTest::touchEvent(&m_window->toolBar(), m_screen.get(), false);
     finger.press(0, bar.pixelRect(4).center()).commit();
     finger.move(0, bar.pixelRect(3).center()).commit();
     finger.release(0, bar.pixelRect(3).center()).commit();
     QCOMPARE(m_context->appState().tokaloCount, qint64(0));
-    QCOMPARE(m_window->toolBar().selectedIndex(), -1);
+    QCOMPARE(m_window->toolBar().model().selectedIndex(), -1);
 }
 
 // The pen is not taken as touch: left unaccepted, Qt turns it into the mouse events that pop

@@ -5,6 +5,7 @@
 #include "sound/SdlSoundBackend.h"
 #include "resources/ResourceCatalogue.h"
 #include "mainwindow/MainWindow.h"
+#include "toolbar/ToolBar.h"
 #include "mainwindow/SheetView.h"
 #include "platform/PictureBox.h"
 
@@ -174,7 +175,7 @@ void TestSdlSoundBackend::soundOffNeverOpensTheDevice()
     context.appState().sound = false;
     MainWindow window(context);
     window.sheetView().buildBubbleImages(window.palette().color(QPalette::Button));
-    window.sheetView().sizeGrid(window.toolBarBox()->height());
+    window.sheetView().sizeGrid(window.toolBar().height());
     for (int i = 0; i < 20; ++i)
         window.sheetKeyPress(Qt::Key_Space);
     QCOMPARE(context.appState().tokaloCount, qint64(20));

@@ -1,7 +1,6 @@
 #include "startup/AnimateControl.h"
 #include "startup/GaugeController.h"
 #include "startup/GaugeLayout.h"
-#include "startup/ProgressBar.h"
 #include "startup/LoadingWindow.h"
 
 #include "core/AppContext.h"
@@ -223,9 +222,10 @@ void TestGauge::closingByOtherMeansStillRestoresThePointer()
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(!clip);
     QTRY_VERIFY(!controller.gauge());
+    // The rows go on after the gauge is gone: nothing to move, nothing shown again.
     controller.setProgress(30);
     controller.unloadGauge();
-    QCOMPARE(gaugeProgress().value(), 30);
+    QVERIFY(!controller.gauge());
 }
 
 void TestGauge::eachShowingBuildsFreshControls()
@@ -234,7 +234,7 @@ void TestGauge::eachShowingBuildsFreshControls()
     controller.showGauge();
     QPointer<QProgressBar> firstBar = childOf<QProgressBar>(controller.gauge(), "gaugeBox");
     QPointer<AnimateControl> firstClip = childOf<AnimateControl>(controller.gauge(), "animationBox");
-    QCOMPARE(gaugeProgress().hwnd(), firstBar.data());
+    QCOMPARE(firstBar->geometry(), QRect(QPoint(0, 0), GaugeLayout::GaugeRect.size()));
     QVERIFY(firstClip->isPlaying());
     controller.setProgress(100);
     controller.unloadGauge();
@@ -245,7 +245,6 @@ void TestGauge::eachShowingBuildsFreshControls()
     QProgressBar *bar = childOf<QProgressBar>(controller.gauge(), "gaugeBox");
     AnimateControl *clip = childOf<AnimateControl>(controller.gauge(), "animationBox");
     QVERIFY(bar && clip);
-    QCOMPARE(gaugeProgress().hwnd(), bar);
     QCOMPARE(bar->value(), 0);
     QVERIFY(clip->isPlaying());
     QCOMPARE(clip->frameCount(), 4);
@@ -256,10 +255,11 @@ void TestGauge::progressMovesTheBar()
     GaugeController controller(*m_context);
     controller.showGauge();
     controller.setProgress(60);
-    QCOMPARE(gaugeProgress().value(), 60);
     QCOMPARE(childOf<QProgressBar>(controller.gauge(), "gaugeBox")->value(), 60);
     controller.setProgress(130);
     QCOMPARE(childOf<QProgressBar>(controller.gauge(), "gaugeBox")->value(), 100);
+    controller.setProgress(-5);
+    QCOMPARE(childOf<QProgressBar>(controller.gauge(), "gaugeBox")->value(), 0);
 }
 
 QTEST_MAIN(TestGauge)

@@ -3,20 +3,19 @@
 
 #include <QtTest>
 
-// The toolbar's rules without a display, on the main window's bar at 15 twips to the pixel:
+// The toolbar's rules without a display, on the main window's bar:
 // nine items, 30-pixel buttons, 8-pixel separators, a bar 38 pixels high.
 class TestToolBarModel : public QObject {
     Q_OBJECT
 
 private:
-    static constexpr double Factor = 15;
     static inline const QPoint BoxOrigin{100, 200};
 
     static ToolBarModel mainBar(bool showTips = true)
     {
-        ToolBarModel bar(Factor, Factor);
-        bar.setButtonWidth(30 * Factor);
-        bar.setButtonHeight(30 * Factor);
+        ToolBarModel bar;
+        bar.setButtonWidth(30);
+        bar.setButtonHeight(30);
         bar.setShowTips(showTips);
         addMainBarItems(bar);
         return bar;
@@ -34,8 +33,8 @@ private:
             const QChar kind = event.at(0);
             const int button = event.mid(1, event.indexOf(u'@') - 1).toInt();
             const QStringList xy = event.mid(event.indexOf(u'@') + 1).split(u',');
-            const double x = xy.at(0).toInt() * Factor;
-            const double y = xy.at(1).toInt() * Factor;
+            const double x = xy.at(0).toInt();
+            const double y = xy.at(1).toInt();
             if (kind == u'D') {
                 if (const int pressed = bar.mouseDown(button, x, y); pressed >= 0)
                     drawn << QStringLiteral("P%1").arg(pressed);
@@ -87,42 +86,26 @@ private slots:
         const ToolBarModel bar = mainBar();
         QCOMPARE(bar.itemCount(), 9);
         const ToolBarItem &item = bar.item(index);
-        QCOMPARE(item.left, leftPixels * Factor);
-        QCOMPARE(item.right, rightPixels * Factor);
-        QCOMPARE(item.top, 4 * Factor);
-        QCOMPARE(item.bottom, 34 * Factor);
+        QCOMPARE(item.left, leftPixels);
+        QCOMPARE(item.right, rightPixels);
+        QCOMPARE(item.top, 4);
+        QCOMPARE(item.bottom, 34);
         QCOMPARE(item.isButton, isButton);
         QCOMPARE(bar.pixelRect(index), QRect(QPoint(leftPixels, 4), QPoint(rightPixels - 1, 33)));
     }
 
     void barIsAButtonAndEightPixelsHigh()
     {
-        QCOMPARE(mainBar().boxHeightPixels(), 38);
-        ToolBarModel small(Factor, Factor);
-        QCOMPARE(small.boxHeightPixels(), 30);
-    }
-
-    void buttonsStartAt22Pixels_data()
-    {
-        QTest::addColumn<double>("factorX");
-        QTest::addColumn<double>("factorY");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::newRow("96 dpi") << 15.0 << 15.0 << 330 << 330;
-        QTest::newRow("120 dpi") << 12.0 << 12.0 << 264 << 264;
-        // 22 x 1440/110 = 288.0 exactly; 22 x 1440/132 = 240 exactly; 22 x 1440/134 = 236.4...
-        QTest::newRow("mixed") << 1440.0 / 110 << 1440.0 / 134 << 288 << 236;
+        QCOMPARE(mainBar().boxHeight(), 38);
+        ToolBarModel small;
+        QCOMPARE(small.boxHeight(), 30);
     }
 
     void buttonsStartAt22Pixels()
     {
-        QFETCH(double, factorX);
-        QFETCH(double, factorY);
-        QFETCH(int, width);
-        QFETCH(int, height);
-        const ToolBarModel bar(factorX, factorY);
-        QCOMPARE(bar.buttonWidth(), width);
-        QCOMPARE(bar.buttonHeight(), height);
+        const ToolBarModel bar;
+        QCOMPARE(bar.buttonWidth(), 22);
+        QCOMPARE(bar.buttonHeight(), 22);
     }
 
     void everyStyleButThreeIsAButton_data()
@@ -141,18 +124,18 @@ private slots:
         QFETCH(int, style);
         QFETCH(bool, isButton);
         QFETCH(int, widthPixels);
-        ToolBarModel bar(Factor, Factor);
-        bar.setButtonWidth(30 * Factor);
-        bar.setButtonHeight(30 * Factor);
+        ToolBarModel bar;
+        bar.setButtonWidth(30);
+        bar.setButtonHeight(30);
         bar.add(QStringLiteral("first"), 1, 0);
         bar.add(QStringLiteral("second"), style, 1);
         QCOMPARE(bar.item(1).isButton, isButton);
         QCOMPARE(bar.item(1).style, style);
-        QCOMPARE(bar.item(1).right - bar.item(1).left, widthPixels * Factor);
+        QCOMPARE(bar.item(1).right - bar.item(1).left, widthPixels);
         QCOMPARE(bar.item(1).caption, QStringLiteral("second"));
         QCOMPARE(bar.item(1).imageIndex, 1);
         // A press on it clicks only when it is a button.
-        QCOMPARE(bar.mouseDown(1, 33 * Factor, 20 * Factor), isButton ? 1 : -1);
+        QCOMPARE(bar.mouseDown(1, 33, 20), isButton ? 1 : -1);
     }
 
     void hitTestIncludesEveryEdge_data()
@@ -178,7 +161,7 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(int, expected);
-        QCOMPARE(mainBar().hitTest(x * Factor, y * Factor), expected);
+        QCOMPARE(mainBar().hitTest(x, y), expected);
     }
 
     void pressAndRelease_data()
@@ -254,7 +237,7 @@ private slots:
             play(bar, event);
         const QString last = events.last();
         const QStringList xy = last.mid(last.indexOf(u'@') + 1).split(u',');
-        const auto got = bar.mouseMove(last.mid(1, 1).toInt(), xy.at(0).toInt() * Factor, xy.at(1).toInt() * Factor);
+        const auto got = bar.mouseMove(last.mid(1, 1).toInt(), xy.at(0).toInt(), xy.at(1).toInt());
         QCOMPARE(int(got), result);
         QCOMPARE(bar.movingButtonIndex(), moving);
     }
@@ -262,7 +245,7 @@ private slots:
     void tipShowsAtTick11AndHidesAtTick82()
     {
         ToolBarModel bar = mainBar();
-        QCOMPARE(bar.mouseMove(0, 60 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
+        QCOMPARE(bar.mouseMove(0, 60, 20), ToolBarModel::MoveResult::ArmTip);
         const QPoint onNew = screenPoint(60, 20);
         QStringList nonQuiet;
         for (int tick = 1; tick <= 82; ++tick) {
@@ -279,19 +262,19 @@ private slots:
         QCOMPARE(bar.tipTicks(), 0);
         QCOMPARE(bar.movingButtonIndex(), 3);
         // Resting on the button does not bring the tip back; leaving and coming back does.
-        QCOMPARE(bar.mouseMove(0, 61 * Factor, 20 * Factor), ToolBarModel::MoveResult::Nothing);
-        QCOMPARE(bar.mouseMove(0, 90 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
-        QCOMPARE(bar.mouseMove(0, 60 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
+        QCOMPARE(bar.mouseMove(0, 61, 20), ToolBarModel::MoveResult::Nothing);
+        QCOMPARE(bar.mouseMove(0, 90, 20), ToolBarModel::MoveResult::ArmTip);
+        QCOMPARE(bar.mouseMove(0, 60, 20), ToolBarModel::MoveResult::ArmTip);
     }
 
     void anotherButtonRestartsTheCount()
     {
         ToolBarModel bar = mainBar();
-        bar.mouseMove(0, 60 * Factor, 20 * Factor);
+        bar.mouseMove(0, 60, 20);
         QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(60, 20)), 11);
         for (int tick = 12; tick <= 40; ++tick)
             bar.tick(true, screenPoint(60, 20), BoxOrigin);
-        QCOMPARE(bar.mouseMove(0, 90 * Factor, 20 * Factor), ToolBarModel::MoveResult::ArmTip);
+        QCOMPARE(bar.mouseMove(0, 90, 20), ToolBarModel::MoveResult::ArmTip);
         QCOMPARE(bar.tipTicks(), 0);
         QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(90, 20)), 11);
         QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::StopTimerAndHideTip, screenPoint(90, 20)), 82 - 11);
@@ -300,11 +283,11 @@ private slots:
     void pressDoesNotStopTheCount()
     {
         ToolBarModel bar = mainBar();
-        bar.mouseMove(0, 60 * Factor, 20 * Factor);
+        bar.mouseMove(0, 60, 20);
         for (int tick = 1; tick <= 5; ++tick)
             bar.tick(true, screenPoint(60, 20), BoxOrigin);
-        bar.mouseDown(1, 60 * Factor, 20 * Factor);
-        QCOMPARE(bar.mouseMove(1, 62 * Factor, 20 * Factor), ToolBarModel::MoveResult::HideTip);
+        bar.mouseDown(1, 60, 20);
+        QCOMPARE(bar.mouseMove(1, 62, 20), ToolBarModel::MoveResult::HideTip);
         QCOMPARE(bar.tipTicks(), 5);
         QCOMPARE(tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(62, 20)), 6);
     }
@@ -312,7 +295,7 @@ private slots:
     void inactiveWindowStopsTheTimer()
     {
         ToolBarModel bar = mainBar();
-        bar.mouseMove(0, 60 * Factor, 20 * Factor);
+        bar.mouseMove(0, 60, 20);
         tickUntil(bar, ToolBarModel::TickResult::ShowTip, screenPoint(60, 20));
         QCOMPARE(bar.tick(false, screenPoint(60, 20), BoxOrigin), ToolBarModel::TickResult::StopTimer);
         QCOMPARE(bar.tipTicks(), 0);
@@ -322,7 +305,7 @@ private slots:
     void showingTickIgnoresThePointer()
     {
         ToolBarModel bar = mainBar();
-        bar.mouseMove(0, 60 * Factor, 20 * Factor);
+        bar.mouseMove(0, 60, 20);
         for (int tick = 1; tick <= 10; ++tick)
             bar.tick(true, screenPoint(60, 20), BoxOrigin);
         const QPoint offTheBar = screenPoint(60, 80);
@@ -358,7 +341,7 @@ private slots:
         QFETCH(int, moving);
         QFETCH(int, ticks);
         ToolBarModel bar = mainBar();
-        bar.mouseMove(0, 60 * Factor, 20 * Factor);
+        bar.mouseMove(0, 60, 20);
         for (int tick = 1; tick <= 3; ++tick)
             bar.tick(true, screenPoint(60, 20), BoxOrigin);
         QCOMPARE(int(bar.tick(true, BoxOrigin + pointer, BoxOrigin)), result);

@@ -2,24 +2,21 @@
 
 #include <QtTest>
 
-// Where the tooltip goes, in screen twips, on a 1920 x 1080 screen at 15 twips to the pixel,
-// for the new-sheet button (item 3, 46 pixels from the bar's left) and a caption of 40 x 13 pixels:
+// Where the tooltip goes on a 1920 x 1080 screen, for the new-sheet button (item 3, 46 pixels from the bar's left) and a caption of 40 x 13 pixels:
 // the tip is 40 + 6 pixels wide and 13 + 4 high.
 class TestToolTipPlacement : public QObject {
     Q_OBJECT
 
 private:
-    static constexpr int F = 15;
-
     static ToolTipPlacement::Input input(const QRect &box, int cursorY)
     {
         ToolTipPlacement::Input in;
         in.cursor = QPoint(box.left() + 60, cursorY);
         in.box = box;
-        in.itemLeft = 46 * F;
-        in.buttonWidth = 30 * F;
+        in.itemLeft = 46;
+        in.buttonWidth = 30;
         in.textPixels = QSize(40, 13);
-        in.screenTwips = QSize(1920 * F, 1080 * F);
+        in.screen = QSize(1920, 1080);
         return in;
     }
 
@@ -53,8 +50,8 @@ private slots:
         QFETCH(int, cursorY);
         QFETCH(QPoint, expectedPixels);
         const QRect tip = ToolTipPlacement::place(input(box, cursorY));
-        QCOMPARE(tip.topLeft(), expectedPixels * F);
-        QCOMPARE(tip.size(), QSize(46 * F, 17 * F));
+        QCOMPARE(tip.topLeft(), expectedPixels);
+        QCOMPARE(tip.size(), QSize(46, 17));
     }
 
     void sizeFollowsTheBorders()
@@ -62,33 +59,15 @@ private slots:
         ToolTipPlacement::Input in = input(QRect(200, 100, 800, 38), 120);
         in.borderWidth = 2;
         in.borderHeight = 3;
-        QCOMPARE(ToolTipPlacement::place(in).size(), QSize((40 + 8) * F, (13 + 8) * F));
+        QCOMPARE(ToolTipPlacement::place(in).size(), QSize(40 + 8, 13 + 8));
     }
 
-    void buttonThirdIsWholeTwips()
+    void buttonThirdIsWholePixels()
     {
-        // 451 \ 3 = 150 twips, not 150.33.
+        // 31 / 3 = 10 pixels, not 10.33.
         ToolTipPlacement::Input in = input(QRect(200, 100, 800, 38), 120);
-        in.buttonWidth = 451;
-        QCOMPARE(ToolTipPlacement::place(in).left(), 200 * F + 150 + 46 * F);
-    }
-
-    void otherFactorsRoundHalfToEven()
-    {
-        // At 1440/132 twips to the pixel a 13-pixel caption with 4 pixels of border is
-        // 17 x 10.909... = 185.45... twips high, and the width 46 x 10.909... = 501.8... twips.
-        ToolTipPlacement::Input in = input(QRect(200, 100, 800, 38), 120);
-        in.twipsPerPixelX = 1440.0 / 132;
-        in.twipsPerPixelY = 1440.0 / 132;
-        in.screenTwips = QSize(20000, 12000);
-        in.itemLeft = 502;
-        in.buttonWidth = 327;
-        const QRect tip = ToolTipPlacement::place(in);
-        QCOMPARE(tip.size(), QSize(502, 185));
-        // 200 x 10.909... + 109 + 502 = 2792.8... rounds to 2793.
-        QCOMPARE(tip.left(), 2793);
-        // (120 + 24) x 10.909... = 1570.9... rounds to 1571.
-        QCOMPARE(tip.top(), 1571);
+        in.buttonWidth = 31;
+        QCOMPARE(ToolTipPlacement::place(in).left(), 200 + 10 + 46);
     }
 };
 

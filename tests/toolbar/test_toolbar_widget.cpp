@@ -1,6 +1,5 @@
 #include "platform/PictureBox.h"
 #include "resources/ResourceCatalogue.h"
-#include "platform/ScreenUnits.h"
 #include "platform/SystemFonts.h"
 #include "toolbar/ToolBar.h"
 #include "toolbar/ToolTipWindow.h"
@@ -62,35 +61,33 @@ private:
         return palette;
     }
 
+    static QWidget *withBarPalette(QWidget &window)
+    {
+        window.setPalette(barPalette());
+        return &window;
+    }
+
     struct Fixture {
         QWidget window;
-        PictureBox *box = nullptr;
-        QTimer timer;
-        ToolBar bar;
+        ToolBar &bar;
+        PictureBox *box;
+        const QTimer &timer;
 
-        explicit Fixture(bool showTips = true)
+        explicit Fixture(bool showTips = true, const QImage &pictures = strip())
+            : bar(*new ToolBar(pictures, Button, withBarPalette(window))), box(&bar), timer(bar.tipTimer())
         {
             window.setGeometry(100, 100, 400, 300);
-            box = new PictureBox(&window);
-            box->setPalette(barPalette());
-            box->setGeometry(0, 0, 400, 20);
-            bar.setBox(box);
-            bar.setStrip(strip());
-            bar.setButtonWidth(ScreenUnits::toTwipsX(Button));
-            bar.setButtonHeight(ScreenUnits::toTwipsY(Button));
-            bar.setTipTimer(&timer);
+            bar.setGeometry(0, 0, 400, 20);
             bar.setShowTips(showTips);
             addMainBarItems(bar);
         }
 
-        double twipsX(int pixels) const { return pixels * ScreenUnits::twipsPerPixelX(); }
-        double twipsY(int pixels) const { return pixels * ScreenUnits::twipsPerPixelY(); }
-        void press(int button, int x, int y) { bar.mouseDown(button, 0, twipsX(x), twipsY(y)); }
-        void release(int button, int x, int y) { bar.mouseUp(button, 0, twipsX(x), twipsY(y)); }
+        void press(int button, int x, int y) { bar.press(Qt::MouseButton(button), QPointF(x, y)); }
+        void release(int button, int x, int y) { bar.release(Qt::MouseButton(button), QPointF(x, y)); }
         void hover(int x, int y)
         {
             QCursor::setPos(box->mapToGlobal(QPoint(x, y)));
-            bar.mouseMove(0, 0, twipsX(x), twipsY(y));
+            bar.move(Qt::NoButton, QPointF(x, y));
         }
         void tick(int times)
         {
@@ -126,12 +123,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (ScreenUnits::twipsPerPixelX() != 15 || ScreenUnits::twipsPerPixelY() != 15)
-            QSKIP("the pixel examples assume 96 dots per inch");
-    }
-
     void barIsThirtyEightPixelsHighWithTheArrow()
     {
         Fixture f;
@@ -188,12 +179,8 @@ private slots:
         if (strip.isNull())
             QSKIP("bitmap 101 is not built in yet");
         QCOMPARE(strip.size(), QSize(5 * Button, 2 * Button));
-        Fixture bare;
-        bare.bar.setStrip(QImage());
-        bare.bar.resize();
-        Fixture f;
-        f.bar.setStrip(strip);
-        f.bar.resize();
+        Fixture bare(true, QImage());
+        Fixture f(true, strip);
         const int lefts[] = {8, 46, 76, 114, 152};
         for (int n = 0; n < 5; ++n) {
             for (int y = 0; y < Button; ++y) {
@@ -214,7 +201,7 @@ private slots:
         Fixture f;
         const QImage before = f.box->image().copy();
         f.press(1, 60, 20);
-        QCOMPARE(f.bar.selectedIndex(), 3);
+        QCOMPARE(f.bar.model().selectedIndex(), 3);
         // Sunken: shadow outside at top-left, highlight outside at bottom-right.
         QCOMPARE(f.shown(46, 4), ButtonShadow);
         QCOMPARE(f.shown(47, 5), DarkShadow);
@@ -230,7 +217,7 @@ private slots:
         QCOMPARE(f.box->image(), before);
 
         f.release(1, 60, 20);
-        QCOMPARE(f.bar.selectedIndex(), 3);
+        QCOMPARE(f.bar.model().selectedIndex(), 3);
         QVERIFY(f.overlayIsEmpty());
         QCOMPARE(f.box->image(), before);
     }
@@ -239,11 +226,11 @@ private slots:
     {
         Fixture f;
         f.press(1, 60, 20);
-        f.bar.mouseMove(1, 0, f.twipsX(90), f.twipsY(20));
+        f.bar.move(Qt::LeftButton, QPointF(90, 20));
         QCOMPARE(f.shown(46, 4), ButtonShadow);
         QCOMPARE(f.shown(76, 4), Midlight);
         f.release(1, 90, 20);
-        QCOMPARE(f.bar.selectedIndex(), -1);
+        QCOMPARE(f.bar.model().selectedIndex(), -1);
         QVERIFY(f.overlayIsEmpty());
     }
 
@@ -267,7 +254,7 @@ private slots:
         f.press(button, point.x(), point.y());
         QVERIFY(f.overlayIsEmpty());
         f.release(button, point.x(), point.y());
-        QCOMPARE(f.bar.selectedIndex(), -1);
+        QCOMPARE(f.bar.model().selectedIndex(), -1);
         QCOMPARE(f.box->image(), before);
     }
 
@@ -282,9 +269,10 @@ private slots:
     {
         QFETCH(int, width);
         Fixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         f.press(1, 60, 20);
         f.box->resize(width, f.box->height());
-        f.bar.resize();
         QCOMPARE(f.box->image().width(), width);
         QCOMPARE(f.persistent(width - 1, 0), ButtonShadow);
         QCOMPARE(f.persistent(width - 1, 1), Highlight);
@@ -295,18 +283,17 @@ private slots:
         QCOMPARE(f.shown(46, 4), Midlight);
         QCOMPARE(f.persistent(46 + Inset, 4 + Inset), pictureColour(1));
         f.release(1, 60, 20);
-        QCOMPARE(f.bar.selectedIndex(), 3);
+        QCOMPARE(f.bar.model().selectedIndex(), 3);
     }
 
     void resizeWithoutItemsDrawsNothing()
     {
         QWidget window;
-        auto *box = new PictureBox(&window);
-        box->resize(300, 38);
-        ToolBar bar;
-        bar.setBox(box);
-        bar.resize();
-        QVERIFY(box->image().isNull());
+        auto *bar = new ToolBar(strip(), Button, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bar->resize(300, 38);
+        QVERIFY(bar->image().isNull());
     }
 
     void tipShowsAtTick11AndHidesAtTick82()
@@ -396,7 +383,7 @@ private slots:
         f->tick(1);
         QVERIFY(!tip->isVisible());
         QVERIFY(!f->timer.isActive());
-        QCOMPARE(f->bar.movingButtonIndex(), -1);
+        QCOMPARE(f->bar.model().movingButtonIndex(), -1);
     }
 
     void inactiveWindowStopsTheTimerAndLeavesTheTip()
@@ -444,7 +431,7 @@ private slots:
         else if (kind == 1)
             f->press(2, 60, 20);
         else if (kind == 2)
-            f->bar.mouseMove(1, 0, f->twipsX(61), f->twipsY(20));
+            f->bar.move(Qt::LeftButton, QPointF(61, 20));
         else
             f->release(1, 60, 20);
         QVERIFY(!tip->isVisible());
@@ -455,7 +442,7 @@ private slots:
     {
         Fixture f(false);
         f.hover(60, 20);
-        QCOMPARE(f.bar.movingButtonIndex(), 3);
+        QCOMPARE(f.bar.model().movingButtonIndex(), 3);
         QVERIFY(!f.timer.isActive());
         QVERIFY(!f.bar.toolTipWindow());
     }
