@@ -9,7 +9,11 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -37,6 +41,59 @@ void clearAbandonedLock(const QString &lockPath)
     lock.setStaleLockTime(1);
     if (lock.tryLock(AbandonedLockWaitMs))
         lock.unlock();
+}
+
+// The file a path names once its symbolic links are followed: a save replaces that one and
+// leaves the links as they are. None for a chain of links that loops.
+std::optional<QString> linkTarget(const QString &path)
+{
+    QString target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            return target;
+        target = info.symLinkTarget();
+    }
+    return std::nullopt;
+}
+
+using Values = QList<std::pair<QString, QString>>;
+
+// Every value as written, read from a file QSettings has not seen yet (it answers from memory
+// for one it has): QSettings has been seen to leave a truncated file when the disk filled up,
+// and to say nothing.
+bool holds(const QString &file, const Values &values)
+{
+    const QSettings written(file, QSettings::IniFormat);
+    return std::all_of(values.cbegin(), values.cend(), [&written](const auto &value) {
+        return written.value(value.first).toString() == value.second;
+    });
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Puts the bytes in place whole or not at all: a temporary file beside the target, every
+// write, the flush and the sync checked, its values read back, then renamed over the target.
+bool replaceWhole(const QString &target, const QByteArray &bytes, const Values &values)
+{
+    QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
+    if (!temporary.open())
+        return false;
+    const QFileInfo old(target);
+    temporary.setPermissions(old.exists() ? old.permissions()
+                                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ReadOther);
+    if (temporary.write(bytes) != bytes.size() || !temporary.flush() || ::fsync(temporary.handle()) != 0
+        || !holds(temporary.fileName(), values))
+        return false;
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    temporary.setAutoRemove(false);
+    return true;
 }
 
 void clearAbandonedLocks(const QString &file)
@@ -93,14 +150,12 @@ void SettingsStore::loadRows(BubbleGrid &grid) const
     }
 }
 
-bool SettingsStore::save(const AppState &state, const std::optional<Placement> &placement, int windowState,
-                         const BubbleGrid &grid) const
+std::optional<QList<std::pair<QString, QString>>> SettingsStore::writeInto(
+    const QString &file, const AppState &state, const std::optional<Placement> &placement, int windowState,
+    const BubbleGrid &grid) const
 {
-    QDir().mkpath(QFileInfo(filePath()).absolutePath());
-    clearAbandonedLocks(filePath());
-    QSettings s(filePath(), QSettings::IniFormat);
+    QSettings s(file, QSettings::IniFormat);
     s.remove(m_section);
-    s.beginGroup(m_section);
     AppState stored = state;
     stored.windowState = windowState;
     if (placement) {
@@ -109,17 +164,39 @@ bool SettingsStore::save(const AppState &state, const std::optional<Placement> &
         stored.width = placement->width;
         stored.height = placement->height;
     }
+    Values values;
     for (const SettingsTable::Setting &setting : SettingsTable::all()) {
         if (placement || !setting.placement)
-            s.setValue(setting.keyName(), setting.text(stored));
+            values.append({m_section + QLatin1Char('/') + setting.keyName(), setting.text(stored)});
     }
-    s.endGroup();
-    s.beginGroup(rowsSection());
     for (int i = 1; i <= grid.rowCount(); ++i)
-        s.setValue(SettingsCodec::rowKey(i), grid.row(i));
-    s.endGroup();
+        values.append({rowsSection() + QLatin1Char('/') + SettingsCodec::rowKey(i), grid.row(i)});
+    for (const auto &[key, value] : values)
+        s.setValue(key, value);
     s.sync();
-    if (s.status() == QSettings::AccessError) {
+    // A format error only says the old file was not all readable: it is written anew.
+    if (s.status() == QSettings::AccessError)
+        return std::nullopt;
+    return values;
+}
+
+bool SettingsStore::save(const AppState &state, const std::optional<Placement> &placement, int windowState,
+                         const BubbleGrid &grid) const
+{
+    QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    clearAbandonedLocks(filePath());
+    // The lock QSettings takes for the file, so that another writer at work is waited for.
+    QLockFile lock(filePath() + QStringLiteral(".lock"));
+    lock.lock();
+    const std::optional<QString> target = linkTarget(filePath());
+    // QSettings writes into a copy that keeps the file's other sections; the copy's bytes then
+    // replace the file only once they are known to be whole.
+    const QTemporaryDir staging;
+    const QString staged = staging.filePath(QStringLiteral("settings.ini"));
+    const bool copied = target && staging.isValid()
+        && (!QFileInfo::exists(*target) || QFile::copy(*target, staged));
+    const auto values = copied ? writeInto(staged, state, placement, windowState, grid) : std::nullopt;
+    if (!values || !replaceWhole(*target, readAll(staged), *values)) {
         warn("cannot write the settings file", filePath());
         return false;
     }

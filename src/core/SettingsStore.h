@@ -2,9 +2,11 @@
 
 #include "core/AppState.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <utility>
 
 class BubbleGrid;
 
@@ -26,12 +28,18 @@ public:
 
     void loadSettings(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const;
     void loadRows(BubbleGrid &grid) const;
-    // SaveSettings and then SaveRows, in one write of the file. False when the write failed.
+    // Options, placement and rows in one write: the file is replaced whole, or left as it was
+    // when any step fails. False when the write failed.
     bool save(const AppState &state, const std::optional<Placement> &placement, int windowState,
               const BubbleGrid &grid) const;
 
 private:
     QString rowsSection() const;
+    // Writes the section into `file` with QSettings; the keys and values written, none when
+    // QSettings failed.
+    std::optional<QList<std::pair<QString, QString>>> writeInto(const QString &file, const AppState &state,
+                                                                const std::optional<Placement> &placement,
+                                                                int windowState, const BubbleGrid &grid) const;
 
     QString m_application;
     QString m_section;

@@ -142,7 +142,18 @@ std::string HandOver::privateRuntimeFolder()
 std::string HandOver::socketPath()
 {
     const std::string folder = privateRuntimeFolder();
-    return folder.empty() ? std::string() : folder + "/tokalo.socket";
+    if (folder.empty())
+        return {};
+    // Whatever else sits at the name is replaced when the copy listens, but a folder cannot be:
+    // both ends then take the next name, so that two copies never run side by side.
+    for (int attempt = 1; attempt <= 9; ++attempt) {
+        const std::string name = attempt == 1 ? "tokalo.socket" : "tokalo-" + std::to_string(attempt) + ".socket";
+        const std::string path = folder + "/" + name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return path;
+    }
+    return {};
 }
 
 bool HandOver::toRunningInstance(const std::string &activationToken)

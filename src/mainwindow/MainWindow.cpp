@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 
@@ -74,10 +75,11 @@ void MainWindow::connectSheetEvents()
 bool MainWindow::load()
 {
     AppState &state = m_context.appState();
+    fillToolBar(state.tipHelp);
+    keepToolBarWhole();
     m_placement->apply(state);
     HelpViewer::setTopic(this, HelpTopic::MainWindow);
     m_context.eggClicks = 0;
-    fillToolBar(state.tipHelp);
     applyLanguage(state.language);
     if (QFileInfo::exists(m_context.helpFilePath)) {
         HelpViewer::instance().setHelpFile(m_context.helpFilePath);
@@ -191,6 +193,13 @@ void MainWindow::fillToolBar(bool showTips)
         const MainCommands::Command &command = MainCommands::command(id);
         m_toolBar->add(MainCommands::caption(Language::Japanese, command.tip), ToolBarItem::ButtonStyle, command.image);
     }
+}
+
+void MainWindow::keepToolBarWhole()
+{
+    const ToolBarModel &bar = m_toolBar->model();
+    const int barWidth = bar.itemCount() == 0 ? 0 : bar.item(bar.itemCount() - 1).right;
+    setMinimumSize(barWidth, menuBar()->sizeHint().height() + m_toolBar->height() + MinimumSheetHeight);
 }
 
 void MainWindow::runToolBarCommand(int index)

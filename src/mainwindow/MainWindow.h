@@ -24,6 +24,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int ToolBarButtonPixels = 30;
+    static constexpr int MinimumSheetHeight = 20;
 
     explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -70,6 +71,8 @@ private:
     void buildBubbleImages();
     void drawFreshSheet();
     void fillToolBar(bool showTips);
+    // The window never gets narrower than its toolbar, nor lower than one row of bubbles.
+    void keepToolBarWhole();
     void runToolBarCommand(int index);
 
     AppContext &m_context;

@@ -12,7 +12,9 @@
 
 void WindowPlacement::apply(AppState &state)
 {
-    clampPlacement(state, ScreenUnits::screenWidthTwips(), ScreenUnits::screenHeightTwips());
+    const QSize minimum = m_window->minimumSize();
+    clampPlacement(state, ScreenUnits::screenWidthTwips(), ScreenUnits::screenHeightTwips(),
+                   ScreenUnits::toTwipsX(minimum.width()), ScreenUnits::toTwipsY(minimum.height()));
     m_placement = QRect(state.left, state.top, state.width, state.height);
     m_pending = true;
     WindowFrame::setFrameGeometry(m_window, ScreenUnits::toPixels(m_placement));

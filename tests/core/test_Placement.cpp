@@ -28,8 +28,12 @@ void TestPlacement::clamp_data()
     QTest::newRow("negative top") << QRect(150, -15, 9000, 6000) << QRect(150, 0, 9000, 6000);
     QTest::newRow("too wide") << QRect(0, 0, 20000, 6000) << QRect(0, 0, 15360, 6000);
     QTest::newRow("too high") << QRect(0, 0, 9000, 12000) << QRect(0, 0, 9000, 11520);
-    QTest::newRow("too small is kept") << QRect(0, 0, 15, 15) << QRect(0, 0, 15, 15);
-    QTest::newRow("wide screen beyond 16 bits") << QRect(40000, 0, 57600, 100) << QRect(40000, 0, 57600, 100);
+    QTest::newRow("too small is the default") << QRect(0, 0, 15, 15) << QRect(0, 0, 15360, 11520);
+    QTest::newRow("zero width") << QRect(0, 0, 0, 6000) << QRect(0, 0, 15360, 6000);
+    QTest::newRow("negative height") << QRect(0, 0, 9000, -100) << QRect(0, 0, 9000, 11520);
+    QTest::newRow("a sliver just under the minimum") << QRect(0, 0, 2729, 1199) << QRect(0, 0, 15360, 11520);
+    QTest::newRow("the minimum is kept") << QRect(0, 0, 2730, 1200) << QRect(0, 0, 2730, 1200);
+    QTest::newRow("wide screen beyond 16 bits") << QRect(40000, 0, 57600, 6000) << QRect(40000, 0, 57600, 6000);
 }
 
 void TestPlacement::clamp()
@@ -42,7 +46,8 @@ void TestPlacement::clamp()
     s.top = saved.top();
     s.width = saved.width();
     s.height = saved.height();
-    clampPlacement(s, wide ? 57600 : 15360, 11520);
+    // A bar of 182 pixels and a window 80 pixels high, at 15 twips to the pixel.
+    clampPlacement(s, wide ? 57600 : 15360, 11520, 2730, 1200);
     QCOMPARE(QRect(s.left, s.top, s.width, s.height), placed);
 }
 

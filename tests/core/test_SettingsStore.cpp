@@ -3,9 +3,12 @@
 #include "core/BubbleGrid.h"
 #include "core/SettingsTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 const QString App = QStringLiteral("Vantrel");
@@ -19,6 +22,25 @@ BubbleGrid fiveByFour()
     grid.sizeGrid(150, 38 + 80, 38, 32, 20);
     return grid;
 }
+
+// The largest file this process may write, as a full disk would stop it: writes beyond it
+// fail with EFBIG instead of ending the process. The limit goes when the object does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        const rlimit limited{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+};
 
 void writeRaw(const QString &key, const QString &value)
 {
@@ -58,6 +80,8 @@ private slots:
     void outOfRangeOptionsAreKept();
     void unwritableFolderFailsQuietly();
     void corruptFileIsReplacedWhole();
+    void aWriteThatFailsPartWayKeepsTheOldFile_data();
+    void aWriteThatFailsPartWayKeepsTheOldFile();
 };
 
 void TestSettingsStore::fileLivesInTheUsersConfigFolder()
@@ -316,6 +340,45 @@ void TestSettingsStore::corruptFileIsReplacedWhole()
     AppState again;
     store.loadSettings(again, ScreenW, ScreenH);
     QCOMPARE(again.tokaloCount, qint64(5));
+}
+
+void TestSettingsStore::aWriteThatFailsPartWayKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("spareBytes");
+    // Room for none of the new file beyond the old one's size, or for most of it.
+    QTest::newRow("no room to grow") << 0;
+    QTest::newRow("stops near the end") << 2000;
+}
+
+// A full disk: the new file, larger than the old, cannot be written whole. The old file
+// stays byte for byte, no temporary file is left beside it, and the save says it failed.
+void TestSettingsStore::aWriteThatFailsPartWayKeepsTheOldFile()
+{
+    QFETCH(int, spareBytes);
+    TempConfig config;
+    const SettingsStore store(App, Section);
+    AppState state;
+    state.tokaloCount = 123'458;
+    QVERIFY(store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, fiveByFour()));
+    const QByteArray before = bytesOf(store.filePath());
+    QVERIFY(!before.isEmpty());
+
+    BubbleGrid larger;
+    larger.sizeGrid(2560, 1600, 38, 32, 20);
+    state.tokaloCount = 999;
+    bool saved = true;
+    {
+        const FileSizeLimit limit(rlim_t(before.size() + spareBytes));
+        saved = store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, larger);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(bytesOf(store.filePath()), before);
+    QCOMPARE(QDir(QFileInfo(store.filePath()).absolutePath()).entryList(QDir::Files),
+             QStringList{QFileInfo(store.filePath()).fileName()});
+    QVERIFY(store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, larger));
+    AppState again;
+    store.loadSettings(again, ScreenW, ScreenH);
+    QCOMPARE(again.tokaloCount, qint64(999));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "platform/SingleInstance.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,7 @@ private slots:
     void firstStartListensInThePrivateFolder();
     void secondStartHandsOverAndActivates_data();
     void secondStartHandsOverAndActivates();
+    void socketLeftByACrashDoesNotBlock_data();
     void socketLeftByACrashDoesNotBlock();
     void otherTalkNeitherActivatesNorBlocks_data();
     void otherTalkNeitherActivatesNorBlocks();
@@ -65,13 +67,27 @@ void TestSingleInstance::secondStartHandsOverAndActivates()
     QCOMPARE(window.isMaximized(), maximised);
 }
 
+void TestSingleInstance::socketLeftByACrashDoesNotBlock_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::newRow("a file") << QStringLiteral("file");
+    QTest::newRow("an empty folder") << QStringLiteral("folder");
+    QTest::newRow("a folder with a file in it") << QStringLiteral("folder/file");
+}
+
+// Whatever sits at the socket's name, one copy listens and the next hands over to it.
 void TestSingleInstance::socketLeftByACrashDoesNotBlock()
 {
+    QFETCH(QString, left);
     TempConfig config;
     QFile::setPermissions(config.runtimePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile stale(config.runtimePath() + QStringLiteral("/tokalo.socket"));
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    const QString name = config.runtimePath() + QStringLiteral("/tokalo.socket");
+    if (left.startsWith(QLatin1String("folder")))
+        QVERIFY(QDir().mkpath(name));
+    if (left.endsWith(QLatin1String("file"))) {
+        QFile stale(left == QLatin1String("file") ? name : name + QStringLiteral("/file"));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+    }
     SingleInstance first;
     QVERIFY(!first.handOverToRunningInstance());
     SingleInstance second;
