@@ -76,9 +76,9 @@ int Main::run(int argc, char **argv)
     mainWindow.setTitleScreen(title);
     mainWindow.setArgumentText(AdvicePicker::argumentText(QCoreApplication::arguments()));
     ShutdownSignals shutdownSignals;
-    QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, &mainWindow, &QWidget::close);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow, &QWidget::close);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &MainWindow::runCloseSequence);
+    QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, &mainWindow, &MainWindow::closeQuietly);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow, &MainWindow::closeQuietly);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &MainWindow::closeQuietly);
     instance.setActivationTarget(&mainWindow);
     // The sound libraries load while the sheet's drawing paces its rows, the first time start-up
     // lets events run: not in the way of the windows being built, and long before the first pop.

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 #include <utility>
@@ -78,22 +79,25 @@ QByteArray readAll(const QString &path)
 
 // Puts the bytes in place whole or not at all: a temporary file beside the target, every
 // write, the flush and the sync checked, its values read back, then renamed over the target.
-bool replaceWhole(const QString &target, const QByteArray &bytes, const Values &values)
+// Empty when it worked, else why not.
+QString replaceWhole(const QString &target, const QByteArray &bytes, const Values &values)
 {
     QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
     if (!temporary.open())
-        return false;
+        return temporary.errorString();
     const QFileInfo old(target);
     temporary.setPermissions(old.exists() ? old.permissions()
                                           : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                               | QFileDevice::ReadOther);
-    if (temporary.write(bytes) != bytes.size() || !temporary.flush() || ::fsync(temporary.handle()) != 0
-        || !holds(temporary.fileName(), values))
-        return false;
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
+    if (temporary.write(bytes) != bytes.size() || !temporary.flush())
+        return temporary.errorString();
+    if (!holds(temporary.fileName(), values))
+        return QStringLiteral("the file written does not read back as it was written");
+    if (::fsync(temporary.handle()) != 0
+        || std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return qt_error_string(errno);
     temporary.setAutoRemove(false);
-    return true;
+    return {};
 }
 
 void clearAbandonedLocks(const QString &file)
@@ -181,24 +185,39 @@ std::optional<QList<std::pair<QString, QString>>> SettingsStore::writeInto(
 }
 
 bool SettingsStore::save(const AppState &state, const std::optional<Placement> &placement, int windowState,
-                         const BubbleGrid &grid) const
+                         const BubbleGrid &grid, QString *failure) const
 {
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
     clearAbandonedLocks(filePath());
     // The lock QSettings takes for the file, so that another writer at work is waited for.
     QLockFile lock(filePath() + QStringLiteral(".lock"));
     lock.lock();
-    const std::optional<QString> target = linkTarget(filePath());
+    const QString reason = saveThrough(linkTarget(filePath()), state, placement, windowState, grid);
+    if (reason.isEmpty())
+        return true;
+    warn("cannot write the settings file", filePath());
+    if (failure)
+        *failure = reason;
+    return false;
+}
+
+QString SettingsStore::saveThrough(const std::optional<QString> &target, const AppState &state,
+                                   const std::optional<Placement> &placement, int windowState,
+                                   const BubbleGrid &grid) const
+{
+    if (!target)
+        return qt_error_string(ELOOP);
     // QSettings writes into a copy that keeps the file's other sections; the copy's bytes then
     // replace the file only once they are known to be whole.
     const QTemporaryDir staging;
+    if (!staging.isValid())
+        return staging.errorString();
     const QString staged = staging.filePath(QStringLiteral("settings.ini"));
-    const bool copied = target && staging.isValid()
-        && (!QFileInfo::exists(*target) || QFile::copy(*target, staged));
-    const auto values = copied ? writeInto(staged, state, placement, windowState, grid) : std::nullopt;
-    if (!values || !replaceWhole(*target, readAll(staged), *values)) {
-        warn("cannot write the settings file", filePath());
-        return false;
-    }
-    return true;
+    QFile old(*target);
+    if (old.exists() && !old.copy(staged))
+        return old.errorString();
+    const auto values = writeInto(staged, state, placement, windowState, grid);
+    if (!values)
+        return QStringLiteral("the settings could not be written into a copy of the file");
+    return replaceWhole(*target, readAll(staged), *values);
 }

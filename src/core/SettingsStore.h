@@ -29,12 +29,15 @@ public:
     void loadSettings(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const;
     void loadRows(BubbleGrid &grid) const;
     // Options, placement and rows in one write: the file is replaced whole, or left as it was
-    // when any step fails. False when the write failed.
+    // when any step fails. False when the write failed, with why in `failure`.
     bool save(const AppState &state, const std::optional<Placement> &placement, int windowState,
-              const BubbleGrid &grid) const;
+              const BubbleGrid &grid, QString *failure = nullptr) const;
 
 private:
     QString rowsSection() const;
+    // Empty when the settings are in the file `target` names, else why not.
+    QString saveThrough(const std::optional<QString> &target, const AppState &state,
+                        const std::optional<Placement> &placement, int windowState, const BubbleGrid &grid) const;
     // Writes the section into `file` with QSettings; the keys and values written, none when
     // QSettings failed.
     std::optional<QList<std::pair<QString, QString>>> writeInto(const QString &file, const AppState &state,

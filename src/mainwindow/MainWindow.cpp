@@ -22,6 +22,7 @@
 #include "toolbar/ToolBar.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -274,11 +275,34 @@ void MainWindow::runCloseSequence()
     m_closing = true;
     m_view->stop();
     const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    SettingsStore(m_context.settingsApp, m_context.settingsSection)
-        .save(m_context.appState(), m_placement->restored(), state, m_rules.rows());
+    QString failure;
+    const bool saved = SettingsStore(m_context.settingsApp, m_context.settingsSection)
+                           .save(m_context.appState(), m_placement->restored(), state, m_rules.rows(), &failure);
+    if (!saved && !m_quietClose)
+        tellSaveFailed(failure);
     HelpViewer::instance().quit();
     m_context.soundPlayer().stop();
     QCoreApplication::exit(0);
+}
+
+void MainWindow::closeQuietly()
+{
+    m_quietClose = true;
+    close();
+}
+
+// The user believes the sheet and the count are kept: say before the program ends that they
+// are not, and why.
+void MainWindow::tellSaveFailed(const QString &failure)
+{
+    const bool english = m_context.appState().language == Language::English;
+    const QString path = QDir::toNativeSeparators(SettingsStore::filePath(m_context.settingsApp));
+    const QString text = english
+        ? QStringLiteral("The settings, the sheet and the count could not be saved to\n%1\n\n%2")
+        : QStringLiteral("設定、シートとつぶした数を保存できませんでした。\n%1\n\n%2");
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text.arg(path, failure), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("saveFailed"));
+    box.exec();
 }
 
 void MainWindow::changeEvent(QEvent *event)

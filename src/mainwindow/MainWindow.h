@@ -31,8 +31,9 @@ public:
 
     // The load sequence; false when the window was closed before it could be shown.
     bool load();
-    // Saves everything, stops sound and ends the program; runs once, whatever asked for it.
-    void runCloseSequence();
+    // Closes as the session or a signal asks: a save that fails is told on stderr alone, where
+    // the user's own close also says it in a message box.
+    void closeQuietly();
     bool isClosing() const { return m_closing; }
 
     void wring();
@@ -65,6 +66,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Saves everything, stops sound and ends the program; runs once, whatever asked for it.
+    void runCloseSequence();
+    void tellSaveFailed(const QString &failure);
     void connectSheetEvents();
     void unloadTitleScreen();
     void showAdvice();
@@ -86,4 +90,5 @@ private:
     QString m_argumentText;
     bool m_mouseBusy = false;
     bool m_closing = false;
+    bool m_quietClose = false;
 };

@@ -81,6 +81,8 @@ private slots:
     void unwritableFolderFailsQuietly();
     void corruptFileIsReplacedWhole();
     void aWriteThatFailsPartWayKeepsTheOldFile_data();
+    void aLinkedFileIsWrittenThroughItsLink();
+    void aLinkThatLoopsIsLeftAlone();
     void aWriteThatFailsPartWayKeepsTheOldFile();
 };
 
@@ -379,6 +381,34 @@ void TestSettingsStore::aWriteThatFailsPartWayKeepsTheOldFile()
     AppState again;
     store.loadSettings(again, ScreenW, ScreenH);
     QCOMPARE(again.tokaloCount, qint64(999));
+}
+
+// A user who keeps the file elsewhere and links it in keeps the link.
+void TestSettingsStore::aLinkedFileIsWrittenThroughItsLink()
+{
+    TempConfig config;
+    const SettingsStore store(App, Section);
+    const QString kept = config.configPath() + QStringLiteral("/kept.ini");
+    QVERIFY(QFile::link(kept, store.filePath()));
+    AppState state;
+    state.tokaloCount = 42;
+    QVERIFY(store.save(state, std::nullopt, 0, fiveByFour()));
+    QVERIFY(QFileInfo(store.filePath()).isSymLink());
+    QVERIFY(bytesOf(kept).contains("TokaloCount=42"));
+}
+
+void TestSettingsStore::aLinkThatLoopsIsLeftAlone()
+{
+    TempConfig config;
+    const SettingsStore store(App, Section);
+    const QString other = config.configPath() + QStringLiteral("/other.ini");
+    QVERIFY(QFile::link(store.filePath(), other));
+    QVERIFY(QFile::link(other, store.filePath()));
+    QString failure;
+    QVERIFY(!store.save(AppState{}, std::nullopt, 0, fiveByFour(), &failure));
+    QVERIFY(!failure.isEmpty());
+    QVERIFY(QFileInfo(store.filePath()).isSymLink());
+    QCOMPARE(QFileInfo(store.filePath()).symLinkTarget(), other);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -87,6 +87,17 @@ void TestRobustReadOnly::unusableConfigRunsAndEndsNormally()
     // advice dialog's window is being destroyed, so it is repeated).
     QVERIFY(e2e::waitFor([&] { return windowsOf(app) == QStringList{window}; }, 10000));
     Tokalo::closeThroughWindowManager(window);
+    // The close box is the user's own close: the failed save is told before the program ends.
+    QString told;
+    QVERIFY(e2e::waitFor([&] {
+        const QStringList windows = windowsOf(app);
+        for (const QString &id : windows)
+            if (id != window)
+                told = id;
+        return !told.isEmpty();
+    }, 10000));
+    Tokalo::activate(told);
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(app->exitCode(), 0);
 

@@ -6,13 +6,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
-
+#include <memory>
 
 namespace {
 // Runs a step on the modal box that the next command opens, then lets the command go on.
@@ -60,6 +61,8 @@ private slots:
     void helpContextFollowsTheWindow();
     void sheetHasTheKeyboardAfterEachCommand_data();
     void sheetHasTheKeyboardAfterEachCommand();
+    void aFailedSaveIsToldWhenTheUserCloses_data();
+    void aFailedSaveIsToldWhenTheUserCloses();
 
 private:
     TempConfig *m_config = nullptr;
@@ -307,6 +310,42 @@ void TestMainWindowCommands::sheetHasTheKeyboardAfterEachCommand()
     const qint64 before = m_context->appState().tokaloCount;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(m_context->appState().tokaloCount, before + 1);
+}
+
+void TestMainWindowCommands::aFailedSaveIsToldWhenTheUserCloses_data()
+{
+    QTest::addColumn<bool>("usersClose");
+    QTest::newRow("the close box, Exit") << true;
+    QTest::newRow("the session or a signal") << false;
+}
+
+// A user who closes believes the sheet and the count are kept: a save that fails says so in
+// a box that names the file and why. A close nobody watches says it on stderr alone.
+void TestMainWindowCommands::aFailedSaveIsToldWhenTheUserCloses()
+{
+    QFETCH(bool, usersClose);
+    // Nothing can be created below a regular file.
+    QFile blocker(m_config->configPath() + QStringLiteral("/blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_CONFIG_HOME", (m_config->configPath() + QStringLiteral("/blocker/config")).toUtf8());
+    const auto told = std::make_shared<QString>();
+    QTimer::singleShot(0, qApp, [told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *told = box->text();
+            box->accept();
+        }
+    });
+    if (usersClose)
+        m_window->close();
+    else
+        m_window->closeQuietly();
+    QVERIFY(m_window->isClosing());
+    QCOMPARE(told->isEmpty(), !usersClose);
+    if (usersClose) {
+        QVERIFY2(told->contains(QStringLiteral("blocker/config/Vantrel.ini")), qPrintable(*told));
+        QVERIFY2(!told->section(QStringLiteral("\n\n"), 1).isEmpty(), qPrintable(*told));
+    }
 }
 
 QTEST_MAIN(TestMainWindowCommands)
