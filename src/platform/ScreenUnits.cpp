@@ -10,28 +10,28 @@ QScreen *primaryScreen()
 {
     return QGuiApplication::primaryScreen();
 }
+}
 
-double dpiX()
+double ScreenUnits::logicalDpiX()
 {
     QScreen *screen = primaryScreen();
     return screen && screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96.0;
 }
 
-double dpiY()
+double ScreenUnits::logicalDpiY()
 {
     QScreen *screen = primaryScreen();
     return screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
 }
-}
 
 double ScreenUnits::twipsPerPixelX()
 {
-    return 1440.0 / dpiX();
+    return 1440.0 / logicalDpiX();
 }
 
 double ScreenUnits::twipsPerPixelY()
 {
-    return 1440.0 / dpiY();
+    return 1440.0 / logicalDpiY();
 }
 
 qint32 ScreenUnits::toTwipsX(double pixels)

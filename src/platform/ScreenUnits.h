@@ -6,6 +6,9 @@
 // pixel is 1440 / the primary screen's logical DPI twips.
 class ScreenUnits {
 public:
+    // The primary screen's logical dots per inch; 96 without a screen.
+    static double logicalDpiX();
+    static double logicalDpiY();
     static double twipsPerPixelX();
     static double twipsPerPixelY();
     static qint32 toTwipsX(double pixels);

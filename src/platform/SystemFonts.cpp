@@ -1,20 +1,15 @@
 #include "platform/SystemFonts.h"
 
+#include "platform/ScreenUnits.h"
+
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
-double dpiY()
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    return screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
-}
-
 // Only what a classic font description carries survives: the rest of Qt's font stays default.
 QFont classicCopy(const QFont &font)
 {
-    const auto pointSize = float(font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / dpiY());
+    const auto pointSize =
+        float(font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / ScreenUnits::logicalDpiY());
     QFont copy(font.family());
     copy.setPointSizeF(pointSize > 0 ? pointSize : 9.0);
     copy.setBold(font.weight() >= QFont::Medium);
