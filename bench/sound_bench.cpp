@@ -1,5 +1,8 @@
-// Prints how late the first pop after a rest reaches the audio device, with SDL's disk driver
-// standing in for a speaker: the device is closed, a pop reopens it. Not a test: figures only.
+// Prints how late a pop reaches the audio device, with SDL's disk driver standing in for a
+// speaker: the first pop of a run (the sounds prepared in the background as the program starts
+// them) and the first pop after a rest (the device closed, a pop reopens it). Not a test:
+// figures only.
+#include "sound/DeviceFormat.h"
 #include "sound/SdlSoundBackend.h"
 #include "resources/ResourceCatalogue.h"
 
@@ -37,12 +40,9 @@ struct Delay {
     double streamMs;
 };
 
-// One rest and the pop after it.
-Delay popAfterRest(SdlSoundBackend &sound, const QString &path)
+// One pop into a closed device, timed until it is in the stream.
+Delay popIntoClosedDevice(SdlSoundBackend &sound, const QString &path)
 {
-    sound.play(Sound::Pop, 0.0);
-    while (sound.isOpen())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QFile::remove(path);
     QElapsedTimer clock;
     clock.start();
@@ -51,9 +51,44 @@ Delay popAfterRest(SdlSoundBackend &sound, const QString &path)
     qsizetype first = -1;
     while ((first = firstAudibleByte(path)) < 0 && clock.elapsed() < 5000)
         QThread::usleep(200);
-    const double bytesPerMs = SdlSoundBackend::SampleRate * SdlSoundBackend::OutputChannels * 2 / 1000.0;
+    const double bytesPerMs = DeviceFormat::BytesPerSecond / 1000.0;
     return {openMs, double(clock.nsecsElapsed()) / 1e6, double(first) / bytesPerMs};
 }
+
+void waitUntilClosed(const SdlSoundBackend &sound)
+{
+    while (sound.isOpen())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+// A fresh player started as the program starts it, and its first pop once the window would show.
+Delay firstPopOfARun(const QString &path)
+{
+    SdlSoundBackend sound(ResourceCatalogue::sounds({Sound::Pop}), {int(Sound::Pop)}, 100ms);
+    sound.prepareInBackground();
+    QThread::msleep(500);
+    const Delay delay = popIntoClosedDevice(sound, path);
+    waitUntilClosed(sound);
+    return delay;
+}
+
+// One rest and the pop after it.
+Delay popAfterRest(SdlSoundBackend &sound, const QString &path)
+{
+    sound.play(Sound::Pop, 0.0);
+    waitUntilClosed(sound);
+    return popIntoClosedDevice(sound, path);
+}
+
+struct Medians {
+    QList<double> open, heard, stream;
+    void add(const Delay &delay)
+    {
+        open.append(delay.openMs);
+        heard.append(delay.heardMs);
+        stream.append(delay.streamMs);
+    }
+};
 
 double median(QList<double> values)
 {
@@ -69,16 +104,18 @@ int main(int argc, char **argv)
     const QString path = dir.path() + QStringLiteral("/speaker.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", path.toLocal8Bit());
-    SdlSoundBackend sound(ResourceCatalogue::sounds({400}), {400}, 100ms);
-    QList<double> open, heard, stream;
-    for (int i = 0; i < Runs; ++i) {
-        const Delay delay = popAfterRest(sound, path);
-        open.append(delay.openMs);
-        heard.append(delay.heardMs);
-        stream.append(delay.streamMs);
-    }
-    std::printf("first pop after a rest, median of %d (ms): reopening the device %.1f, "
-                "pop written to the device %.1f, silence before it in the stream %.1f\n",
-                Runs, median(open), median(heard), median(stream));
+    Medians first, rested;
+    for (int i = 0; i < Runs; ++i)
+        first.add(firstPopOfARun(path));
+    SdlSoundBackend sound(ResourceCatalogue::sounds({Sound::Pop}), {int(Sound::Pop)}, 100ms);
+    for (int i = 0; i < Runs; ++i)
+        rested.add(popAfterRest(sound, path));
+    const auto print = [](const char *what, Medians &m) {
+        std::printf("%s, median of %d (ms): opening the device %.1f, pop written to the device %.1f, "
+                    "silence before it in the stream %.1f\n",
+                    what, Runs, median(m.open), median(m.heard), median(m.stream));
+    };
+    print("first pop of a run", first);
+    print("first pop after a rest", rested);
     return 0;
 }

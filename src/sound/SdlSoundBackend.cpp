@@ -1,20 +1,12 @@
 #include "sound/SdlSoundBackend.h"
 
 #include "core/UniformRandom.h"
-#include "sound/PitchShift.h"
-#include "sound/SdlMixerLibrary.h"
+#include "sound/DeviceFormat.h"
+#include "sound/SdlAudioLibrary.h"
+#include "sound/SoundDecoder.h"
 #include "sound/SoundTheme.h"
 
-#include <QFile>
-#include <cmath>
-
 namespace {
-constexpr int Channel = 0;
-constexpr int BytesPerSecond = SdlSoundBackend::SampleRate * SdlSoundBackend::OutputChannels * 2;
-
-// A machine without a sound card is normal; ALSA would say so on stderr at every start.
-void silentAlsaError(const char *, int, const char *, int, const char *, ...) {}
-
 // The desktop's names for an event's sound, in the order they are tried.
 QStringList themeNamesFor(const QString &eventName)
 {
@@ -34,22 +26,9 @@ QString eventSoundPath(const QString &eventName)
     return {};
 }
 
-std::chrono::milliseconds lengthOf(const Mix_Chunk *chunk)
+std::chrono::milliseconds lengthOf(const SoundChannel::Clip &clip)
 {
-    return std::chrono::milliseconds(qint64(chunk->alen) * 1000 / BytesPerSecond);
-}
-
-Uint8 mixerGain(double gain)
-{
-    return Uint8(std::lround(255 * qBound(0.0, gain, 1.0)));
-}
-
-const SdlMixerLibrary *libraryWithQuietAlsa()
-{
-    const SdlMixerLibrary *sdl = SdlMixerLibrary::get();
-    if (sdl)
-        sdl->setAlsaErrorHandler(&silentAlsaError);
-    return sdl;
+    return std::chrono::milliseconds(qint64(clip->size()) * 2 * 1000 / DeviceFormat::BytesPerSecond);
 }
 
 std::unique_ptr<RandomSource> orSystemRandom(std::unique_ptr<RandomSource> random)
@@ -73,18 +52,21 @@ SdlSoundBackend::SdlSoundBackend(QHash<int, QByteArray> waves, QSet<int> variedW
 
 SdlSoundBackend::~SdlSoundBackend()
 {
-    if (m_open)
+    if (isOpen())
         close();
-    // Chunks own plain sample buffers, which outlive the device.
-    if (!m_sdl)
-        return;
-    for (Mix_Chunk *chunk : std::as_const(m_chunks))
-        m_sdl->freeChunk(chunk);
-    for (Mix_Chunk *chunk : std::as_const(m_eventChunks))
-        m_sdl->freeChunk(chunk);
-    for (const QList<Mix_Chunk *> &variants : std::as_const(m_variants))
-        for (Mix_Chunk *chunk : variants)
-            m_sdl->freeChunk(chunk);
+}
+
+void SdlSoundBackend::prepareInBackground()
+{
+    if (!m_bank.valid())
+        m_bank = std::async(std::launch::async, &SoundBank::prepare, m_waves, m_variedWaves).share();
+}
+
+const SoundBank &SdlSoundBackend::bank()
+{
+    if (!m_bank.valid())
+        m_bank = std::async(std::launch::deferred, &SoundBank::prepare, m_waves, m_variedWaves).share();
+    return m_bank.get();
 }
 
 void SdlSoundBackend::play(Sound sound, double pan)
@@ -92,9 +74,9 @@ void SdlSoundBackend::play(Sound sound, double pan)
     const int resourceId = int(sound);
     if (!m_waves.contains(resourceId) || !ensureOpen())
         return;
-    const QList<Mix_Chunk *> variants = m_variants.value(resourceId);
+    const QList<SoundChannel::Clip> variants = bank().variants(resourceId);
     if (variants.isEmpty()) {
-        play(m_chunks.value(resourceId), SoundPlacement::gains(pan));
+        play(bank().clip(resourceId), SoundPlacement::gains(pan));
         return;
     }
     const SoundVariation::Voice voice = m_variation.next();
@@ -104,109 +86,105 @@ void SdlSoundBackend::play(Sound sound, double pan)
 void SdlSoundBackend::playEvent(const QString &eventName)
 {
     if (ensureOpen())
-        play(eventChunk(eventName), SoundPlacement::gains(0.0));
+        play(eventClip(eventName), SoundPlacement::gains(0.0));
 }
 
 void SdlSoundBackend::stop()
 {
-    if (m_open)
-        m_sdl->haltChannel(Channel);
+    if (!isOpen())
+        return;
+    m_sdl->lockAudioDevice(m_device);
+    m_channel.halt();
+    m_sdl->unlockAudioDevice(m_device);
 }
 
-void SdlSoundBackend::prepareInBackground()
-{
-    SdlMixerLibrary::preload();
-}
-
-// The device always opens with one fixed format (no changes allowed; SDL converts for the
-// hardware), so sounds decoded for the first opening stay right for every later one. The audio
-// subsystem is shut down with the device: some of SDL's drivers poll for hot-plugged devices.
-// A failed opening is not retried: without sound hardware, every pop would probe every driver.
+// A device whose server went away is closed and opened afresh; one that failed to open is
+// tried again once the retry interval has passed, so a server that comes back is heard.
+// The audio subsystem is shut down with the device: some of SDL's drivers poll for
+// hot-plugged devices.
 bool SdlSoundBackend::ensureOpen()
 {
-    if (m_open || m_unavailable)
-        return m_open;
-    m_unavailable = !openDevice();
-    if (m_unavailable)
+    if (isOpen() && deviceLost())
+        close();
+    if (isOpen())
+        return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (m_lastFailedOpening && now - *m_lastFailedOpening < RetryInterval)
         return false;
-    m_open = true;
-    m_sdl->allocateChannels(1);
-    decodeResources();
-    return true;
+    if (openDevice())
+        m_lastFailedOpening.reset();
+    else
+        m_lastFailedOpening = now;
+    return isOpen();
 }
 
 bool SdlSoundBackend::openDevice()
 {
-    if (!m_sdl)
-        m_sdl = libraryWithQuietAlsa();
+    m_sdl = bank().library();
     if (!m_sdl || m_sdl->initSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (m_sdl->openAudioDevice(SampleRate, AUDIO_S16SYS, OutputChannels, BufferFrames, nullptr, 0) == 0)
-        return true;
-    m_sdl->quitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    SDL_AudioSpec wanted{};
+    wanted.freq = DeviceFormat::SampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = DeviceFormat::Channels;
+    wanted.samples = DeviceFormat::BufferFrames;
+    wanted.callback = &SdlSoundBackend::fill;
+    wanted.userdata = &m_channel;
+    // No changes allowed: SDL converts for the hardware, and the sounds stay in one format.
+    m_device = m_sdl->openAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (m_device == 0) {
+        m_sdl->quitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    m_sdl->pauseAudioDevice(m_device, 0);
+    return true;
 }
 
-void SdlSoundBackend::decodeResources()
+bool SdlSoundBackend::deviceLost() const
 {
-    for (auto it = m_waves.cbegin(); it != m_waves.cend(); ++it) {
-        const int id = it.key();
-        const QByteArray &wave = it.value();
-        if (m_chunks.contains(id))
-            continue;
-        Mix_Chunk *chunk = m_sdl->loadWavRw(m_sdl->rwFromConstMem(wave.constData(), int(wave.size())), 1);
-        if (!chunk)
-            continue;
-        m_chunks.insert(id, chunk);
-        if (m_variedWaves.contains(id))
-            prepareVariants(id, chunk);
-    }
+    return m_sdl->audioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
 }
 
-// Made once, from the sound decoded at the device's format; a few short copies cost far less
-// than the first pop's wait for the device.
-void SdlSoundBackend::prepareVariants(int resourceId, const Mix_Chunk *chunk)
+void SdlSoundBackend::fill(void *channel, quint8 *stream, int bytes)
 {
-    const auto *samples = reinterpret_cast<const qint16 *>(chunk->abuf);
-    const qsizetype frames = qsizetype(chunk->alen) / (OutputChannels * 2);
-    QList<Mix_Chunk *> variants;
-    for (double ratio : SoundVariation::PitchRatios) {
-        std::vector<qint16> &variant =
-            m_variantSamples.emplace_back(PitchShift::resample(samples, frames, OutputChannels, ratio));
-        variants.append(m_sdl->quickLoadRaw(reinterpret_cast<Uint8 *>(variant.data()), Uint32(variant.size() * 2)));
-    }
-    m_variants.insert(resourceId, variants);
+    static_cast<SoundChannel *>(channel)->mix(reinterpret_cast<qint16 *>(stream), bytes / DeviceFormat::BytesPerFrame);
 }
 
 // Looked up and decoded once; an event without a sound is remembered as none.
-Mix_Chunk *SdlSoundBackend::eventChunk(const QString &eventName)
+SoundChannel::Clip SdlSoundBackend::eventClip(const QString &eventName)
 {
-    const auto cached = m_eventChunks.constFind(eventName);
-    if (cached != m_eventChunks.cend())
+    const auto cached = m_eventClips.constFind(eventName);
+    if (cached != m_eventClips.cend())
         return *cached;
     const QString path = eventSoundPath(eventName);
-    Mix_Chunk *chunk = path.isEmpty() ? nullptr : m_sdl->loadWav(QFile::encodeName(path).constData());
-    m_eventChunks.insert(eventName, chunk);
-    return chunk;
+    SoundChannel::Clip clip = path.isEmpty() ? nullptr : SoundDecoder(*m_sdl).decodeFile(path);
+    m_eventClips.insert(eventName, clip);
+    return clip;
 }
 
-// A channel drops its effects when its sound ends or is cut off, so the panning is set on the
-// halted, silent channel: the new sound starts with it from its first sample.
-void SdlSoundBackend::play(Mix_Chunk *chunk, SoundPlacement::Gains gains)
+void SdlSoundBackend::play(const SoundChannel::Clip &clip, SoundPlacement::Gains gains)
 {
     std::chrono::milliseconds untilQuiet = m_closeDelay;
-    if (chunk) {
-        m_sdl->haltChannel(Channel);
-        m_sdl->setPanning(Channel, mixerGain(gains.left), mixerGain(gains.right));
-        m_sdl->playChannel(Channel, chunk, 0);
-        untilQuiet += lengthOf(chunk);
+    if (clip) {
+        m_sdl->lockAudioDevice(m_device);
+        m_channel.start(clip, gains);
+        m_sdl->unlockAudioDevice(m_device);
+        untilQuiet += lengthOf(clip);
     }
     m_closeTimer.start(untilQuiet);
 }
 
+bool SdlSoundBackend::channelPlaying() const
+{
+    m_sdl->lockAudioDevice(m_device);
+    const bool playing = m_channel.isPlaying();
+    m_sdl->unlockAudioDevice(m_device);
+    return playing;
+}
+
 void SdlSoundBackend::closeWhenQuiet()
 {
-    if (m_sdl->playing(Channel))
+    if (channelPlaying())
         m_closeTimer.start(m_closeDelay);
     else
         close();
@@ -215,8 +193,8 @@ void SdlSoundBackend::closeWhenQuiet()
 void SdlSoundBackend::close()
 {
     m_closeTimer.stop();
-    m_sdl->haltChannel(-1);
-    m_sdl->closeAudio();
+    m_sdl->closeAudioDevice(m_device);
+    m_device = 0;
+    m_channel.halt();
     m_sdl->quitSubSystem(SDL_INIT_AUDIO);
-    m_open = false;
 }

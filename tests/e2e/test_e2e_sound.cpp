@@ -87,6 +87,14 @@ void TestSound::deviceRestsAndTheNextPopIsHeard()
     QFile::remove(speaker.path());
     QVERIFY(speaker.popUntilHeard());
     QVERIFY(speaker.openIn(app->processId()));
+
+    // One channel is all it plays: no mixer library and none of the codecs one would bring.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(app->processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libSDL2-2.0"));
+    for (const char *library : {"libSDL2_mixer", "libfluidsynth", "libmodplug"})
+        QVERIFY2(!mapped.contains(library), library);
 }
 
 void TestSound::popIsHeardOnItsSide_data()

@@ -127,6 +127,8 @@ private slots:
     void debianPackageFields();
     void debianPackageDepends_data();
     void debianPackageDepends();
+    void debianPackageLeavesOutTheMixer_data();
+    void debianPackageLeavesOutTheMixer();
     void debianPackageContents_data();
     void debianPackageContents();
     void debianPackageFilesBelongToRoot();
@@ -420,7 +422,7 @@ void PackagingCheck::debianPackageDepends_data()
 {
     QTest::addColumn<QString>("package");
     for (const char *package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                                "libsdl2-mixer-2.0-0", "libasound2",
+                                "libsdl2-2.0-0", "libvorbisfile3", "libasound2",
                                 "fonts-ipafont-gothic", "fonts-liberation2", "sound-theme-freedesktop",
                                 "qt6-translations-l10n"})
         QTest::newRow(package) << QString::fromLatin1(package);
@@ -432,6 +434,22 @@ void PackagingCheck::debianPackageDepends()
     QVERIFY2(buildDebianPackage(), qPrintable(m_debLog));
     const QString depends = debField(QStringLiteral("Depends"));
     QVERIFY2(dependencyNames(depends).contains(package), qPrintable(depends));
+}
+
+// One channel is all the program plays: a mixer library would bring codecs it never calls.
+void PackagingCheck::debianPackageLeavesOutTheMixer_data()
+{
+    QTest::addColumn<QString>("package");
+    for (const char *package : {"libsdl2-mixer-2.0-0", "libfluidsynth3", "libmodplug1"})
+        QTest::newRow(package) << QString::fromLatin1(package);
+}
+
+void PackagingCheck::debianPackageLeavesOutTheMixer()
+{
+    QFETCH(QString, package);
+    QVERIFY2(buildDebianPackage(), qPrintable(m_debLog));
+    const QString depends = debField(QStringLiteral("Depends"));
+    QVERIFY2(!dependencyNames(depends).contains(package), qPrintable(depends));
 }
 
 void PackagingCheck::debianPackageContents_data()

@@ -2,6 +2,7 @@
 #include "ScriptedRandom.h"
 #include "core/AppContext.h"
 #include "core/UniformRandom.h"
+#include "sound/DeviceFormat.h"
 #include "sound/SdlSoundBackend.h"
 #include "resources/ResourceCatalogue.h"
 #include "mainwindow/MainWindow.h"
@@ -10,6 +11,7 @@
 #include "platform/PictureBox.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +23,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int BytesPerSecond = SdlSoundBackend::SampleRate * SdlSoundBackend::OutputChannels * 2;
 constexpr double ToneSeconds = 1.0;
 // A sound at the edge of the pan's reach: the near side at cos 18°, the far side at sin 18°.
 const double EdgeRatio = 1 / std::tan(std::numbers::pi / 10);
@@ -38,7 +39,7 @@ double audibleSpan(const QList<qint16> &samples)
             last = i;
         }
     }
-    return first < 0 ? 0.0 : double(last - first) / (SdlSoundBackend::SampleRate * 2);
+    return first < 0 ? 0.0 : double(last - first) / (DeviceFormat::SampleRate * DeviceFormat::Channels);
 }
 
 // A one-second tone as a mono 16-bit wave file.
@@ -100,7 +101,7 @@ public:
     // Lets the device write this much, then closes it and returns every sample it wrote.
     QList<qint16> record(double seconds)
     {
-        const qint64 wanted = qint64(seconds * BytesPerSecond);
+        const qint64 wanted = qint64(seconds * DeviceFormat::BytesPerSecond);
         if (!QTest::qWaitFor([&] { return QFileInfo(path()).size() >= wanted; }, 20000))
             return {};
         backend.reset();
@@ -125,6 +126,7 @@ private slots:
     void crackleAloneRunsItsLength();
     void unknownSoundIsSkipped();
     void noDeviceIsSilence();
+    void deviceThatComesBackIsHeard();
     void eventSound_data();
     void eventSound();
     void popCutsAnEventSound();
@@ -217,11 +219,29 @@ void TestSdlSoundBackend::noDeviceIsSilence()
     audio.backend->playEvent(QStringLiteral("SystemStart"));
     audio.backend->stop();
     QVERIFY(!audio.backend->isOpen());
-    // A failed opening is not retried.
+    // Within the retry interval a failed opening is not tried again, even when it would succeed.
     qputenv("SDL_AUDIODRIVER", "disk");
     audio.backend->play(Sound::Pop, 0.0);
     QVERIFY(!audio.backend->isOpen());
     QVERIFY(!QFileInfo::exists(audio.path()));
+}
+
+void TestSdlSoundBackend::deviceThatComesBackIsHeard()
+{
+    DiskAudio audio;
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    audio.backend->play(Sound::Pop, 0.0);
+    QVERIFY(!audio.backend->isOpen());
+    qputenv("SDL_AUDIODRIVER", "disk");
+    QElapsedTimer sinceFailure;
+    sinceFailure.start();
+    QVERIFY(QTest::qWaitFor([&] {
+        audio.backend->play(Sound::Pop, 0.0);
+        return audio.backend->isOpen();
+    }, 10000));
+    QVERIFY(sinceFailure.elapsed() >= 900);
+    const double span = audibleSpan(audio.record(0.6));
+    QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
 }
 
 void TestSdlSoundBackend::eventSound_data()
@@ -287,7 +307,7 @@ void TestSdlSoundBackend::deviceClosesAfterARestAndReopensForTheNextPop()
     QVERIFY(QTest::qWaitFor([&] { return !audio.backend->isOpen(); }, 5000));
     QVERIFY(!audio.deviceWriting());
     // The device wrote the pop and the rest after it, and nothing once closed.
-    const double written = double(QFileInfo(audio.path()).size()) / BytesPerSecond;
+    const double written = double(QFileInfo(audio.path()).size()) / DeviceFormat::BytesPerSecond;
     QVERIFY2(written > 0.4 && written < 1.5, qPrintable(QString::number(written)));
 
     audio.backend->play(Sound::Pop, 0.0);

@@ -1,0 +1,35 @@
+#include "sound/SoundBank.h"
+
+#include "sound/DeviceFormat.h"
+#include "sound/PitchShift.h"
+#include "sound/SdlAudioLibrary.h"
+#include "sound/SoundDecoder.h"
+#include "sound/SoundVariation.h"
+
+SoundBank SoundBank::prepare(const QHash<int, QByteArray> &waves, const QSet<int> &variedWaves)
+{
+    SoundBank bank;
+    bank.m_library = SdlAudioLibrary::get();
+    if (!bank.m_library)
+        return bank;
+    const SoundDecoder decoder(*bank.m_library);
+    for (auto it = waves.cbegin(); it != waves.cend(); ++it) {
+        SoundChannel::Clip clip = decoder.decodeWave(it.value());
+        if (!clip)
+            continue;
+        if (variedWaves.contains(it.key()))
+            bank.m_variants.insert(it.key(), pitchVariants(*clip));
+        bank.m_clips.insert(it.key(), std::move(clip));
+    }
+    return bank;
+}
+
+QList<SoundChannel::Clip> SoundBank::pitchVariants(const std::vector<qint16> &samples)
+{
+    const qsizetype frames = qsizetype(samples.size()) / DeviceFormat::Channels;
+    QList<SoundChannel::Clip> variants;
+    for (double ratio : SoundVariation::PitchRatios)
+        variants.append(std::make_shared<const std::vector<qint16>>(
+            PitchShift::resample(samples.data(), frames, DeviceFormat::Channels, ratio)));
+    return variants;
+}

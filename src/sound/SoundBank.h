@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sound/SoundChannel.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+class SdlAudioLibrary;
+
+// The program's sounds decoded to the device's format, with the pitch variants of the varied
+// ones: made once, off the pops' way, so that no pop waits for decoding.
+class SoundBank {
+public:
+    // Loads the sound libraries if no one has yet; without them the bank is empty.
+    static SoundBank prepare(const QHash<int, QByteArray> &waves, const QSet<int> &variedWaves);
+
+    // Null when the libraries could not be loaded.
+    const SdlAudioLibrary *library() const { return m_library; }
+    bool contains(int resourceId) const { return m_clips.contains(resourceId); }
+    SoundChannel::Clip clip(int resourceId) const { return m_clips.value(resourceId); }
+    // Empty for a sound that is not varied.
+    QList<SoundChannel::Clip> variants(int resourceId) const { return m_variants.value(resourceId); }
+
+private:
+    static QList<SoundChannel::Clip> pitchVariants(const std::vector<qint16> &samples);
+
+    const SdlAudioLibrary *m_library = nullptr;
+    QHash<int, SoundChannel::Clip> m_clips;
+    QHash<int, QList<SoundChannel::Clip>> m_variants;
+};

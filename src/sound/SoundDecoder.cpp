@@ -1,0 +1,102 @@
+#include "sound/SoundDecoder.h"
+
+#include "sound/DeviceFormat.h"
+#include "sound/SdlAudioLibrary.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr qint64 MaxFileBytes = qint64(SoundDecoder::MaxSeconds) * 192000 * 8;
+
+QByteArray firstBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
+}
+}
+
+SoundDecoder::SoundDecoder(const SdlAudioLibrary &sdl)
+    : m_sdl(sdl)
+{
+}
+
+SoundChannel::Clip SoundDecoder::decodeWave(const QByteArray &wave) const
+{
+    SDL_AudioSpec spec{};
+    Uint8 *buffer = nullptr;
+    Uint32 length = 0;
+    SDL_RWops *source = m_sdl.rwFromConstMem(wave.constData(), int(wave.size()));
+    if (!source || !m_sdl.loadWavRw(source, 1, &spec, &buffer, &length))
+        return {};
+    SoundChannel::Clip clip = converted(spec.format, spec.channels, spec.freq, buffer, length);
+    m_sdl.freeWav(buffer);
+    return clip;
+}
+
+SoundChannel::Clip SoundDecoder::decodeFile(const QString &path) const
+{
+    const QByteArray magic = firstBytes(path);
+    if (magic == "OggS")
+        return decodeVorbis(path);
+    QFile file(path);
+    if (magic != "RIFF" || file.size() > MaxFileBytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    return decodeWave(file.readAll());
+}
+
+SoundChannel::Clip SoundDecoder::decodeVorbis(const QString &path) const
+{
+    OggVorbis_File vorbis;
+    if (!m_sdl.hasVorbis() || m_sdl.vorbisOpen(QFile::encodeName(path).constData(), &vorbis) != 0)
+        return {};
+    const vorbis_info *info = m_sdl.vorbisInfo(&vorbis, -1);
+    QByteArray pcm;
+    if (info && info->channels > 0 && info->rate > 0) {
+        const qint64 maxBytes = qint64(MaxSeconds) * info->rate * info->channels * 2;
+        char chunk[4096];
+        int section = 0;
+        long read = 0;
+        while (pcm.size() < maxBytes
+               && (read = m_sdl.vorbisRead(&vorbis, chunk, int(sizeof chunk), 0, 2, 1, &section)) != 0) {
+            if (read == OV_HOLE)
+                continue;
+            if (read < 0)
+                break;
+            pcm.append(chunk, qsizetype(read));
+        }
+    }
+    SoundChannel::Clip clip =
+        info ? converted(AUDIO_S16LSB, info->channels, int(info->rate), pcm.constData(), pcm.size()) : nullptr;
+    m_sdl.vorbisClear(&vorbis);
+    return clip;
+}
+
+SoundChannel::Clip SoundDecoder::converted(quint16 format, int channels, int rate, const void *data,
+                                           qsizetype bytes) const
+{
+    if (bytes <= 0 || bytes > MaxFileBytes || channels < 1 || channels > 8 || rate <= 0)
+        return {};
+    SDL_AudioStream *stream = m_sdl.newAudioStream(format, Uint8(channels), rate, AUDIO_S16SYS,
+                                                   DeviceFormat::Channels, DeviceFormat::SampleRate);
+    if (!stream)
+        return {};
+    // The resampler keeps the last few milliseconds back even when flushed: a tail of silence
+    // pushes them out, and the sound is cut back to its own length after.
+    const int frameBytes = channels * int(SDL_AUDIO_BITSIZE(format)) / 8;
+    const QByteArray tail(qsizetype(frameBytes) * rate / 10, format == AUDIO_U8 ? char(0x80) : char(0));
+    const size_t length = size_t(std::ceil(double(bytes / frameBytes) * DeviceFormat::SampleRate / rate))
+        * DeviceFormat::Channels;
+    std::vector<qint16> samples;
+    if (m_sdl.audioStreamPut(stream, data, int(bytes)) == 0
+        && m_sdl.audioStreamPut(stream, tail.constData(), int(tail.size())) == 0 && m_sdl.audioStreamFlush(stream) == 0) {
+        samples.resize(size_t(m_sdl.audioStreamAvailable(stream)) / sizeof(qint16));
+        const int got = m_sdl.audioStreamGet(stream, samples.data(), int(samples.size() * sizeof(qint16)));
+        samples.resize(std::min(length, size_t(std::max(got, 0)) / sizeof(qint16)));
+    }
+    m_sdl.freeAudioStream(stream);
+    if (samples.empty())
+        return {};
+    return std::make_shared<const std::vector<qint16>>(std::move(samples));
+}
