@@ -247,15 +247,25 @@ void PropertiesDialog::connectEvents()
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-// A selected option becomes the pending choice and the sample follows it at once.
+// A selected option becomes the pending choice and the sample follows it at once. A click on
+// the option already shown picks it too: it may stand for a stored value out of range.
 void PropertiesDialog::connectOptionGroup(QButtonGroup *group, int &pending)
 {
-    connect(group, &QButtonGroup::idToggled, this, [this, &pending](int id, bool checked) {
-        if (!checked)
-            return;
+    const auto pick = [this, &pending](int id) {
         pending = id;
-        drawSample(m_pendingSize, m_pendingColor, m_pendingFinger);
+        drawPendingSample();
+    };
+    connect(group, &QButtonGroup::idToggled, this, [pick](int id, bool checked) {
+        if (checked)
+            pick(id);
     });
+    connect(group, &QButtonGroup::idClicked, this, pick);
+}
+
+void PropertiesDialog::drawPendingSample()
+{
+    drawSample(ConfigRules::shownSize(m_pendingSize), ConfigRules::shownColor(m_pendingColor),
+               ConfigRules::shownFinger(m_pendingFinger));
 }
 
 void PropertiesDialog::applyFonts()
@@ -311,16 +321,15 @@ void PropertiesDialog::loadCaptions(Language language)
 void PropertiesDialog::showCurrentOptions()
 {
     const AppState &s = m_context.appState();
-    const int color = ConfigRules::shownColor(s.color);
-    const int size = ConfigRules::shownSize(s.size);
-    const int finger = ConfigRules::shownFinger(s.finger);
-    m_colorOptions[color]->setChecked(true);
-    m_fingerOptions[finger]->setChecked(true);
-    m_sizeOptions[size]->setChecked(true);
-    m_pendingColor = color;
-    m_pendingSize = size;
-    m_pendingFinger = finger;
-    drawSample(m_pendingSize, m_pendingColor, m_pendingFinger);
+    m_colorOptions[ConfigRules::shownColor(s.color)]->setChecked(true);
+    m_fingerOptions[ConfigRules::shownFinger(s.finger)]->setChecked(true);
+    m_sizeOptions[ConfigRules::shownSize(s.size)]->setChecked(true);
+    // A value out of range shows as the default but stays as stored until an option is picked:
+    // OK without a touch changes nothing.
+    m_pendingColor = s.color;
+    m_pendingSize = s.size;
+    m_pendingFinger = s.finger;
+    drawPendingSample();
 
     m_maximizeOnStartCheck->setChecked(s.maxOnStart);
     m_adviceOnStartCheck->setChecked(s.tokaloAdvice);

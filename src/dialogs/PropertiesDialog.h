@@ -49,6 +49,7 @@ private:
     void fitControlsToText();
     void setAccessibleNames();
     void drawSample(int size, int color, int finger);
+    void drawPendingSample();
     void showSelectedPage();
     void apply();
 

@@ -312,30 +312,50 @@ void TestPropertiesDialog::storedValueOutOfRange_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("selected");
-    QTest::addColumn<int>("written");
-    QTest::newRow("Color 5") << "Color" << 5 << "colorOption0" << 0;
-    QTest::newRow("Color -1") << "Color" << -1 << "colorOption0" << 0;
-    QTest::newRow("Size 7") << "Size" << 7 << "sizeOption0" << 0;
-    QTest::newRow("Size -1") << "Size" << -1 << "sizeOption0" << 0;
-    QTest::newRow("Finger 9") << "Finger" << 9 << "fingerOption2" << 2;
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("picked");
+    const struct {
+        const char *field;
+        int stored;
+        const char *selected;
+        int shown;
+    } rows[] = {{"Color", 5, "colorOption0", 0}, {"Color", -1, "colorOption0", 0}, {"Size", 7, "sizeOption0", 0},
+                {"Size", -1, "sizeOption0", 0},  {"Finger", 9, "fingerOption2", 2}};
+    for (const auto &row : rows) {
+        for (bool picked : {false, true})
+            QTest::addRow("%s %d, %s", row.field, row.stored, picked ? "shown option picked" : "untouched")
+                << row.field << row.stored << row.selected << row.shown << picked;
+    }
 }
 
+// Shown at its default, kept as stored unless the user picks an option: OK without a touch
+// changes nothing, so a half-popped sheet is not replaced.
 void TestPropertiesDialog::storedValueOutOfRange()
 {
     QFETCH(QString, field);
     QFETCH(int, stored);
     QFETCH(QString, selected);
-    QFETCH(int, written);
+    QFETCH(int, shown);
+    QFETCH(bool, picked);
     setOption(m_context->appState(), field, stored);
     AppState expected = m_context->appState();
-    setOption(expected, field, written);
+    if (picked)
+        setOption(expected, field, shown);
+    AppState shownState = m_context->appState();
+    setOption(shownState, field, shown);
 
     auto dialog = openDialog();
-    QVERIFY(control<QRadioButton>(*dialog, selected)->isChecked());
+    auto *option = control<QRadioButton>(*dialog, selected);
+    QVERIFY(option->isChecked());
+    QCOMPARE(control<PictureBox>(*dialog, QStringLiteral("samplePicture"))->size(), ConfigRules::sampleSize(shownState.size));
+    if (picked) {
+        showPageOf(*dialog, option);
+        // On its round mark, where a user aims.
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    }
     QCOMPARE(dialog->pendingColor(), expected.color);
     QCOMPARE(dialog->pendingSize(), expected.size);
     QCOMPARE(dialog->pendingFinger(), expected.finger);
-    QCOMPARE(control<PictureBox>(*dialog, QStringLiteral("samplePicture"))->size(), ConfigRules::sampleSize(expected.size));
     QTest::mouseClick(control<QPushButton>(*dialog, QStringLiteral("okButton")), Qt::LeftButton);
     QCOMPARE(describe(m_context->appState()), describe(expected));
 }

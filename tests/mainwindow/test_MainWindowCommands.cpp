@@ -55,6 +55,7 @@ private slots:
     void onlyLeftDoubleClicksOfTheBarCountTowardsTheSurprise();
     void pointerOnlyChangeKeepsTheSheet();
     void sizeChangeStartsAFreshSheet();
+    void okWithoutATouchKeepsAnOutOfRangeColourAndTheSheet();
     void cancelStillAppliesTipsAndKeepOnTop();
     void toolBarSurpriseOnTheThirdDoubleClick();
     void surpriseCountIsSharedWithTheAboutIcon();
@@ -195,6 +196,17 @@ void TestMainWindowCommands::sizeChangeStartsAFreshSheet()
     QCOMPARE(m_context->bubbleGrid().cellWidth(), 64);
     QVERIFY(!m_context->bubbleGrid().row(1).contains(QLatin1Char('1')));
     QCOMPARE(m_context->appState().tokaloCount, qint64(1));
+}
+
+void TestMainWindowCommands::okWithoutATouchKeepsAnOutOfRangeColourAndTheSheet()
+{
+    m_context->appState().color = 5;
+    m_window->sheetKeyPress(Qt::Key_Space);
+    m_window->sheetKeyPress(Qt::Key_Space);
+    onNextModal([](QWidget *dialog) { dialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click(); });
+    m_window->properties();
+    QCOMPARE(m_context->appState().color, 5);
+    QVERIFY(m_context->bubbleGrid().row(1).startsWith(QStringLiteral("110")));
 }
 
 void TestMainWindowCommands::cancelStillAppliesTipsAndKeepOnTop()
