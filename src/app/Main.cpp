@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QTimer>
+#include <cstdlib>
 
 namespace {
 void installFontSubstitutions()
@@ -28,6 +29,16 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), {QStringLiteral("IPAPGothic")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+}
+
+// Qt and Xlib end the process with exit() when the display's connection breaks: the pops of the
+// session are in memory, and the settings file needs no display.
+MainWindow *windowToSaveAtExit = nullptr;
+
+void saveAtExit()
+{
+    if (windowToSaveAtExit)
+        windowToSaveAtExit->saveBeforeExit();
 }
 }
 
@@ -80,10 +91,14 @@ int Main::run(int argc, char **argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow, &MainWindow::closeQuietly);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &MainWindow::closeQuietly);
     instance.setActivationTarget(&mainWindow);
-    // The sound libraries load while the sheet's drawing paces its rows, the first time start-up
-    // lets events run: not in the way of the windows being built, and long before the first pop.
+    // The sound libraries load and the sounds are decoded while the sheet's drawing paces its
+    // rows, the first time start-up lets events run: not in the way of the windows being built,
+    // and long before the first pop.
     QTimer::singleShot(0, &mainWindow, [&sound] { sound.prepareInBackground(); });
+    windowToSaveAtExit = &mainWindow;
+    std::atexit(&saveAtExit);
     const int exitCode = mainWindow.load() ? app.exec() : 0;
+    windowToSaveAtExit = nullptr;
     mainWindow.sheetView().setLoadingGauge(nullptr);
     return exitCode;
 }

@@ -274,15 +274,28 @@ void MainWindow::runCloseSequence()
         return;
     m_closing = true;
     m_view->stop();
-    const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     QString failure;
-    const bool saved = SettingsStore(m_context.settingsApp, m_context.settingsSection)
-                           .save(m_context.appState(), m_placement->restored(), state, m_rules.rows(), &failure);
-    if (!saved && !m_quietClose)
+    if (!saveSettings(&failure) && !m_quietClose)
         tellSaveFailed(failure);
     HelpViewer::instance().quit();
     m_context.soundPlayer().stop();
     QCoreApplication::exit(0);
+}
+
+void MainWindow::saveBeforeExit()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_view->stop();
+    saveSettings(nullptr);
+}
+
+bool MainWindow::saveSettings(QString *failure)
+{
+    return SettingsStore(m_context.settingsApp, m_context.settingsSection)
+        .save(m_context.appState(), m_placement->restored(), m_placement->stateToSave(m_context.appState()),
+              m_rules.rows(), failure);
 }
 
 void MainWindow::closeQuietly()

@@ -34,6 +34,9 @@ public:
     // Closes as the session or a signal asks: a save that fails is told on stderr alone, where
     // the user's own close also says it in a message box.
     void closeQuietly();
+    // Saves what a close would, touching no window: for a process that ends without a close,
+    // as when the display's connection breaks. Nothing once the close sequence has run.
+    void saveBeforeExit();
     bool isClosing() const { return m_closing; }
 
     void wring();
@@ -68,6 +71,7 @@ protected:
 private:
     // Saves everything, stops sound and ends the program; runs once, whatever asked for it.
     void runCloseSequence();
+    bool saveSettings(QString *failure);
     void tellSaveFailed(const QString &failure);
     void connectSheetEvents();
     void unloadTitleScreen();

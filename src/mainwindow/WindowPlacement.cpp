@@ -30,6 +30,7 @@ void WindowPlacement::showInSavedState(const AppState &state)
         m_window->showMinimized();
     else
         m_window->show();
+    m_shown = true;
     FrameWatcher::whenFramed(m_window, [this] { fit(); });
 }
 
@@ -54,4 +55,11 @@ std::optional<SettingsStore::Placement> WindowPlacement::restored() const
     if (!twips)
         return std::nullopt;
     return SettingsStore::Placement{twips->left(), twips->top(), twips->width(), twips->height()};
+}
+
+int WindowPlacement::stateToSave(const AppState &state) const
+{
+    if (!m_shown)
+        return state.windowState;
+    return m_window->isMinimized() ? 1 : m_window->isMaximized() ? 2 : 0;
 }

@@ -23,9 +23,13 @@ public:
     void fit();
     // The restored outer rectangle to save; none for a window that cannot tell it.
     std::optional<SettingsStore::Placement> restored() const;
+    // The window state to save (0 normal, 1 minimised, 2 maximised): the window's own once it
+    // has been shown in its saved state, the loaded one before, so an early close keeps it.
+    int stateToSave(const AppState &state) const;
 
 private:
     QWidget *m_window;
     QRect m_placement;
     bool m_pending = false;
+    bool m_shown = false;
 };

@@ -14,6 +14,7 @@ private slots:
     void secondStartHandsOverAndLeavesNoTrace();
     void secondStartLoadsNoInterfaceLibrary();
     void sigtermSavesLikeTheCloseBox();
+    void sigtermDuringTheGaugeKeepsTheStoredWindowState();
     void halfPoppedSheetComesBackByTheMergeRule();
     void handOverRestoresAMaximisedWindowMaximised();
     void handOverKeepsTheOpenDialogInFront();
@@ -142,6 +143,17 @@ void TestLifecycle::sigtermSavesLikeTheCloseBox()
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString(), QStringLiteral("3"));
     QVERIFY(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001")).toString().startsWith(QStringLiteral("1110")));
+}
+
+void TestLifecycle::sigtermDuringTheGaugeKeepsTheStoredWindowState()
+{
+    Tokalo tokalo;
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/WindowState"), QStringLiteral("2"));
+    QProcess *app = tokalo.startQuietly();
+    QVERIFY(e2e::waitFor([] { return !Tokalo::findGauge().isEmpty(); }));
+    ::kill(pid_t(app->processId()), SIGTERM);
+    QVERIFY(Tokalo::waitForExit(app));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/WindowState")).toString(), QStringLiteral("2"));
 }
 
 void TestLifecycle::halfPoppedSheetComesBackByTheMergeRule()

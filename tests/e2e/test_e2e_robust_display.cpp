@@ -1,0 +1,102 @@
+#include "e2e/E2eSupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+using e2e::Tokalo;
+
+namespace {
+// A display of the test's own, with a window manager, that the test can take away.
+class OwnDisplay {
+public:
+    OwnDisplay()
+    {
+        const QString numberFile = m_dir.filePath(QStringLiteral("display"));
+        m_server.start(QStringLiteral("bash"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>\"$0\" 2>/dev/null"),
+                        numberFile});
+        QString number;
+        e2e::waitFor([&] {
+            QFile file(numberFile);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray line = file.readAll();
+            number = QString::fromLatin1(line).trimmed();
+            return line.endsWith('\n') && !number.isEmpty();
+        });
+        if (number.isEmpty())
+            return;
+        m_name = QLatin1Char(':') + number;
+        m_outer = qgetenv("DISPLAY");
+        qputenv("DISPLAY", m_name.toLatin1());
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        e2e::waitFor([] {
+            return e2e::run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QStringLiteral("window id"));
+        });
+    }
+    ~OwnDisplay()
+    {
+        breakDown();
+        m_windowManager.waitForFinished(5000);
+        if (!m_outer.isEmpty())
+            qputenv("DISPLAY", m_outer);
+    }
+    bool isUp() const { return !m_name.isEmpty(); }
+    // The server goes away at once, as when it crashes.
+    void breakDown()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    QProcess m_windowManager;
+    QString m_name;
+    QByteArray m_outer;
+};
+}
+
+class TestRobustDisplay : public QObject {
+    Q_OBJECT
+private slots:
+    void lostDisplayStillSavesThePops();
+};
+
+void TestRobustDisplay::lostDisplayStillSavesThePops()
+{
+    constexpr int Pops = 30;
+    OwnDisplay display;
+    QVERIFY(display.isUp());
+    Tokalo tokalo;
+    QProcess *app = tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::activate(window);
+    const QPoint origin = Tokalo::clientOrigin(window);
+    QVERIFY(origin.y() >= 0);
+    // Space pops row 1 from its left; the last pop's bubble, 32 × 20 under the 38-pixel toolbar.
+    const QRect last(origin + QPoint(32 * (Pops - 1), 38), QSize(32, 20));
+    const QImage before = e2e::screenshot().copy(last);
+    QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10")};
+    for (int i = 0; i < Pops; ++i)
+        keys.append(QStringLiteral("space"));
+    e2e::xdotool(keys);
+    QVERIFY(e2e::waitFor([&] { return e2e::screenshot().copy(last) != before; }));
+
+    display.breakDown();
+    QVERIFY(app->waitForFinished(30000));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString(), QString::number(Pops));
+    QVERIFY(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001"))
+                .toString()
+                .startsWith(QString(Pops, QLatin1Char('1'))));
+}
+
+QTEST_GUILESS_MAIN(TestRobustDisplay)
+#include "test_e2e_robust_display.moc"
