@@ -29,6 +29,24 @@ void BubbleGrid::sizeGrid(int fsw, int fsh, int toolbarHeight, int w, int h)
         m_rows.append(QString(i % 2 ? oddLength : evenLength, QLatin1Char('0')));
 }
 
+bool BubbleGrid::growTo(int fsw, int fsh)
+{
+    const QList<QString> kept = m_rows;
+    sizeGrid(fsw, fsh, m_t, m_w, m_h);
+    bool grew = m_rows.size() > kept.size();
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (i == m_rows.size())
+            m_rows.append(kept.at(i));
+        else if (m_rows.at(i).size() > kept.at(i).size()) {
+            m_rows[i].replace(0, kept.at(i).size(), kept.at(i));
+            grew = true;
+        } else {
+            m_rows[i] = kept.at(i);
+        }
+    }
+    return grew;
+}
+
 BubbleGrid::Cell BubbleGrid::cellAt(int x, int y) const
 {
     const int row = truncDiv(y - m_t, m_h) + 1;

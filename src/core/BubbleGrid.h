@@ -17,6 +17,10 @@ public:
     // Replaces the sheet by a fresh one for a full screen of fsw x fsh pixels, cells of w x h
     // and a toolbar of toolbarHeight pixels above the sheet.
     void sizeGrid(int fsw, int fsh, int toolbarHeight, int w, int h);
+    // Lays the sheet out for a screen of fsw x fsh pixels without losing a bubble: rows and
+    // columns the larger screen needs are added intact, the rest are kept as they are, popped or
+    // not. False when the sheet already covered that screen.
+    bool growTo(int fsw, int fsh);
     Cell cellAt(int x, int y) const;
     QPoint cellPosition(int column, int row) const;
 

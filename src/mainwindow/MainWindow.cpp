@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
     : QMainWindow(parent), m_context(context), m_rules(context.bubbleSheet())
@@ -47,6 +48,21 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     setWindowIcon(ResourceCatalogue::icon(Icon::Program));
     new WindowTouch(*this);
     m_menus = std::make_unique<MainMenus>(*this);
+    followTheScreen(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *screen) {
+        followTheScreen(screen);
+        m_view->growWithScreen();
+    });
+}
+
+// The sheet is laid out for the screen: when the screen grows, so does the sheet, and an
+// enlarged window shows bubbles instead of grey.
+void MainWindow::followTheScreen(QScreen *screen)
+{
+    if (!screen)
+        return;
+    connect(screen, &QScreen::geometryChanged, this, [this] { m_view->growWithScreen(); });
+    connect(screen, &QScreen::availableGeometryChanged, this, [this] { m_view->growWithScreen(); });
 }
 
 MainWindow::~MainWindow() = default;

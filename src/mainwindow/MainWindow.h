@@ -13,6 +13,7 @@ class LoadingGauge;
 class MainMenus;
 class PictureBox;
 class QMenu;
+class QScreen;
 class SheetView;
 class WindowPlacement;
 class ToolBar;
@@ -74,6 +75,7 @@ private:
     bool saveSettings(QString *failure);
     void tellSaveFailed(const QString &failure);
     void connectSheetEvents();
+    void followTheScreen(QScreen *screen);
     void unloadTitleScreen();
     void showAdvice();
     void buildBubbleImages();

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace {
 // The end of each row's wait: too short for events to matter, long enough to cover a late timer.
@@ -68,10 +69,8 @@ void SheetView::drawSheet()
         return;
     m_drawingSheet = true;
     const BubbleGrid &grid = m_rules.rows();
-    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     // The sheet's image is cleared on the other core while the gauge is being built.
-    std::future<QImage> cleared = m_sheet->clearedImageInBackground(screen.expandedTo(
-        QSize(grid.rowLength(2) * grid.cellWidth(), grid.toolbarHeight() + grid.rowCount() * grid.cellHeight())));
+    std::future<QImage> cleared = m_sheet->clearedImageInBackground(sheetImageSize());
     if (m_gauge)
         m_gauge->showGauge();
     m_sheet->setImage(cleared.get());
@@ -92,6 +91,37 @@ void SheetView::drawSheet()
     if (m_gauge && !m_stopped)
         m_gauge->unloadGauge();
     m_drawingSheet = false;
+    if (std::exchange(m_growAfterDrawing, false))
+        growWithScreen();
+}
+
+void SheetView::growWithScreen()
+{
+    if (m_drawingSheet) {
+        m_growAfterDrawing = true;
+        return;
+    }
+    if (m_stopped || !m_rules.rows().growTo(ScreenUnits::availableWidth(), ScreenUnits::availableHeight()))
+        return;
+    QImage image = m_sheet->clearedImageInBackground(sheetImageSize()).get();
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int i = 1; i <= m_rules.rows().rowCount(); ++i)
+            drawRow(painter, i);
+    }
+    m_sheet->setImage(std::move(image));
+    m_pending.clear();
+    m_sheet->update();
+}
+
+// As large as the screen, which the sheet's drawing relies on, and never smaller than the sheet.
+QSize SheetView::sheetImageSize() const
+{
+    const BubbleGrid &grid = m_rules.rows();
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
+    return screen.expandedTo(
+        QSize(grid.rowLength(2) * grid.cellWidth(), grid.toolbarHeight() + grid.rowCount() * grid.cellHeight()));
 }
 
 void SheetView::stepGauge(int percent)

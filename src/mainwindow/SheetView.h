@@ -29,6 +29,9 @@ public:
     // Draws every row behind the gauge, paced so the gauge keeps moving; input is handled
     // meanwhile, but nothing can start another drawing until this one ends.
     void drawSheet();
+    // Lays the sheet out anew for a screen that grew, keeping every bubble as it is, and draws it
+    // whole; after the drawing under way, if there is one.
+    void growWithScreen();
     // The wring's outcomes, refreshed no faster than the screen shows them.
     void wring();
     void carryOut(const PopOutcome &outcome);
@@ -49,6 +52,7 @@ private:
     QRect cellRect(int column, int row) const;
     void markPending(int column, int row);
     void drawRow(QPainter &painter, int row);
+    QSize sheetImageSize() const;
 
     AppContext &m_context;
     BubbleSheet &m_rules;
@@ -62,4 +66,5 @@ private:
     LoadingGauge *m_gauge = nullptr;
     bool m_drawingSheet = false;
     bool m_stopped = false;
+    bool m_growAfterDrawing = false;
 };

@@ -17,6 +17,8 @@ private slots:
     void popMarksOnlyIntactExistingBubbles();
     void firstIntactIsInReadingOrder();
     void mergeSavedRow_data();
+    void growToKeepsEveryBubble_data();
+    void growToKeepsEveryBubble();
     void mergeSavedRow();
 };
 
@@ -185,6 +187,42 @@ void TestBubbleGrid::mergeSavedRow()
     QCOMPARE(grid.rowLength(1), 5);
     grid.mergeSavedRow(1, saved);
     QCOMPARE(grid.row(1), merged);
+}
+
+void TestBubbleGrid::growToKeepsEveryBubble_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("grew");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("oddLength");
+    QTest::newRow("wider and taller") << QSize(1280, 1000) << true << 50 << 40;
+    QTest::newRow("wider only") << QSize(1280, 600) << true << 30 << 40;
+    QTest::newRow("taller only") << QSize(1024, 1000) << true << 50 << 32;
+    QTest::newRow("same") << QSize(1024, 600) << false << 30 << 32;
+    // A smaller screen shows less of the sheet; it loses nothing.
+    QTest::newRow("smaller") << QSize(800, 400) << false << 30 << 32;
+}
+
+void TestBubbleGrid::growToKeepsEveryBubble()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, grew);
+    QFETCH(int, rows);
+    QFETCH(int, oddLength);
+    BubbleGrid grid;
+    grid.sizeGrid(1024, 600, 0, 32, 20);
+    grid.pop(1, 1);
+    grid.pop(32, 1);
+    grid.pop(33, 2);
+    grid.pop(5, 30);
+    QCOMPARE(grid.growTo(screen.width(), screen.height()), grew);
+    QCOMPARE(grid.rowCount(), rows);
+    QCOMPARE(grid.rowLength(1), oddLength);
+    QCOMPARE(grid.rowLength(2), oddLength + 1);
+    QCOMPARE(grid.poppedCount(), 4);
+    QVERIFY(grid.isPopped(1, 1) && grid.isPopped(32, 1) && grid.isPopped(33, 2) && grid.isPopped(5, 30));
+    QCOMPARE(grid.cellWidth(), 32);
+    QCOMPARE(grid.cellHeight(), 20);
 }
 
 QTEST_APPLESS_MAIN(TestBubbleGrid)
