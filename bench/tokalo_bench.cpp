@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SheetView.h"
+#include "toolbar/ToolBar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,10 +29,10 @@ QByteArray screenConfig(const QString &folder)
 
 void prepare(MainWindow &window, int size)
 {
-    window.context().appState().Size = size;
-    window.BuildBubbleImages();
-    window.SizeGrid();
-    window.DrawSheet();
+    window.context().appState().size = size;
+    window.sheetView().buildBubbleImages(window.palette().color(QPalette::Button));
+    window.sheetView().sizeGrid(window.toolBar().height());
+    window.sheetView().drawSheet();
     // Back in the event loop, as after any command: the fresh sheet is on the screen.
     QCoreApplication::processEvents();
     window.sheet()->repaint();
@@ -46,8 +47,8 @@ double microsecondsPerPop(MainWindow &window)
     // Each press pops its bubble and shows it at once, as a click does.
     for (int row = 1; row <= grid.rowCount(); ++row) {
         for (int column = 1; column <= grid.rowLength(row); ++column) {
-            const QPoint centre = grid.CellPosition(column, row) + QPoint(grid.cellWidth() / 2, grid.cellHeight() / 2);
-            window.SheetMouseDown(Qt::LeftButton, centre.x(), centre.y());
+            const QPoint centre = grid.cellPosition(column, row) + QPoint(grid.cellWidth() / 2, grid.cellHeight() / 2);
+            window.sheetMouseDown(Qt::LeftButton, centre.x(), centre.y());
             ++pops;
         }
     }
@@ -77,7 +78,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
     QApplication app(argc, argv);
     AppContext context;
-    context.appState().Sound = false;
+    context.appState().sound = false;
     MainWindow window(context);
     window.resize(3840, 2160);
     window.show();

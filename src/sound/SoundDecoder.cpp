@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -83,18 +84,31 @@ SoundChannel::Clip SoundDecoder::converted(quint16 format, int channels, int rat
     if (!stream)
         return {};
     // The resampler keeps the last few milliseconds back even when flushed: a tail of silence
-    // pushes them out, and the sound is cut back to its own length after.
+    // pushes them out, and the sound is cut back to its own length after. Fed and drained in
+    // small pieces, so that decoding at start adds little to the program's peak memory.
     const int frameBytes = channels * int(SDL_AUDIO_BITSIZE(format)) / 8;
     const QByteArray tail(qsizetype(frameBytes) * rate / 10, format == AUDIO_U8 ? char(0x80) : char(0));
     const size_t length = size_t(std::ceil(double(bytes / frameBytes) * DeviceFormat::SampleRate / rate))
         * DeviceFormat::Channels;
     std::vector<qint16> samples;
-    if (m_sdl.audioStreamPut(stream, data, int(bytes)) == 0
-        && m_sdl.audioStreamPut(stream, tail.constData(), int(tail.size())) == 0 && m_sdl.audioStreamFlush(stream) == 0) {
-        samples.resize(size_t(m_sdl.audioStreamAvailable(stream)) / sizeof(qint16));
-        const int got = m_sdl.audioStreamGet(stream, samples.data(), int(samples.size() * sizeof(qint16)));
-        samples.resize(std::min(length, size_t(std::max(got, 0)) / sizeof(qint16)));
-    }
+    samples.reserve(length);
+    const auto drain = [&] {
+        std::array<qint16, 4096> piece;
+        int got = 0;
+        while ((got = m_sdl.audioStreamGet(stream, piece.data(), int(sizeof piece))) > 0) {
+            const size_t taken = std::min(size_t(got) / sizeof(qint16), length - samples.size());
+            samples.insert(samples.end(), piece.cbegin(), piece.cbegin() + qsizetype(taken));
+        }
+        return got == 0;
+    };
+    const qsizetype pieceBytes = qsizetype(frameBytes) * 1024;
+    const auto *input = static_cast<const char *>(data);
+    bool fed = true;
+    for (qsizetype offset = 0; fed && offset < bytes; offset += pieceBytes)
+        fed = m_sdl.audioStreamPut(stream, input + offset, int(std::min(pieceBytes, bytes - offset))) == 0 && drain();
+    fed = fed && m_sdl.audioStreamPut(stream, tail.constData(), int(tail.size())) == 0
+        && m_sdl.audioStreamFlush(stream) == 0 && drain();
+    samples.resize(fed ? samples.size() / DeviceFormat::Channels * DeviceFormat::Channels : 0);
     m_sdl.freeAudioStream(stream);
     if (samples.empty())
         return {};
