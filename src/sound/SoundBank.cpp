@@ -12,6 +12,7 @@ SoundBank SoundBank::prepare(const QHash<int, QByteArray> &waves, const QSet<int
     bank.m_library = SdlAudioLibrary::get();
     if (!bank.m_library)
         return bank;
+    warmUp(*bank.m_library);
     const SoundDecoder decoder(*bank.m_library);
     for (auto it = waves.cbegin(); it != waves.cend(); ++it) {
         SoundChannel::Clip clip = decoder.decodeWave(it.value());
@@ -22,6 +23,15 @@ SoundBank SoundBank::prepare(const QHash<int, QByteArray> &waves, const QSet<int
         bank.m_clips.insert(it.key(), std::move(clip));
     }
     return bank;
+}
+
+// The audio subsystem's first start loads the sound server's client and reads its settings,
+// some 15 ms that the first pop would otherwise wait for; later starts are cheap. Nothing is
+// opened: a device opens only for a sound.
+void SoundBank::warmUp(const SdlAudioLibrary &sdl)
+{
+    if (sdl.initSubSystem(SDL_INIT_AUDIO) == 0)
+        sdl.quitSubSystem(SDL_INIT_AUDIO);
 }
 
 QList<SoundChannel::Clip> SoundBank::pitchVariants(const std::vector<qint16> &samples)

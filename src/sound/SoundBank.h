@@ -24,6 +24,7 @@ public:
     QList<SoundChannel::Clip> variants(int resourceId) const { return m_variants.value(resourceId); }
 
 private:
+    static void warmUp(const SdlAudioLibrary &sdl);
     static QList<SoundChannel::Clip> pitchVariants(const std::vector<qint16> &samples);
 
     const SdlAudioLibrary *m_library = nullptr;
