@@ -38,6 +38,7 @@ class TestDialogs : public QObject {
 private slots:
     void startShowsTheTitleAndTheGaugeTogether();
     void propertiesFromTheToolBarMakeLargeBubbles();
+    void propertiesOkWithoutATouchKeepsAnOutOfRangeColour();
     void commandLineNamesTheAdvice();
 };
 
@@ -83,6 +84,27 @@ void TestDialogs::propertiesFromTheToolBarMakeLargeBubbles()
     QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Size")).toString(), QStringLiteral("1"));
     QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001")).toString().size(), 1024 / 64);
     QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0002")).toString().size(), 1024 / 64 + 1);
+}
+
+void TestDialogs::propertiesOkWithoutATouchKeepsAnOutOfRangeColour()
+{
+    Tokalo tokalo;
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Color"), QStringLiteral("5"));
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001"), QStringLiteral("111"));
+    QProcess *app = tokalo.startQuietly();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    Tokalo::activate(window);
+    e2e::click(Tokalo::clientOrigin(window) + QPoint(114 + 15, 19));
+    const QString dialog = Tokalo::waitForWindow(QStringLiteral("のプロパティ$"));
+    QVERIFY(!dialog.isEmpty());
+    Tokalo::activate(dialog);
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY(e2e::waitFor([] { return Tokalo::findWindow(QStringLiteral("のプロパティ$")).isEmpty(); }));
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Color")).toString(), QStringLiteral("5"));
+    QVERIFY(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001")).toString().startsWith(QStringLiteral("1110")));
 }
 
 void TestDialogs::commandLineNamesTheAdvice()
