@@ -18,6 +18,22 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The quiet file with another program's section after it, as large as two pages of a tmpfs.
+QByteArray largeQuietFile()
+{
+    QByteArray bytes = QuietFile + "[Tokalo%20Neighbour]\n";
+    for (int key = 0; bytes.size() < 7000; ++key)
+        bytes += "Key" + QByteArray::number(key) + '=' + QByteArray(60, 'x') + '\n';
+    return bytes;
+}
+
+bool command(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 // The visible windows the process has on the screen.
 QStringList windowsOf(QProcess *app)
 {
@@ -43,6 +59,8 @@ void TestRobustReadOnly::unusableConfigRunsAndEndsNormally_data()
     QTest::newRow("settings file is a folder") << "file is a folder" << false;
     QTest::newRow("config folder mode 0500") << "folder 0500" << true;
     QTest::newRow("settings file mode 0000") << "file 0000" << false;
+    // A 12 KiB filesystem holding a 7 KB file: the new one runs out of room part-way.
+    QTest::newRow("settings on a nearly full filesystem") << "nearly full" << true;
 }
 
 void TestRobustReadOnly::unusableConfigRunsAndEndsNormally()
@@ -60,7 +78,21 @@ void TestRobustReadOnly::unusableConfigRunsAndEndsNormally()
     };
     const auto unlockAtEnd = qScopeGuard(unlock);
     QByteArray before;
-    if (layout == QLatin1String("below a file")) {
+    bool mounted = false;
+    const auto unmountAtEnd = qScopeGuard([&] {
+        if (mounted)
+            command(QStringLiteral("umount"), {folder});
+    });
+    if (layout == QLatin1String("nearly full")) {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small filesystem needs root");
+        mounted = command(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=12k,mode=0700"), QStringLiteral("tmpfs"), folder});
+        if (!mounted)
+            QSKIP("this machine lets no one mount a filesystem");
+        before = largeQuietFile();
+        QVERIFY(writeFile(file, before));
+    } else if (layout == QLatin1String("below a file")) {
         QVERIFY(writeFile(folder + QStringLiteral("/blocker"), QuietFile));
         tokalo.setEnv(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/blocker/config"));
     } else if (layout == QLatin1String("file is a folder")) {
