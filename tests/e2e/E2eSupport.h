@@ -188,6 +188,22 @@ public:
         writeSetting(QStringLiteral("Tokalo Tokalo/TokaloAdvice"), QStringLiteral("False"));
         return start(arguments);
     }
+    // A quiet start with its main window active, and where its client area begins below the
+    // menu bar: negative when the window did not show.
+    struct ReadyStart {
+        QProcess *process = nullptr;
+        QString window;
+        QPoint origin{-1, -1};
+    };
+    ReadyStart startReady()
+    {
+        ReadyStart ready{startQuietly(), waitForMainWindow()};
+        if (!ready.window.isEmpty()) {
+            activate(ready.window);
+            ready.origin = clientOrigin(ready.window);
+        }
+        return ready;
+    }
     // Where the toolbar starts below the window's top: found by its shadow and highlight lines.
     static int menuBarHeight(const QString &windowId)
     {

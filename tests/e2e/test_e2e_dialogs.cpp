@@ -31,6 +31,17 @@ bool hasRedLettering(const QImage &shot, const QRect &area)
             red += shot.pixel(x, y) == qRgb(255, 0, 0);
     return red > 200;
 }
+
+// Opens the properties from the toolbar's button and makes the dialog the active window.
+bool openProperties(QPoint clientOrigin)
+{
+    e2e::click(clientOrigin + QPoint(114 + 15, 19));
+    const QString dialog = Tokalo::waitForWindow(QStringLiteral("のプロパティ$"));
+    if (dialog.isEmpty())
+        return false;
+    Tokalo::activate(dialog);
+    return true;
+}
 }
 
 class TestDialogs : public QObject {
@@ -69,14 +80,9 @@ void TestDialogs::startShowsTheTitleAndTheGaugeTogether()
 void TestDialogs::propertiesFromTheToolBarMakeLargeBubbles()
 {
     Tokalo tokalo;
-    QProcess *app = tokalo.startQuietly();
-    const QString window = Tokalo::waitForMainWindow();
-    QVERIFY(!window.isEmpty());
-    Tokalo::activate(window);
-    e2e::click(Tokalo::clientOrigin(window) + QPoint(114 + 15, 19));
-    const QString dialog = Tokalo::waitForWindow(QStringLiteral("のプロパティ$"));
-    QVERIFY(!dialog.isEmpty());
-    Tokalo::activate(dialog);
+    const auto [app, window, origin] = tokalo.startReady();
+    QVERIFY(origin.y() >= 0);
+    QVERIFY(openProperties(origin));
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("alt+l"), QStringLiteral("Return")});
     QVERIFY(e2e::waitFor([] { return Tokalo::findWindow(QStringLiteral("のプロパティ$")).isEmpty(); }));
     Tokalo::closeThroughWindowManager(window);
@@ -91,14 +97,9 @@ void TestDialogs::propertiesOkWithoutATouchKeepsAnOutOfRangeColour()
     Tokalo tokalo;
     tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Color"), QStringLiteral("5"));
     tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001"), QStringLiteral("111"));
-    QProcess *app = tokalo.startQuietly();
-    const QString window = Tokalo::waitForMainWindow();
-    QVERIFY(!window.isEmpty());
-    Tokalo::activate(window);
-    e2e::click(Tokalo::clientOrigin(window) + QPoint(114 + 15, 19));
-    const QString dialog = Tokalo::waitForWindow(QStringLiteral("のプロパティ$"));
-    QVERIFY(!dialog.isEmpty());
-    Tokalo::activate(dialog);
+    const auto [app, window, origin] = tokalo.startReady();
+    QVERIFY(origin.y() >= 0);
+    QVERIFY(openProperties(origin));
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     QVERIFY(e2e::waitFor([] { return Tokalo::findWindow(QStringLiteral("のプロパティ$")).isEmpty(); }));
     Tokalo::closeThroughWindowManager(window);

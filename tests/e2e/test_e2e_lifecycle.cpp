@@ -124,11 +124,7 @@ void TestLifecycle::secondStartLoadsNoInterfaceLibrary()
 void TestLifecycle::sigtermSavesLikeTheCloseBox()
 {
     Tokalo tokalo;
-    QProcess *app = tokalo.startQuietly();
-    const QString window = Tokalo::waitForMainWindow();
-    QVERIFY(!window.isEmpty());
-    Tokalo::activate(window);
-    const QPoint origin = Tokalo::clientOrigin(window);
+    const auto [app, window, origin] = tokalo.startReady();
     QVERIFY(origin.y() >= 0);
     // The first three bubbles of row 1, each 32 × 20 under the 38-pixel toolbar.
     const auto cell = [&](const QImage &shot, int i) { return shot.copy(QRect(origin + QPoint(32 * i, 38), QSize(32, 20))); };

@@ -75,11 +75,7 @@ void TestRobustDisplay::lostDisplayStillSavesThePops()
     OwnDisplay display;
     QVERIFY(display.isUp());
     Tokalo tokalo;
-    QProcess *app = tokalo.startQuietly();
-    const QString window = Tokalo::waitForMainWindow();
-    QVERIFY(!window.isEmpty());
-    Tokalo::activate(window);
-    const QPoint origin = Tokalo::clientOrigin(window);
+    const auto [app, window, origin] = tokalo.startReady();
     QVERIFY(origin.y() >= 0);
     // Space pops row 1 from its left; the last pop's bubble, 32 × 20 under the 38-pixel toolbar.
     const QRect last(origin + QPoint(32 * (Pops - 1), 38), QSize(32, 20));

@@ -41,11 +41,7 @@ void TestRobustScreen::sheetGrowsWithTheScreen()
     QVERIFY(shrinkScreen());
     Tokalo tokalo;
     tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/WindowState"), QStringLiteral("2"));
-    QProcess *app = tokalo.startQuietly();
-    const QString window = Tokalo::waitForMainWindow();
-    QVERIFY(!window.isEmpty());
-    Tokalo::activate(window);
-    const QPoint origin = Tokalo::clientOrigin(window);
+    const auto [app, window, origin] = tokalo.startReady();
     QVERIFY(origin.y() >= 0);
     // Cells are 32 × 20 under the 38-pixel toolbar; odd rows start at the left edge.
     const auto cell = [&](const QImage &shot, int column, int row) {

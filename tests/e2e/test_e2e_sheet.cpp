@@ -35,11 +35,7 @@ private slots:
 void TestSheet::spaceClickAndDragPop()
 {
     Tokalo tokalo;
-    QProcess *app = tokalo.startQuietly();
-    const QString window = Tokalo::waitForMainWindow();
-    QVERIFY(!window.isEmpty());
-    Tokalo::activate(window);
-    const QPoint origin = Tokalo::clientOrigin(window);
+    const auto [app, window, origin] = tokalo.startReady();
     QVERIFY(origin.y() >= 0);
 
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("space")});

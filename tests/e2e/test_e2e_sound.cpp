@@ -110,11 +110,7 @@ void TestSound::popIsHeardOnItsSide()
     QFETCH(bool, left);
     Tokalo tokalo;
     const Speaker speaker(tokalo);
-    tokalo.startQuietly();
-    const QString window = Tokalo::waitForMainWindow();
-    QVERIFY(!window.isEmpty());
-    Tokalo::activate(window);
-    const QPoint origin = Tokalo::clientOrigin(window);
+    const auto [app, window, origin] = tokalo.startReady();
     QVERIFY(origin.y() >= 0);
     const int x = left ? 4 : Tokalo::geometry(window).width() - 4;
     QList<QPoint> bubbles;
