@@ -30,6 +30,7 @@ public:
     decltype(&SDL_GetAudioDeviceStatus) audioDeviceStatus = nullptr;
     decltype(&SDL_LockAudioDevice) lockAudioDevice = nullptr;
     decltype(&SDL_UnlockAudioDevice) unlockAudioDevice = nullptr;
+    decltype(&SDL_TLSCleanup) threadCleanup = nullptr;
     decltype(&snd_lib_error_set_handler) setAlsaErrorHandler = nullptr;
 
     // Without the decoder only the Ogg Vorbis sounds are missing.

@@ -58,8 +58,15 @@ SdlSoundBackend::~SdlSoundBackend()
 
 void SdlSoundBackend::prepareInBackground()
 {
-    if (!m_bank.valid())
-        m_bank = std::async(std::launch::async, &SoundBank::prepare, m_waves, m_variedWaves).share();
+    if (m_bank.valid())
+        return;
+    m_bank = std::async(std::launch::async, [waves = m_waves, variedWaves = m_variedWaves] {
+                 SoundBank bank = SoundBank::prepare(waves, variedWaves);
+                 // SDL keeps an error buffer for every thread that used it, freed only by the thread.
+                 if (bank.library())
+                     bank.library()->threadCleanup();
+                 return bank;
+             }).share();
 }
 
 const SoundBank &SdlSoundBackend::bank()
