@@ -22,19 +22,21 @@ bool find(void *library, const char *name, Function &function)
 void silentAlsaError(const char *, int, const char *, int, const char *, ...) {}
 }
 
+// Kept to the process's very end, like the libraries: a thread still starting SDL may use it
+// while the program's statics are destroyed.
 const SdlAudioLibrary *SdlAudioLibrary::get()
 {
     static std::once_flag once;
-    static std::unique_ptr<SdlAudioLibrary> library;
+    static const SdlAudioLibrary *library = nullptr;
     std::call_once(once, [] {
         auto loaded = std::make_unique<SdlAudioLibrary>();
         if (!loaded->resolve())
             return;
         loaded->setAlsaErrorHandler(&silentAlsaError);
         loaded->resolveVorbis();
-        library = std::move(loaded);
+        library = loaded.release();
     });
-    return library.get();
+    return library;
 }
 
 bool SdlAudioLibrary::resolve()

@@ -6,6 +6,9 @@
 #include "sound/SoundDecoder.h"
 #include "sound/SoundTheme.h"
 
+#include <thread>
+#include <utility>
+
 namespace {
 // The desktop's names for an event's sound, in the order they are tried.
 QStringList themeNamesFor(const QString &eventName)
@@ -56,34 +59,47 @@ SdlSoundBackend::~SdlSoundBackend()
         close();
 }
 
+// The thread is left to end on its own: a sound server or session bus that does not answer can
+// hold SDL's start-up for half a minute, and neither the first pop nor the program's end waits
+// for that.
 void SdlSoundBackend::prepareInBackground()
 {
     if (m_bank.valid())
         return;
-    m_bank = std::async(std::launch::async, [waves = m_waves, variedWaves = m_variedWaves] {
-                 SoundBank bank = SoundBank::prepare(waves, variedWaves);
-                 // SDL keeps an error buffer for every thread that used it, freed only by the thread.
-                 if (bank.library())
-                     bank.library()->threadCleanup();
-                 return bank;
-             }).share();
+    std::promise<SoundBank> prepared;
+    m_bank = prepared.get_future().share();
+    std::thread([prepared = std::move(prepared), waves = m_waves, variedWaves = m_variedWaves]() mutable {
+        SoundBank bank = SoundBank::prepare(waves, variedWaves);
+        // SDL keeps an error buffer for every thread that used it, freed only by the thread.
+        if (bank.library())
+            bank.library()->threadCleanup();
+        prepared.set_value(std::move(bank));
+    }).detach();
 }
 
-const SoundBank &SdlSoundBackend::bank()
+// The first sound waits a while for the preparation; later ones play once it is done and are
+// skipped until then.
+const SoundBank *SdlSoundBackend::readyBank()
 {
     if (!m_bank.valid())
         m_bank = std::async(std::launch::deferred, &SoundBank::prepare, m_waves, m_variedWaves).share();
-    return m_bank.get();
+    const auto patience = std::exchange(m_firstSound, false) ? PreparationPatience : std::chrono::milliseconds(0);
+    if (m_bank.wait_for(patience) == std::future_status::timeout)
+        return nullptr;
+    const SoundBank &bank = m_bank.get();
+    m_sdl = bank.library();
+    return &bank;
 }
 
 void SdlSoundBackend::play(Sound sound, double pan)
 {
     const int resourceId = int(sound);
-    if (!m_waves.contains(resourceId) || !ensureOpen())
+    const SoundBank *bank = m_waves.contains(resourceId) ? readyBank() : nullptr;
+    if (!bank || !ensureOpen())
         return;
-    const QList<SoundChannel::Clip> variants = bank().variants(resourceId);
+    const QList<SoundChannel::Clip> variants = bank->variants(resourceId);
     if (variants.isEmpty()) {
-        play(bank().clip(resourceId), SoundPlacement::gains(pan));
+        play(bank->clip(resourceId), SoundPlacement::gains(pan));
         return;
     }
     const SoundVariation::Voice voice = m_variation.next();
@@ -92,7 +108,7 @@ void SdlSoundBackend::play(Sound sound, double pan)
 
 void SdlSoundBackend::playEvent(const QString &eventName)
 {
-    if (ensureOpen())
+    if (readyBank() && ensureOpen())
         play(eventClip(eventName), SoundPlacement::gains(0.0));
 }
 
@@ -127,7 +143,6 @@ bool SdlSoundBackend::ensureOpen()
 
 bool SdlSoundBackend::openDevice()
 {
-    m_sdl = bank().library();
     if (!m_sdl || m_sdl->initSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     SDL_AudioSpec wanted{};

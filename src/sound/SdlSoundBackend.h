@@ -29,6 +29,8 @@ public:
     // A device that failed to open is tried again no sooner than this: a machine without one
     // pays a try per second of popping, never a stall per pop.
     static constexpr std::chrono::milliseconds RetryInterval{1000};
+    // How long the first sound waits for the sounds to be prepared in the background.
+    static constexpr std::chrono::milliseconds PreparationPatience{2000};
 
     // The waves are the encoded files of the program's sounds, by resource number; the varied
     // ones are played with their pitch and level varied from the variation's random source
@@ -43,14 +45,14 @@ public:
 
     bool isOpen() const { return m_device != 0; }
     // Loads the sound libraries and decodes the sounds on a thread of their own; a sound that
-    // comes first waits for them.
+    // comes first waits for them, up to PreparationPatience.
     void prepareInBackground();
     void play(Sound sound, double pan) override;
     void playEvent(const QString &eventName) override;
     void stop() override;
 
 private:
-    const SoundBank &bank();
+    const SoundBank *readyBank();
     bool ensureOpen();
     bool openDevice();
     bool deviceLost() const;
@@ -64,6 +66,7 @@ private:
     QHash<int, QByteArray> m_waves;
     QSet<int> m_variedWaves;
     std::shared_future<SoundBank> m_bank;
+    bool m_firstSound = true;
     std::unique_ptr<RandomSource> m_variationRandom;
     SoundVariation m_variation;
     std::chrono::milliseconds m_closeDelay;
