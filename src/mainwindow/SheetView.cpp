@@ -11,20 +11,13 @@
 #include "resources/ResourceCatalogue.h"
 
 #include <QAccessible>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <utility>
 
 namespace {
-// The end of each row's wait: too short for events to matter, long enough to cover a late timer.
-constexpr qint64 LastSleepNs = 2'000'000;
-
 int percentOf(int row, int rows)
 {
     return qMin(100, roundHalfEven(100.0 * row / rows));
@@ -126,24 +119,10 @@ QSize SheetView::sheetImageSize() const
 
 void SheetView::stepGauge(int percent)
 {
-    if (m_gauge)
-        m_gauge->setProgress(percent);
-    QElapsedTimer clock;
-    clock.start();
-    // Paces the rows so the gauge and the title keep repainting; other input is handled meanwhile.
-    // A timer wakes a millisecond late or more once the screen has been painted, so events run
-    // until the last two milliseconds, which are slept off on their own.
-    while (!m_stopped) {
-        const qint64 remainingNs = GaugePacingNs - clock.nsecsElapsed();
-        const int eventsMs = int((remainingNs - LastSleepNs) / 1'000'000);
-        if (eventsMs <= 0) {
-            std::this_thread::sleep_for(std::chrono::nanoseconds(remainingNs));
-            break;
-        }
-        QEventLoop wait;
-        QTimer::singleShot(eventsMs, Qt::PreciseTimer, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
+    if (!m_gauge)
+        return;
+    m_gauge->setProgress(percent);
+    m_gauge->paceRow([this] { return m_stopped; });
 }
 
 void SheetView::carryOut(const PopOutcome &outcome)

@@ -19,15 +19,14 @@ struct PopOutcome;
 // still to be drawn. It shows and plays what the pop rules return and decides nothing itself.
 class SheetView {
 public:
-    static constexpr qint64 GaugePacingNs = 50'000'000;
     static constexpr int WringFrameMs = 16;
 
     SheetView(AppContext &context, PictureBox *sheet);
 
     void buildBubbleImages(const QColor &buttonFace);
     void sizeGrid(int toolbarHeight);
-    // Draws every row behind the gauge, paced so the gauge keeps moving; input is handled
-    // meanwhile, but nothing can start another drawing until this one ends.
+    // Draws every row behind the gauge, which paces the rows so that it keeps moving; input is
+    // handled meanwhile, but nothing can start another drawing until this one ends.
     void drawSheet();
     // Lays the sheet out anew for a screen that grew, keeping every bubble as it is, and draws it
     // whole; after the drawing under way, if there is one.

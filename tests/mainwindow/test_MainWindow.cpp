@@ -27,6 +27,7 @@ public:
         if (onProgress)
             onProgress(percent);
     }
+    void paceRow(const std::function<bool()> &) override {}
     void unloadGauge() override { ++unloaded; }
 };
 }
