@@ -25,13 +25,14 @@ SoundDecoder::SoundDecoder(const SdlAudioLibrary &sdl)
 
 SoundChannel::Clip SoundDecoder::decodeWave(const QByteArray &wave) const
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec waveFormat{};
     Uint8 *buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops *source = m_sdl.rwFromConstMem(wave.constData(), int(wave.size()));
-    if (!source || !m_sdl.loadWavRw(source, 1, &spec, &buffer, &length))
+    if (!source || !m_sdl.loadWavRw(source, 1, &waveFormat, &buffer, &length))
         return {};
-    SoundChannel::Clip clip = converted(spec.format, spec.channels, spec.freq, buffer, length);
+    SoundChannel::Clip clip =
+        converted(waveFormat.format, waveFormat.channels, waveFormat.freq, buffer, length);
     m_sdl.freeWav(buffer);
     return clip;
 }
