@@ -10,12 +10,6 @@
 
 namespace {
 constexpr qint64 MaxFileBytes = qint64(SoundDecoder::MaxSeconds) * 192000 * 8;
-
-QByteArray firstBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
-}
 }
 
 SoundDecoder::SoundDecoder(const SdlAudioLibrary &sdl)
@@ -39,11 +33,13 @@ SoundChannel::Clip SoundDecoder::decodeWave(const QByteArray &wave) const
 
 SoundChannel::Clip SoundDecoder::decodeFile(const QString &path) const
 {
-    const QByteArray magic = firstBytes(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray magic = file.peek(4);
     if (magic == "OggS")
         return decodeVorbis(path);
-    QFile file(path);
-    if (magic != "RIFF" || file.size() > MaxFileBytes || !file.open(QIODevice::ReadOnly))
+    if (magic != "RIFF" || file.size() > MaxFileBytes)
         return {};
     return decodeWave(file.readAll());
 }
