@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/TerminalAnswer.h"
+#include "core/DesktopLanguage.h"
 #include "core/SettingsStore.h"
 #include "core/ShutdownSignals.h"
 #include "core/AppContext.h"
@@ -45,7 +46,8 @@ void saveAtExit()
 void Main::loadSettings(AppContext &context)
 {
     SettingsStore(context.settingsApp, context.settingsSection)
-        .loadSettings(context.appState(), ScreenUnits::screenWidthTwips(), ScreenUnits::screenHeightTwips());
+        .loadSettings(context.appState(), {ScreenUnits::screenWidthTwips(), ScreenUnits::screenHeightTwips(),
+                                            DesktopLanguage::current()});
 }
 
 int Main::run(int argc, char **argv)

@@ -1,6 +1,7 @@
 #include "app/TerminalAnswer.h"
 
 #include "core/AppState.h"
+#include "core/DesktopLanguage.h"
 #include "core/SettingsStore.h"
 #include "core/HelpFile.h"
 #include "dialogs/AdvicePicker.h"
@@ -27,7 +28,7 @@ CommandLine::UsageFacts TerminalAnswer::usageFacts()
     const SettingsStore store(application, ResourceCatalogue::text(Text::SettingsSection));
     // Read only: the language decides the usage's, and the file is left as it is.
     AppState state;
-    store.loadSettings(state, 0, 0);
+    store.loadSettings(state, {.desktopLanguage = DesktopLanguage::current()});
 
     CommandLine::UsageFacts facts;
     facts.english = state.language == Language::English;

@@ -4,5 +4,5 @@
 
 AppState::AppState()
 {
-    SettingsTable::setDefaults(*this, 0, 0);
+    SettingsTable::setDefaults(*this, {});
 }

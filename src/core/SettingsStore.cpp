@@ -126,9 +126,9 @@ QString SettingsStore::rowsSection() const
     return m_section + QStringLiteral("/Tokalo Array");
 }
 
-void SettingsStore::loadSettings(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const
+void SettingsStore::loadSettings(AppState &state, const SettingsTable::StartFacts &facts) const
 {
-    SettingsTable::setDefaults(state, screenWidthTwips, screenHeightTwips);
+    SettingsTable::setDefaults(state, facts);
     QSettings s(filePath(), QSettings::IniFormat);
     if (s.status() == QSettings::AccessError || (QFileInfo::exists(filePath()) && !QFileInfo(filePath()).isReadable())) {
         warn("cannot read the settings file", filePath());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "core/SettingsTable.h"
 
 #include <QList>
 #include <QRect>
@@ -26,7 +27,7 @@ public:
     static QString filePath(const QString &application);
     QString filePath() const { return filePath(m_application); }
 
-    void loadSettings(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const;
+    void loadSettings(AppState &state, const SettingsTable::StartFacts &facts) const;
     void loadRows(BubbleGrid &grid) const;
     // Options, placement and rows in one write: the file is replaced whole, or left as it was
     // when any step fails. False when the write failed, with why in `failure`.

@@ -33,18 +33,19 @@ const std::array<Setting, 15> Settings{{
     // Index finger, thumb, the default pointer.
     {.key = "Finger", .field = &AppState::finger, .fallback = 2, .range = Range{0, 2}},
     {.key = "TipHelp", .field = &AppState::tipHelp, .fallback = true},
-    // False is Japanese.
-    {.key = "Language", .field = &AppState::language, .fallback = int(Language::Japanese)},
+    // False is Japanese. A first start speaks the desktop's language.
+    {.key = "Language", .field = &AppState::language, .from = Default::DesktopLanguage},
     {.key = "TokaloAdvice", .field = &AppState::tokaloAdvice, .fallback = true},
     {.key = "TokaloCount", .field = &AppState::tokaloCount, .fallback = 0, .range = Range{0, BubbleSheet::MaxTokaloCount}},
 }};
 }
 
-void Setting::setDefault(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const
+void Setting::setDefault(AppState &state, const SettingsTable::StartFacts &facts) const
 {
-    const qint64 value = from == Default::ScreenWidth ? screenWidthTwips
-        : from == Default::ScreenHeight               ? screenHeightTwips
-                                                      : fallback;
+    const qint64 value = from == Default::ScreenWidth   ? facts.screenWidthTwips
+        : from == Default::ScreenHeight                 ? facts.screenHeightTwips
+        : from == Default::DesktopLanguage              ? qint64(facts.desktopLanguage)
+                                                        : fallback;
     std::visit([&state, value](auto member) { state.*member = std::remove_reference_t<decltype(state.*member)>(value); },
                field);
 }
@@ -96,8 +97,8 @@ const Setting &SettingsTable::of(Field field)
     return *std::find_if(Settings.cbegin(), Settings.cend(), [&field](const Setting &s) { return s.field == field; });
 }
 
-void SettingsTable::setDefaults(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips)
+void SettingsTable::setDefaults(AppState &state, const StartFacts &facts)
 {
     for (const Setting &setting : Settings)
-        setting.setDefault(state, screenWidthTwips, screenHeightTwips);
+        setting.setDefault(state, facts);
 }

@@ -15,8 +15,14 @@ public:
     // The field's type picks the text form: a decimal integer, "True"/"False", or the lifetime
     // count (decimal digits, clamped to its range).
     using Field = std::variant<qint32 AppState::*, bool AppState::*, qint64 AppState::*, Language AppState::*>;
-    // The window's size defaults to the screen's, known only at start.
-    enum class Default { Value, ScreenWidth, ScreenHeight };
+    // The window's size defaults to the screen's and the language to the desktop's, known only
+    // at start.
+    enum class Default { Value, ScreenWidth, ScreenHeight, DesktopLanguage };
+    struct StartFacts {
+        qint32 screenWidthTwips = 0;
+        qint32 screenHeightTwips = 0;
+        Language desktopLanguage = Language::Japanese;
+    };
 
     struct Range {
         qint64 first;
@@ -36,7 +42,7 @@ public:
         bool placement = false;
 
         QString keyName() const { return QString::fromLatin1(key); }
-        void setDefault(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips) const;
+        void setDefault(AppState &state, const StartFacts &facts) const;
         // A text that does not convert leaves the field as it is.
         void read(AppState &state, const QString &text) const;
         QString text(const AppState &state) const;
@@ -47,5 +53,5 @@ public:
     // In the order the options are read.
     static std::span<const Setting> all();
     static const Setting &of(Field field);
-    static void setDefaults(AppState &state, qint32 screenWidthTwips, qint32 screenHeightTwips);
+    static void setDefaults(AppState &state, const StartFacts &facts);
 };

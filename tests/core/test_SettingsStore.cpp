@@ -69,6 +69,8 @@ class TestSettingsStore : public QObject {
 private slots:
     void fileLivesInTheUsersConfigFolder();
     void firstStartGivesTheDefaults();
+    void aStoredLanguageWinsOverTheDesktops_data();
+    void aStoredLanguageWinsOverTheDesktops();
     void everythingRoundTrips();
     void aFileSavedByTheEarlierStoreIsSavedAgainByteForByte();
     void saveDeletesTheSectionFirst();
@@ -97,7 +99,7 @@ void TestSettingsStore::firstStartGivesTheDefaults()
     TempConfig config;
     AppState s;
     s.tokaloCount = 77;
-    SettingsStore(App, Section).loadSettings(s, ScreenW, ScreenH);
+    SettingsStore(App, Section).loadSettings(s, {ScreenW, ScreenH});
     QCOMPARE(s.left, 0);
     QCOMPARE(s.top, 0);
     QCOMPARE(s.width, ScreenW);
@@ -123,6 +125,31 @@ void TestSettingsStore::firstStartGivesTheDefaults()
     QCOMPARE(describe(fresh), describe(s));
 }
 
+void TestSettingsStore::aStoredLanguageWinsOverTheDesktops_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<Language>("desktop");
+    QTest::addColumn<Language>("expected");
+    QTest::newRow("none, English desktop") << QString() << Language::English << Language::English;
+    QTest::newRow("none, Japanese desktop") << QString() << Language::Japanese << Language::Japanese;
+    QTest::newRow("Japanese on an English desktop") << "False" << Language::English << Language::Japanese;
+    QTest::newRow("English on a Japanese desktop") << "True" << Language::Japanese << Language::English;
+    QTest::newRow("unreadable, English desktop") << "Maybe" << Language::English << Language::English;
+}
+
+void TestSettingsStore::aStoredLanguageWinsOverTheDesktops()
+{
+    QFETCH(QString, stored);
+    QFETCH(Language, desktop);
+    QFETCH(Language, expected);
+    TempConfig config;
+    if (!stored.isNull())
+        writeRaw(Section + QStringLiteral("/Language"), stored);
+    AppState loaded;
+    SettingsStore(App, Section).loadSettings(loaded, {ScreenW, ScreenH, desktop});
+    QCOMPARE(loaded.language, expected);
+}
+
 void TestSettingsStore::everythingRoundTrips()
 {
     TempConfig config;
@@ -145,7 +172,7 @@ void TestSettingsStore::everythingRoundTrips()
     QVERIFY(store.save(saved, SettingsStore::Placement{150, 300, 30000, 20000}, 2, grid));
 
     AppState loaded;
-    store.loadSettings(loaded, ScreenW, ScreenH);
+    store.loadSettings(loaded, {ScreenW, ScreenH});
     QCOMPARE(loaded.left, 150);
     QCOMPARE(loaded.top, 300);
     QCOMPARE(loaded.width, 30000);
@@ -187,7 +214,7 @@ void TestSettingsStore::aFileSavedByTheEarlierStoreIsSavedAgainByteForByte()
 
     const SettingsStore store(App, Section);
     AppState loaded;
-    store.loadSettings(loaded, ScreenW, ScreenH);
+    store.loadSettings(loaded, {ScreenW, ScreenH});
     QCOMPARE(loaded.left, -120);
     QCOMPARE(loaded.windowState, 2);
     QCOMPARE(loaded.finger, 1);
@@ -227,7 +254,7 @@ void TestSettingsStore::unreadablePlacementIsNotWritten()
         QVERIFY2(!raw.contains(QStringLiteral("Tokalo Tokalo/") + QLatin1String(key)), key);
     QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/WindowState")).toString(), QStringLiteral("1"));
     AppState loaded;
-    store.loadSettings(loaded, ScreenW, ScreenH);
+    store.loadSettings(loaded, {ScreenW, ScreenH});
     QCOMPARE(loaded.width, ScreenW);
     QCOMPARE(loaded.left, 0);
 }
@@ -286,10 +313,10 @@ void TestSettingsStore::badValuesReadAsDefaults()
     TempConfig config;
     const SettingsStore store(App, Section);
     AppState defaults;
-    store.loadSettings(defaults, ScreenW, ScreenH);
+    store.loadSettings(defaults, {ScreenW, ScreenH});
     writeRaw(QStringLiteral("Tokalo Tokalo/") + key, value);
     AppState loaded;
-    store.loadSettings(loaded, ScreenW, ScreenH);
+    store.loadSettings(loaded, {ScreenW, ScreenH});
     QCOMPARE(describe(loaded), describe(defaults));
 }
 
@@ -301,7 +328,7 @@ void TestSettingsStore::outOfRangeOptionsAreKept()
     writeRaw(QStringLiteral("Tokalo Tokalo/Finger"), QStringLiteral("9"));
     writeRaw(QStringLiteral("Tokalo Tokalo/TokaloCount"), QStringLiteral("100000000000000"));
     AppState loaded;
-    SettingsStore(App, Section).loadSettings(loaded, ScreenW, ScreenH);
+    SettingsStore(App, Section).loadSettings(loaded, {ScreenW, ScreenH});
     QCOMPARE(loaded.color, 7);
     QCOMPARE(loaded.size, -1);
     QCOMPARE(loaded.finger, 9);
@@ -319,7 +346,7 @@ void TestSettingsStore::unwritableFolderFailsQuietly()
     const SettingsStore store(App, Section);
     QVERIFY(!store.save(AppState{}, std::nullopt, 0, fiveByFour()));
     AppState loaded;
-    store.loadSettings(loaded, ScreenW, ScreenH);
+    store.loadSettings(loaded, {ScreenW, ScreenH});
     QCOMPARE(loaded.finger, 2);
 }
 
@@ -335,12 +362,12 @@ void TestSettingsStore::corruptFileIsReplacedWhole()
     file.close();
     const SettingsStore store(App, Section);
     AppState loaded;
-    store.loadSettings(loaded, ScreenW, ScreenH);
+    store.loadSettings(loaded, {ScreenW, ScreenH});
     QCOMPARE(loaded.finger, 2);
     loaded.tokaloCount = 5;
     QVERIFY(store.save(loaded, std::nullopt, 0, fiveByFour()));
     AppState again;
-    store.loadSettings(again, ScreenW, ScreenH);
+    store.loadSettings(again, {ScreenW, ScreenH});
     QCOMPARE(again.tokaloCount, qint64(5));
 }
 
@@ -379,7 +406,7 @@ void TestSettingsStore::aWriteThatFailsPartWayKeepsTheOldFile()
              QStringList{QFileInfo(store.filePath()).fileName()});
     QVERIFY(store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, larger));
     AppState again;
-    store.loadSettings(again, ScreenW, ScreenH);
+    store.loadSettings(again, {ScreenW, ScreenH});
     QCOMPARE(again.tokaloCount, qint64(999));
 }
 

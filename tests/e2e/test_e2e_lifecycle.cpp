@@ -11,6 +11,8 @@ class TestLifecycle : public QObject {
     Q_OBJECT
 private slots:
     void firstStartWritesEveryDefault();
+    void firstStartOnAnotherDesktopSpeaksEnglish_data();
+    void firstStartOnAnotherDesktopSpeaksEnglish();
     void secondStartHandsOverAndLeavesNoTrace();
     void secondStartLoadsNoInterfaceLibrary();
     void sigtermSavesLikeTheCloseBox();
@@ -72,6 +74,33 @@ void TestLifecycle::firstStartWritesEveryDefault()
     const QString row1 = tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001")).toString();
     QCOMPARE(row1, QString(row1.size(), QLatin1Char('0')));
     QCOMPARE(row1.size(), 32);
+}
+
+void TestLifecycle::firstStartOnAnotherDesktopSpeaksEnglish_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "LANG" << "en_US.UTF-8";
+    QTest::newRow("German messages on a Japanese desktop") << "LC_MESSAGES" << "de_DE.UTF-8";
+}
+
+void TestLifecycle::firstStartOnAnotherDesktopSpeaksEnglish()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, locale);
+    Tokalo tokalo;
+    tokalo.setEnv(variable, locale);
+    QProcess *app = tokalo.start();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(e2e::run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).trimmed(),
+             QStringLiteral("Tokalo Tokalo"));
+    // The English start greets nobody: the main window is the active one, and no advice is shown.
+    QVERIFY(e2e::waitFor([&] { return Tokalo::activeWindow() == window; }));
+    QVERIFY(Tokalo::findWindow(QStringLiteral("^Tokalo - ")).isEmpty());
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Language")).toString(), QStringLiteral("True"));
 }
 
 void TestLifecycle::secondStartHandsOverAndLeavesNoTrace()

@@ -424,7 +424,7 @@ void TestMainWindow::closingDuringDrawingSavesAndStops()
     QCOMPARE(progressCalls, 5);
     QVERIFY(m_window->isClosing());
     AppState saved;
-    SettingsStore(m_context->settingsApp, m_context->settingsSection).loadSettings(saved, 1, 1);
+    SettingsStore(m_context->settingsApp, m_context->settingsSection).loadSettings(saved, {1, 1});
     QCOMPARE(saved.tokaloCount, qint64(1));
     QCOMPARE(m_sound->stops, 1);
 }

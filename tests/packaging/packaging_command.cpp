@@ -27,8 +27,9 @@ public:
     QProcessEnvironment environment(const QStringList &variables) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"})
             environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         for (const QString &variable : variables)
@@ -113,8 +114,13 @@ void InstalledCommand::answersInAPlainConsole_data()
     QTest::newRow("version") << QStringList{"--version"} << none << "" << version;
     QTest::newRow("version with a platform at hand") << QStringList{"--version"} << platform << englishSettings
                                                      << version;
-    QTest::newRow("help in Japanese by default") << QStringList{"--help"} << none << "" << japanese;
+    const QStringList japaneseDesktop{"LANG=ja_JP.UTF-8"};
+    QTest::newRow("help in English by default") << QStringList{"--help"} << none << "" << english;
+    QTest::newRow("help in Japanese on a Japanese desktop")
+        << QStringList{"--help"} << japaneseDesktop << "" << japanese;
     QTest::newRow("help in Japanese") << QStringList{"--help"} << none << japaneseSettings << japanese;
+    QTest::newRow("help in English on a Japanese desktop")
+        << QStringList{"--help"} << japaneseDesktop << englishSettings << english;
     QTest::newRow("help in English") << QStringList{"--help"} << none << englishSettings << english;
     QTest::newRow("help after the advice option, platform at hand")
         << QStringList{"/MES:1005", "--help"} << platform << englishSettings << english;

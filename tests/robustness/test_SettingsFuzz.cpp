@@ -107,7 +107,7 @@ void TestSettingsFuzz::damagedFilesLoadSaneAndSaveWhole()
         QVERIFY2(writeFile(path, file, int(seed)), where.constData());
 
         AppState state;
-        store.loadSettings(state, 15360, 11100);
+        store.loadSettings(state, {15360, 11100});
         BubbleGrid grid = fresh;
         store.loadRows(grid);
         QVERIFY2(state.tokaloCount >= 0 && state.tokaloCount <= MaxCount, where.constData());
