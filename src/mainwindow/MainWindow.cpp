@@ -138,6 +138,7 @@ void MainWindow::applyLanguage(Language language)
     setWindowTitle(language == Language::English ? m_context.settingsSection : QStringLiteral("Tokalo"));
     m_menus->applyLanguage(language);
     QtLanguage::apply(language);
+    HelpViewer::instance().setLanguage(language);
     for (int index = 0; index < m_toolBar->model().itemCount(); ++index)
         if (const MainCommands::Command *command = MainCommands::toolBarCommand(index))
             m_toolBar->setToolTipText(index, MainCommands::caption(language, command->tip));

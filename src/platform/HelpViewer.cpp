@@ -1,8 +1,12 @@
 #include "platform/HelpViewer.h"
 
+#include "platform/WindowCentring.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QTimer>
 #include <QUrl>
 #include <QWhatsThis>
@@ -50,9 +54,14 @@ int HelpViewer::whatsThisFor(const QWidget *control)
     return 0;
 }
 
+QString HelpViewer::anchorOf(int contextId) const
+{
+    return (m_language == Language::English ? QStringLiteral("en-") : QString()) + QString::number(contextId);
+}
+
 void HelpViewer::showContext(int contextId)
 {
-    showAnchor(QString::number(contextId));
+    showAnchor(anchorOf(contextId));
 }
 
 void HelpViewer::showContents()
@@ -64,19 +73,39 @@ void HelpViewer::showAnchor(const QString &anchor)
 {
     if (m_helpFile.isEmpty())
         return;
-    if (!m_window) {
-        m_window = new QTextBrowser;
-        m_window->setAttribute(Qt::WA_DeleteOnClose);
-        m_window->setWindowTitle(QStringLiteral("Tokalo Help"));
-        m_window->resize(640, 560);
-    }
+    QWidget *helped = QApplication::activeWindow();
+    if (!m_window)
+        createWindow();
     QUrl url = QUrl::fromLocalFile(m_helpFile);
     url.setFragment(anchor);
     m_window->setSource(url);
+    padEnd();
     m_window->scrollToAnchor(anchor);
+    if (!m_window->isVisible() && helped != m_window) {
+        m_window->setWindowIcon(helped ? helped->windowIcon() : QApplication::windowIcon());
+        WindowCentring::centreOver(helped, m_window);
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void HelpViewer::createWindow()
+{
+    m_window = new QTextBrowser;
+    m_window->setAttribute(Qt::WA_DeleteOnClose);
+    m_window->setWindowTitle(QStringLiteral("Tokalo Help"));
+    m_window->resize(640, 560);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_window);
+    connect(escape, &QShortcut::activated, m_window, &QWidget::close);
+}
+
+void HelpViewer::padEnd()
+{
+    QTextFrame *root = m_window->document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    format.setBottomMargin(m_window->height());
+    root->setFrameFormat(format);
 }
 
 void HelpViewer::quit()

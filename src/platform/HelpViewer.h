@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Language.h"
 #include "platform/HelpTopic.h"
 
 #include <QObject>
@@ -8,9 +9,10 @@
 
 #include <QTextBrowser>
 
-// The program's help window: the HTML help file beside the executable, one anchor per help
-// number. F1 opens the active window's topic; Shift+F1 starts what's-this mode, in which a click
-// on a control opens that control's topic.
+// The program's help window: the HTML help file beside the executable, each topic in Japanese
+// (anchored by its help number) and in English ("en-" and the number). F1 opens the active
+// window's topic in the interface's language; Shift+F1 starts what's-this mode, in which a click
+// on a control opens that control's topic. The window opens centred over the window it helps.
 class HelpViewer : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +22,9 @@ public:
     void setHelpFile(const QString &path);
     bool hasHelpFile() const { return !m_helpFile.isEmpty(); }
     QString helpFile() const { return m_helpFile; }
+    void setLanguage(Language language) { m_language = language; }
+    // The anchor of a topic in the interface's language.
+    QString anchorOf(int contextId) const;
 
     void showContext(int contextId);
     void showContents();
@@ -42,9 +47,13 @@ protected:
 private:
     HelpViewer() = default;
     void showAnchor(const QString &anchor);
+    void createWindow();
+    // Room below the last topic, so that it too can scroll to the top.
+    void padEnd();
     bool handleKey(const QKeyEvent *event);
     bool handleWhatsThis(QWidget *control, QEvent *event);
 
     QString m_helpFile;
+    Language m_language = Language::Japanese;
     QPointer<QTextBrowser> m_window;
 };

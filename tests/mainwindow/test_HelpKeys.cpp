@@ -18,6 +18,7 @@ private slots:
     void f1OpensTheWindowsOwnTopic();
     void shiftF1ThenAClickOpensTheControlsTopic_data();
     void shiftF1ThenAClickOpensTheControlsTopic();
+    void theHelpOpensOverTheWindowItHelpsAndClosesWithEscape();
 
 private:
     QWidget *showWindow(const QString &name);
@@ -36,8 +37,10 @@ void TestHelpKeys::init()
     const QString helpFile = m_config->configPath() + QStringLiteral("/tokalo.html");
     QFile file(helpFile);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    for (int id : {400, 401, 402, 500, 600, 801, 900, 904, 1500})
+    for (int id : {400, 401, 402, 500, 600, 801, 900, 904, 1500}) {
         file.write(QStringLiteral("<h2><a name=\"%1\"></a>%1</h2><p>%1</p>\n").arg(id).toUtf8());
+        file.write(QStringLiteral("<h2><a name=\"en-%1\"></a>%1</h2><p>%1</p>\n").arg(id).toUtf8());
+    }
     file.close();
     HelpViewer::instance().setHelpFile(helpFile);
     m_window = new MainWindow(*m_context);
@@ -77,11 +80,15 @@ void TestHelpKeys::f1OpensTheWindowsOwnTopic_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("topic");
-    QTest::newRow("main window") << "main" << "" << "500";
-    QTest::newRow("advice, on OK") << "advice" << "okButton" << "400";
-    QTest::newRow("advice, on Next") << "advice" << "nextButton" << "400";
-    QTest::newRow("about, on OK") << "about" << "okButton" << "900";
-    QTest::newRow("properties, on Cancel") << "properties" << "cancelButton" << "600";
+    QTest::addColumn<Language>("language");
+    QTest::newRow("main window") << "main" << "" << "500" << Language::Japanese;
+    QTest::newRow("advice, on OK") << "advice" << "okButton" << "400" << Language::Japanese;
+    QTest::newRow("advice, on Next") << "advice" << "nextButton" << "400" << Language::Japanese;
+    QTest::newRow("about, on OK") << "about" << "okButton" << "900" << Language::Japanese;
+    QTest::newRow("properties, on Cancel") << "properties" << "cancelButton" << "600" << Language::Japanese;
+    QTest::newRow("main window in English") << "main" << "" << "en-500" << Language::English;
+    QTest::newRow("properties in English, on Cancel") << "properties" << "cancelButton" << "en-600"
+                                                      << Language::English;
 }
 
 void TestHelpKeys::f1OpensTheWindowsOwnTopic()
@@ -89,6 +96,8 @@ void TestHelpKeys::f1OpensTheWindowsOwnTopic()
     QFETCH(QString, window);
     QFETCH(QString, focus);
     QFETCH(QString, topic);
+    QFETCH(Language, language);
+    m_window->applyLanguage(language);
     QWidget *shown = showWindow(window);
     QVERIFY(shown);
     if (!focus.isEmpty()) {
@@ -127,6 +136,27 @@ void TestHelpKeys::shiftF1ThenAClickOpensTheControlsTopic()
     QTRY_COMPARE(shownTopic(), topic);
     QTRY_VERIFY(!QWhatsThis::inWhatsThisMode());
     // The click only asked about the button: the dialog is still open.
+    QVERIFY(shown->isVisible());
+}
+
+void TestHelpKeys::theHelpOpensOverTheWindowItHelpsAndClosesWithEscape()
+{
+    QWidget *shown = showWindow(QStringLiteral("about"));
+    QVERIFY(shown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTRY_COMPARE(shownTopic(), QStringLiteral("900"));
+    QTextBrowser *help = HelpViewer::instance().window();
+    QVERIFY(!help->windowIcon().isNull());
+    QCOMPARE(help->windowIcon().cacheKey(), m_window->windowIcon().cacheKey());
+    // Centred over the dialog, as far as the screen allows.
+    const QRect screen = help->screen()->geometry();
+    QVERIFY2(screen.contains(help->frameGeometry()), qPrintable(QStringLiteral("%1,%2").arg(help->x()).arg(help->y())));
+    const QPoint offCentre = help->frameGeometry().center() - shown->frameGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 4 || help->frameGeometry().contains(shown->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!HelpViewer::instance().window());
     QVERIFY(shown->isVisible());
 }
 
