@@ -7,6 +7,7 @@
 #include "core/AppContext.h"
 #include "core/HelpFile.h"
 #include "dialogs/AdvicePicker.h"
+#include "platform/ClassicStyle.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/PlatformStart.h"
 #include "sound/SdlSoundBackend.h"
@@ -59,7 +60,11 @@ int Main::run(int argc, char **argv)
     if (platform.reportMissingDisplay())
         return 1;
     FontConfigWarmUp fontConfig;
+    const bool styleNamed =
+        ClassicStyle::isNamedByUser(platform.argumentCount(), platform.arguments(), qgetenv("QT_STYLE_OVERRIDE"));
     QApplication app(platform.argumentCount(), platform.arguments());
+    if (!styleNamed)
+        ClassicStyle::apply();
     QApplication::setApplicationName(QStringLiteral("tokalo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tokalo"));
     installFontSubstitutions();

@@ -208,14 +208,15 @@ public:
         }
         return ready;
     }
-    // Where the toolbar starts below the window's top: found by its shadow and highlight lines.
+    // Where the toolbar starts below the window's top: found by its shadow and highlight lines,
+    // the classic palette's dark and light.
     static int menuBarHeight(const QString &windowId)
     {
         const QRect client = geometry(windowId);
         const QImage shot = screenshot();
         const int x = client.left() + 300;
         for (int y = client.top(); y < client.top() + 80 && y + 1 < shot.height(); ++y) {
-            if (shot.pixel(x, y) == qRgb(0x9f, 0x9f, 0x9f) && shot.pixel(x, y + 1) == qRgb(0xff, 0xff, 0xff))
+            if (shot.pixel(x, y) == qRgb(0x6a, 0x68, 0x64) && shot.pixel(x, y + 1) == qRgb(0xff, 0xff, 0xff))
                 return y - client.top();
         }
         return -1;
