@@ -87,8 +87,8 @@ void AboutDialog::createControls()
     m_copyrightLabel = createLabel("copyrightLabel");
     m_counterLabel = createLabel("counterLabel");
     m_osVersionLabel = createLabel("osVersionLabel");
-    m_mailLabel = createLabel("mailLabel");
-    m_homePageLabel = createLabel("homePageLabel");
+    m_mailLabel = createLink("mailLabel", AboutTexts::mailUrl());
+    m_homePageLabel = createLink("homePageLabel", AboutTexts::homePageUrl());
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
@@ -108,6 +108,15 @@ QLabel *AboutDialog::createLabel(const char *name)
     label->setTextFormat(Qt::PlainText);
     label->installEventFilter(this);
     return label;
+}
+
+LinkLabel *AboutDialog::createLink(const char *name, const QUrl &url)
+{
+    auto *link = new LinkLabel(this);
+    link->setObjectName(QString::fromLatin1(name));
+    link->setTextFormat(Qt::PlainText);
+    connect(link, &LinkLabel::activated, this, [this, link, url] { openLink(link, url); });
+    return link;
 }
 
 void AboutDialog::applyDialogFont()
@@ -153,7 +162,7 @@ void AboutDialog::makeLink(QLabel *label, const QString &toolTip)
 
 void AboutDialog::layOutControls()
 {
-    for (QLabel *label : {m_titleLabel, m_copyrightLabel, m_counterLabel, m_osVersionLabel, m_mailLabel, m_homePageLabel})
+    for (QLabel *label : std::initializer_list<QLabel *>{m_titleLabel, m_copyrightLabel, m_counterLabel, m_osVersionLabel, m_mailLabel, m_homePageLabel})
         label->adjustSize();
     m_iconLabel->move(Edge, Edge);
     m_titleLabel->move(rightOf(m_iconLabel) + WideGap, m_iconLabel->y());
@@ -172,7 +181,7 @@ void AboutDialog::layOutControls()
     // Sized from the buttons, but never so narrow or short that a long label is cut off.
     int right = rightOf(m_systemInfoButton);
     int bottom = bottomOf(m_systemInfoButton);
-    for (QLabel *label : {m_titleLabel, m_copyrightLabel, m_counterLabel, m_osVersionLabel, m_mailLabel, m_homePageLabel}) {
+    for (QLabel *label : std::initializer_list<QLabel *>{m_titleLabel, m_copyrightLabel, m_counterLabel, m_osVersionLabel, m_mailLabel, m_homePageLabel}) {
         right = qMax(right, rightOf(label));
         bottom = qMax(bottom, bottomOf(label));
     }
@@ -217,13 +226,6 @@ bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_iconLabel && event->type() == QEvent::MouseButtonDblClick) {
         surprise();
-        return true;
-    }
-    if ((watched == m_mailLabel || watched == m_homePageLabel) && event->type() == QEvent::MouseButtonRelease) {
-        auto *label = static_cast<QLabel *>(watched);
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint()))
-            openLink(label, label == m_mailLabel ? AboutTexts::mailUrl() : AboutTexts::homePageUrl());
         return true;
     }
     return QDialog::eventFilter(watched, event);

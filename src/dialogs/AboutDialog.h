@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/LinkLabel.h"
 #include "dialogs/SystemInfoFinder.h"
 
 #include <QDialog>
@@ -39,6 +40,7 @@ protected:
 private:
     void createControls();
     QLabel *createLabel(const char *name);
+    LinkLabel *createLink(const char *name, const QUrl &url);
     void setTexts();
     void makeLink(QLabel *label, const QString &toolTip);
     void applyDialogFont();
@@ -60,8 +62,8 @@ private:
     QLabel *m_copyrightLabel = nullptr;
     QLabel *m_counterLabel = nullptr;
     QLabel *m_osVersionLabel = nullptr;
-    QLabel *m_mailLabel = nullptr;
-    QLabel *m_homePageLabel = nullptr;
+    LinkLabel *m_mailLabel = nullptr;
+    LinkLabel *m_homePageLabel = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_systemInfoButton = nullptr;
 };

@@ -21,9 +21,6 @@ public:
 
     static const QString ClosingMessage;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void createControls();
     void applyDialogFont();

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace {
 // Positions and sizes as designed, in twips of the container.
@@ -244,6 +245,7 @@ void PropertiesDialog::connectEvents()
         apply();
         accept();
     });
+    addPageKeys();
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -396,6 +398,31 @@ void PropertiesDialog::drawSample(int size, int color, int finger)
         m_sampleFrame->setCursor(ResourceCatalogue::pointer(fingerPointer(finger)));
     else if (finger == 2)
         m_sampleFrame->unsetCursor();
+}
+
+// Ctrl+Tab and Ctrl+PageDown turn to the next page, with Shift or PageUp to the one before,
+// round from the last to the first. The tab strip takes the focus, so it shows where it went.
+void PropertiesDialog::addPageKeys()
+{
+    const std::pair<QKeySequence, int> pageKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto &[keys, step] : pageKeys) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { turnPage(step); });
+    }
+}
+
+void PropertiesDialog::turnPage(int step)
+{
+    const int count = m_pageTabs->count();
+    m_tabStripBox->setFocus(Qt::TabFocusReason);
+    m_pageTabs->setSelectedIndex((m_pageTabs->selectedIndex() + step + count) % count);
+    showSelectedPage();
 }
 
 void PropertiesDialog::showSelectedPage()

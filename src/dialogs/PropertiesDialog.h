@@ -39,6 +39,8 @@ private:
     void createViewPage();
     void createSoundPage();
     void connectEvents();
+    void addPageKeys();
+    void turnPage(int step);
     void connectOptionGroup(QButtonGroup *group, int &pending);
     void applyFonts();
     void loadCaptions(Language language);

@@ -46,6 +46,7 @@ private slots:
     void outerWindowTakesTheSavedPlacement();
     void maximisedCloseSavesTheRestoredPlacement();
     void adviceIsCentredByTheOuterWindows();
+    void theWindowShrinksNoNarrowerThanItsToolBar();
 };
 
 void TestPlacement::outerWindowTakesTheSavedPlacement_data()
@@ -108,6 +109,39 @@ void TestPlacement::adviceIsCentredByTheOuterWindows()
     };
     QVERIFY(e2e::waitFor([&] { return !frameExtents(advice).isNull() && offCentre() <= 1; }, 10000));
     QVERIFY(Tokalo::dismissAdvice());
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+}
+
+namespace {
+// The toolbar's last button ends where the face colour runs on to the window's right edge.
+int toolBarRight(const QString &window, const QPoint &origin)
+{
+    const QImage shot = e2e::screenshot();
+    const QRect area = Tokalo::geometry(window);
+    const int y = origin.y() + 20;
+    const QRgb face = shot.pixel(area.right() - 2, y);
+    for (int x = area.right() - 2; x > area.left(); --x) {
+        if (shot.pixel(x, y) != face)
+            return x - area.left() + 1;
+    }
+    return 0;
+}
+}
+
+void TestPlacement::theWindowShrinksNoNarrowerThanItsToolBar()
+{
+    Tokalo tokalo;
+    const auto [app, window, origin] = tokalo.startReady();
+    QVERIFY(!window.isEmpty());
+    QVERIFY(origin.x() >= 0);
+    const int toolBarWidth = toolBarRight(window, origin);
+    QVERIFY2(toolBarWidth > 100, qPrintable(QString::number(toolBarWidth)));
+    const QSize before = Tokalo::geometry(window).size();
+    e2e::xdotool({QStringLiteral("windowsize"), window, QStringLiteral("50"), QStringLiteral("50")});
+    QVERIFY(e2e::waitFor([&] { return Tokalo::geometry(window).size() != before; }));
+    QVERIFY2(Tokalo::geometry(window).width() >= toolBarWidth,
+             qPrintable(QStringLiteral("%1 < %2").arg(Tokalo::geometry(window).width()).arg(toolBarWidth)));
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
 }
