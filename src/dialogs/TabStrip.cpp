@@ -128,7 +128,7 @@ void TabStrip::drawPath(const TabStripModel::Path &path)
 
 void TabStrip::drawCaption(int index)
 {
-    QPainter painter(&m_picture->image());
+    QPainter painter(&m_picture->textLayer());
     painter.setFont(m_picture->font());
     painter.setPen(m_picture->palette().color(QPalette::ButtonText));
     const QPoint topLeft = m_model.captionPosition(index);

@@ -24,6 +24,7 @@ QImage clearedImage(const QSize &size, const QColor &colour)
 void PictureBox::setImageSize(const QSize &size)
 {
     m_image = clearedImage(size, m_backColor);
+    clearTextLayer();
 }
 
 std::future<QImage> PictureBox::clearedImageInBackground(const QSize &size) const
@@ -34,6 +35,7 @@ std::future<QImage> PictureBox::clearedImageInBackground(const QSize &size) cons
 void PictureBox::clear()
 {
     m_image.fill(m_backColor);
+    clearTextLayer();
     clearTransient();
     update();
 }
@@ -52,6 +54,26 @@ QImage &PictureBox::transient()
     return m_transient;
 }
 
+QImage &PictureBox::textLayer()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio <= 1.0)
+        return m_image;
+    if (m_textLayer.isNull() || m_textLayer.devicePixelRatio() != ratio) {
+        m_textLayer = QImage(m_image.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_textLayer.setDevicePixelRatio(ratio);
+        m_textLayer.fill(Qt::transparent);
+    }
+    return m_textLayer;
+}
+
+void PictureBox::paintTextLayer(QPainter &painter, const QRect &area) const
+{
+    const qreal ratio = m_textLayer.devicePixelRatio();
+    painter.drawImage(QRectF(area), m_textLayer,
+                      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+}
+
 void PictureBox::clearTransient()
 {
     m_transient = QImage();
@@ -62,7 +84,7 @@ bool PictureBox::copyStraightToBackingStore(QPainter &painter, const QRegion &re
 {
     QPaintEngine *engine = painter.paintEngine();
     QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image || !m_transient.isNull())
+    if (!device || device->devType() != QInternal::Image || !m_transient.isNull() || !m_textLayer.isNull())
         return false;
     auto *target = static_cast<QImage *>(device);
     const QTransform transform = painter.deviceTransform();
@@ -95,6 +117,8 @@ void PictureBox::paintEvent(QPaintEvent *event)
         if (drawn.isEmpty())
             continue;
         painter.drawImage(drawn.topLeft(), m_image, drawn);
+        if (!m_textLayer.isNull())
+            paintTextLayer(painter, drawn);
         if (!m_transient.isNull())
             painter.drawImage(drawn.topLeft(), m_transient, drawn);
     }

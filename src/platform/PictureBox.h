@@ -19,7 +19,11 @@ public:
     // The same image made on another thread, for a caller with other work meanwhile: the pages
     // of a screen-sized image take milliseconds to come in. setImage takes the result.
     std::future<QImage> clearedImageInBackground(const QSize &size) const;
-    void setImage(QImage image) { m_image = std::move(image); }
+    void setImage(QImage image)
+    {
+        m_image = std::move(image);
+        clearTextLayer();
+    }
     void clear();
 
     QColor backColor() const { return m_backColor; }
@@ -27,6 +31,11 @@ public:
 
     QImage &transient();
     void clearTransient();
+
+    // Where text goes: the image itself on a screen of one device pixel per pixel, else a layer
+    // over it at the device's resolution, so that text stays crisp where pictures are enlarged.
+    // Paint on it in the image's coordinates; it is cleared with the image.
+    QImage &textLayer();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,7 +62,11 @@ signals:
 private:
     bool copyStraightToBackingStore(QPainter &painter, const QRegion &region);
 
+    void clearTextLayer() { m_textLayer = QImage(); }
+    void paintTextLayer(QPainter &painter, const QRect &area) const;
+
     QImage m_image;
     QImage m_transient;
+    QImage m_textLayer;
     QColor m_backColor;
 };

@@ -62,7 +62,7 @@ void TitleScreen::drawTitle()
     m_surface->setImageSize(TitleLayout::ClientSize);
     QImage &image = m_surface->image();
     drawPictures(image);
-    drawTexts(image);
+    drawTexts(m_surface->textLayer());
     Bevel::drawDoubleFrame(image, TitleLayout::ClientSize.width(), TitleLayout::ClientSize.height(), palette());
 }
 

@@ -36,7 +36,7 @@ void ToolTipWindow::printCaption(const QString &text)
 {
     fitClientToBorder();
     m_client->setImageSize(m_client->size());
-    QPainter painter(&m_client->image());
+    QPainter painter(&m_client->textLayer());
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::ToolTipText));
     painter.drawText(QPoint(TextMarginPixels, TextMarginPixels + QFontMetrics(font()).ascent()), text);

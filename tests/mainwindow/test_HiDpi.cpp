@@ -4,7 +4,9 @@
 #include "dialogs/ConfigRules.h"
 #include "dialogs/PropertiesDialog.h"
 #include "platform/PictureBox.h"
+#include "startup/TitleScreen.h"
 #include "toolbar/ToolBar.h"
+#include "toolbar/ToolTipWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,6 +26,19 @@ const bool scaled = [] {
 QImage grabbed(QWidget *widget, const QRect &area)
 {
     return widget->grab(area).toImage();
+}
+
+// Whether anything in the shot is finer than the 2 x 2 blocks of an enlarged picture: text drawn
+// at the device's resolution is, text drawn into a picture and enlarged with it is not.
+bool hasDetailFinerThanBlocks(const QImage &shot)
+{
+    for (int y = 0; y + 1 < shot.height(); y += 2)
+        for (int x = 0; x + 1 < shot.width(); x += 2) {
+            const QRgb corner = shot.pixel(x, y);
+            if (shot.pixel(x + 1, y) != corner || shot.pixel(x, y + 1) != corner || shot.pixel(x + 1, y + 1) != corner)
+                return true;
+        }
+    return false;
 }
 
 // Widgets whose text needs more room than they were given.
@@ -54,6 +69,8 @@ private slots:
     void samplePixelsAreTwoByTwoBlocks_data();
     void samplePixelsAreTwoByTwoBlocks();
     void hitTestingStaysExact();
+    void textTheProgramDrawsIsCrisp_data();
+    void textTheProgramDrawsIsCrisp();
     void dialogsLayOutWithoutClipping_data();
     void dialogsLayOutWithoutClipping();
     void everyAdviceShowsWhole_data();
@@ -189,6 +206,44 @@ void TestHiDpi::everyAdviceShowsWhole()
     QFETCH(int, nextClicks);
     const QString hidden = AdviceShownWhole::hiddenPart(*m_context, m_window.get(), argumentText, nextClicks);
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+}
+
+void TestHiDpi::textTheProgramDrawsIsCrisp_data()
+{
+    QTest::addColumn<QString>("surface");
+    QTest::newRow("Properties tab labels") << "tabs";
+    QTest::newRow("toolbar tooltip") << "tooltip";
+    QTest::newRow("title screen") << "title";
+}
+
+void TestHiDpi::textTheProgramDrawsIsCrisp()
+{
+    QFETCH(QString, surface);
+    std::unique_ptr<QWidget> window;
+    QWidget *textArea = nullptr;
+    if (surface == QLatin1String("tabs")) {
+        window = std::make_unique<PropertiesDialog>(*m_context, m_window.get());
+        window->show();
+        textArea = window->findChild<QWidget *>(QStringLiteral("tabStripBox"));
+    } else if (surface == QLatin1String("tooltip")) {
+        auto *tip = new ToolTipWindow;
+        window.reset(tip);
+        tip->resize(80, 20);
+        tip->show();
+        tip->printCaption(QStringLiteral("プロパティ"));
+        textArea = tip->findChild<PictureBox *>();
+    } else {
+        auto *title = new TitleScreen(*m_context);
+        window.reset(title);
+        title->drawTitle();
+        title->show();
+        textArea = title;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(textArea);
+    const QImage shot = textArea->grab().toImage();
+    QCOMPARE(shot.devicePixelRatio(), 2.0);
+    QVERIFY(hasDetailFinerThanBlocks(shot));
 }
 
 QTEST_MAIN(TestHiDpi)
