@@ -4,6 +4,7 @@
 #include "core/BubbleSprites.h"
 #include "core/LoadingGauge.h"
 #include "core/Rounding.h"
+#include "platform/DesktopPointer.h"
 #include "platform/BlockCopy.h"
 #include "platform/PictureBox.h"
 #include "sound/SoundPlacement.h"
@@ -218,7 +219,8 @@ void SheetView::wring()
 void SheetView::setFingerCursor(int finger)
 {
     if (finger == 0 || finger == 1)
-        m_sheet->setCursor(ResourceCatalogue::pointer(fingerPointer(finger)));
+        m_sheet->setCursor(DesktopPointer::fitted(ResourceCatalogue::pointer(fingerPointer(finger)),
+                                                  DesktopPointer::scale(), m_sheet->devicePixelRatioF()));
     else if (finger == 2)
         m_sheet->unsetCursor();
 }
