@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -123,8 +124,9 @@ void AdviceDialog::createControls()
     m_adviceText->setObjectName(QStringLiteral("adviceText"));
     m_adviceText->setAccessibleName(QStringLiteral("アドバイス"));
     m_adviceText->setReadOnly(true);
-    // Shown whole and read only: a Tab stop on it would show nothing.
-    m_adviceText->setFocusPolicy(Qt::NoFocus);
+    // Shown whole, so Tab passes it by; a click still lets the advice be selected and copied.
+    m_adviceText->setFocusPolicy(Qt::ClickFocus);
+    m_adviceText->installEventFilter(this);
     m_adviceText->setFrameShape(QFrame::NoFrame);
     m_adviceText->setWordWrapMode(AdviceWrap);
     m_adviceText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -240,4 +242,17 @@ void AdviceDialog::nextClicked()
 void AdviceDialog::adviceClicked()
 {
     m_context.appState().tokaloAdvice = m_adviceCheck->isChecked();
+}
+
+bool AdviceDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The read-only text box would swallow Enter and Esc; in this dialog both mean OK.
+    if (watched == m_adviceText && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_okButton->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

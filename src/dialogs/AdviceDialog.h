@@ -21,6 +21,9 @@ public:
 
     static const QString ClosingMessage;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createControls();
     void applyDialogFont();
