@@ -106,7 +106,7 @@ void LoadingWindow::drawBackground()
 {
     m_background->setImageSize(GaugeLayout::ClientSize);
     {
-        QPainter painter(&m_background->image());
+        QPainter painter(&m_background->textLayer());
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::ButtonText));
         const QPoint at = GaugeLayout::TextPosition;

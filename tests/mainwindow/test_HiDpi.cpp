@@ -4,6 +4,7 @@
 #include "dialogs/ConfigRules.h"
 #include "dialogs/PropertiesDialog.h"
 #include "platform/PictureBox.h"
+#include "startup/LoadingWindow.h"
 #include "startup/TitleScreen.h"
 #include "toolbar/ToolBar.h"
 #include "toolbar/ToolTipWindow.h"
@@ -214,6 +215,7 @@ void TestHiDpi::textTheProgramDrawsIsCrisp_data()
     QTest::newRow("Properties tab labels") << "tabs";
     QTest::newRow("toolbar tooltip") << "tooltip";
     QTest::newRow("title screen") << "title";
+    QTest::newRow("loading gauge") << "gauge";
 }
 
 void TestHiDpi::textTheProgramDrawsIsCrisp()
@@ -232,6 +234,11 @@ void TestHiDpi::textTheProgramDrawsIsCrisp()
         tip->show();
         tip->printCaption(QStringLiteral("プロパティ"));
         textArea = tip->findChild<PictureBox *>();
+    } else if (surface == QLatin1String("gauge")) {
+        auto *gauge = new LoadingWindow(*m_context);
+        window.reset(gauge);
+        gauge->load();
+        textArea = gauge->findChild<PictureBox *>(QStringLiteral("background"));
     } else {
         auto *title = new TitleScreen(*m_context);
         window.reset(title);
