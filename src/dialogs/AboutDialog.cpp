@@ -13,8 +13,8 @@
 #include "resources/ResourceCatalogue.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
