@@ -7,6 +7,15 @@
 
 namespace {
 const QString StyleName = QStringLiteral("Windows");
+
+// Every role as the style gives it: the desktop theme's would otherwise fill those the style
+// left at their defaults (the highlight among them).
+QPalette wholePalette(const QStyle &style)
+{
+    QPalette classic = style.standardPalette();
+    classic.setResolveMask(~QPalette::ResolveMask(0));
+    return classic;
+}
 }
 
 bool ClassicStyle::isNamedByUser(int argc, char **argv, const QByteArray &styleOverride)
@@ -26,19 +35,13 @@ bool ClassicStyle::isNamedByUser(int argc, char **argv, const QByteArray &styleO
 QPalette ClassicStyle::palette()
 {
     const std::unique_ptr<QStyle> style(QStyleFactory::create(StyleName));
-    if (!style)
-        return QApplication::palette();
-    QPalette classic = style->standardPalette();
-    // Every role as the style gives it: the desktop theme's would otherwise fill those the style
-    // left at their defaults (the highlight among them).
-    classic.setResolveMask(~QPalette::ResolveMask(0));
-    return classic;
+    return style ? wholePalette(*style) : QApplication::palette();
 }
 
 void ClassicStyle::apply()
 {
     if (QStyle *style = QStyleFactory::create(StyleName)) {
         QApplication::setStyle(style);
-        QApplication::setPalette(palette());
+        QApplication::setPalette(wholePalette(*style));
     }
 }

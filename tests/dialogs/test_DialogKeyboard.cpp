@@ -1,9 +1,6 @@
+#include "DialogFactory.h"
 #include "TestSupport.h"
 #include "core/AppContext.h"
-#include "dialogs/AboutDialog.h"
-#include "dialogs/AdviceDialog.h"
-#include "dialogs/PropertiesDialog.h"
-
 #include "dialogs/TabStrip.h"
 #include "platform/ClassicStyle.h"
 
@@ -12,15 +9,6 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<QDialog> makeDialog(const QString &name, AppContext &context)
-{
-    if (name == QLatin1String("properties"))
-        return std::make_unique<PropertiesDialog>(context, nullptr);
-    if (name == QLatin1String("advice"))
-        return std::make_unique<AdviceDialog>(context, nullptr, QString());
-    return std::make_unique<AboutDialog>(context, nullptr);
-}
-
 // The controls Tab visits from the one that has the focus, once round; a control that looks
 // the same with the focus as without it is marked "unseen".
 QStringList tabChain(QDialog &dialog)
@@ -95,7 +83,7 @@ void TestDialogKeyboard::tabVisitsOnlyControlsThatShowTheFocus()
 {
     QFETCH(QString, dialog);
     QFETCH(QStringList, chain);
-    const std::unique_ptr<QDialog> shown = makeDialog(dialog, *m_context);
+    const std::unique_ptr<QDialog> shown = makeDialog(dialog, *m_context, nullptr);
     shown->show();
     QVERIFY(QTest::qWaitForWindowActive(shown.get()));
     QCOMPARE(tabChain(*shown), chain);
