@@ -7,8 +7,9 @@ int main(int argc, char **argv)
 {
     if (HandOver::isPlainStart(argc, argv)) {
         const char *token = std::getenv("XDG_ACTIVATION_TOKEN");
-        if (HandOver::toRunningInstance(token ? token : ""))
-            return 0;
+        const HandOver::Result handOver = HandOver::toRunningInstance(token ? token : "");
+        if (handOver != HandOver::Result::NoneRunning)
+            return handOver == HandOver::Result::HandedOver ? 0 : 1;
     }
     return ProgramModule::run(argc, argv);
 }

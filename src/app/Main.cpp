@@ -70,8 +70,9 @@ int Main::run(int argc, char **argv)
     installFontSubstitutions();
 
     SingleInstance instance;
-    if (instance.handOverToRunningInstance())
-        return 0;
+    const HandOver::Result handOver = instance.handOverToRunningInstance();
+    if (handOver != HandOver::Result::NoneRunning)
+        return handOver == HandOver::Result::HandedOver ? 0 : 1;
 
     AppContext context;
     context.helpFilePath = HelpFile::pathBeside(QCoreApplication::applicationFilePath());

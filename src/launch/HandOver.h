@@ -8,20 +8,29 @@
 // user can use, to come to the front, and this start then ends. Needs nothing but the C library.
 class HandOver {
 public:
+    enum class Result { HandedOver, NoneRunning, NoAnswer };
+
     // The request's line: this word, a space, the activation token, a line end.
     static constexpr std::string_view ActivateMessage = "activate";
+    // The running copy's answer to a whole line: a copy that is stopped or hangs sends none.
+    static constexpr std::string_view Reply = "ok\n";
+    // How long either end waits for the other.
+    static constexpr int AnswerTimeoutMs = 1000;
 
-    // A folder only this user can use: $XDG_RUNTIME_DIR when it is private, else a private
-    // folder of our own in the temporary folder. Empty when neither can be had.
+    // The folder of socketPath(), which only this user can use; empty when none.
     static std::string privateRuntimeFolder();
-    // Empty when there is no private folder.
+    // The first of $XDG_RUNTIME_DIR, a folder of our own in the temporary folder and one in the
+    // user's cache folder that is private, holds a socket path that fits an address and has a
+    // free name; both ends find the same one. Empty when none.
     static std::string socketPath();
-    // True when a running copy took the request, with the activation token a Wayland session
-    // gave this start (empty when none).
-    static bool toRunningInstance(const std::string &activationToken);
+    // Asks a running copy to come to the front, with the activation token a Wayland session
+    // gave this start (empty when none). A copy that takes the connection but neither answers
+    // nor closes within AnswerTimeoutMs is told on stderr and gives NoAnswer.
+    static Result toRunningInstance(const std::string &activationToken);
     // The running copy's side: a non-blocking socket listening at socketPath(), which only
     // this user can reach, or -1 when there is none. Whatever was at the path was left by a
-    // copy that crashed, since none answered: it is replaced.
+    // copy that crashed, since none answered: it is replaced. Folders it had to pass over,
+    // and a socket it could not have, are told on stderr in one line.
     static int listen();
     // True when the command line asks for a start, not for a text on the terminal, and the
     // display it would open answers: only such a start hands over. Any other goes the whole

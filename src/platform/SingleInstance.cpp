@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 #include <cerrno>
 #include <sys/socket.h>
@@ -36,12 +37,12 @@ QString SingleInstance::socketPath()
     return QFile::decodeName(HandOver::socketPath().c_str());
 }
 
-bool SingleInstance::handOverToRunningInstance()
+HandOver::Result SingleInstance::handOverToRunningInstance()
 {
-    if (HandOver::toRunningInstance(qgetenv("XDG_ACTIVATION_TOKEN").toStdString()))
-        return true;
-    listen();
-    return false;
+    const HandOver::Result result = HandOver::toRunningInstance(qgetenv("XDG_ACTIVATION_TOKEN").toStdString());
+    if (result == HandOver::Result::NoneRunning)
+        listen();
+    return result;
 }
 
 void SingleInstance::listen()
@@ -50,21 +51,51 @@ void SingleInstance::listen()
     if (m_listener < 0)
         return;
     m_listeningPath = socketPath();
-    auto *notifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
+    m_notifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
 }
 
 void SingleInstance::acceptConnections()
 {
-    for (;;) {
+    while (m_connections < MaxConnections) {
         const int socket = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0 && errno == EINTR)
-            continue;
-        if (socket < 0)
-            return;
-        auto *connection = new HandOverConnection(socket, this);
-        connect(connection, &HandOverConnection::lineReceived, this, &SingleInstance::takeLine);
+        if (socket >= 0)
+            serve(socket);
+        else if (errno == EAGAIN || errno == EWOULDBLOCK)
+            break;
+        else if (errno != EINTR && errno != ECONNABORTED) {
+            // Out of file descriptors the listener stays readable: waiting on it would spin.
+            restAccepting();
+            break;
+        }
     }
+    updateAccepting();
+}
+
+void SingleInstance::serve(int socket)
+{
+    ++m_connections;
+    auto *connection = new HandOverConnection(socket, this);
+    connect(connection, &HandOverConnection::lineReceived, this, &SingleInstance::takeLine);
+    connect(connection, &HandOverConnection::finished, this, [this] {
+        --m_connections;
+        updateAccepting();
+    });
+}
+
+void SingleInstance::restAccepting()
+{
+    m_resting = true;
+    QTimer::singleShot(AcceptRetryMs, this, [this] {
+        m_resting = false;
+        updateAccepting();
+    });
+}
+
+// The listener is watched only while another connection may be taken.
+void SingleInstance::updateAccepting()
+{
+    m_notifier->setEnabled(m_connections < MaxConnections && !m_resting);
 }
 
 void SingleInstance::takeLine(const QByteArray &line)

@@ -2,15 +2,24 @@
 #include "platform/SingleInstance.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <ctime>
+#include <future>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -24,14 +33,27 @@ private slots:
     void otherTalkNeitherActivatesNorBlocks();
     void socketIsPrivateAndGoesWithTheCopy();
     void sharedRuntimeFolderIsNotUsed();
+    void silentConnectionsAreHungUpAFewAtATime();
+    void outOfFileDescriptorsTheListenerRestsInsteadOfSpinning();
 };
+
+namespace {
+// A later start, from a thread of its own: the running copy answers from this thread's event loop.
+HandOver::Result startAnother()
+{
+    auto result = std::async(std::launch::async, [] { return SingleInstance().handOverToRunningInstance(); });
+    const bool ended = QTest::qWaitFor([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                       10000);
+    return ended ? result.get() : HandOver::Result::NoAnswer;
+}
+}
 
 void TestSingleInstance::firstStartListensInThePrivateFolder()
 {
     TempConfig config;
     QFile::setPermissions(config.runtimePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     SingleInstance first;
-    QVERIFY(!first.handOverToRunningInstance());
+    QCOMPARE(first.handOverToRunningInstance(), HandOver::Result::NoneRunning);
     QCOMPARE(SingleInstance::socketPath(), config.runtimePath() + QStringLiteral("/tokalo.socket"));
     QVERIFY(QFile::exists(SingleInstance::socketPath()));
 }
@@ -57,12 +79,11 @@ void TestSingleInstance::secondStartHandsOverAndActivates()
     window.setWindowState(window.windowState() | Qt::WindowMinimized);
     QVERIFY(window.isMinimized());
     first.setActivationTarget(&window);
-    QVERIFY(!first.handOverToRunningInstance());
+    QCOMPARE(first.handOverToRunningInstance(), HandOver::Result::NoneRunning);
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
 
-    SingleInstance second;
-    QVERIFY(second.handOverToRunningInstance());
-    QVERIFY(activated.wait(5000));
+    QCOMPARE(startAnother(), HandOver::Result::HandedOver);
+    QTRY_COMPARE(activated.count(), 1);
     QVERIFY(!window.isMinimized());
     QCOMPARE(window.isMaximized(), maximised);
 }
@@ -89,9 +110,8 @@ void TestSingleInstance::socketLeftByACrashDoesNotBlock()
         QVERIFY(stale.open(QIODevice::WriteOnly));
     }
     SingleInstance first;
-    QVERIFY(!first.handOverToRunningInstance());
-    SingleInstance second;
-    QVERIFY(second.handOverToRunningInstance());
+    QCOMPARE(first.handOverToRunningInstance(), HandOver::Result::NoneRunning);
+    QCOMPARE(startAnother(), HandOver::Result::HandedOver);
 }
 
 namespace {
@@ -133,15 +153,14 @@ void TestSingleInstance::otherTalkNeitherActivatesNorBlocks()
     TempConfig config;
     QFile::setPermissions(config.runtimePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     SingleInstance first;
-    QVERIFY(!first.handOverToRunningInstance());
+    QCOMPARE(first.handOverToRunningInstance(), HandOver::Result::NoneRunning);
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
 
     const int held = connectAndSend(text, hangUp);
     QVERIFY(held >= 0);
     // A real start afterwards is still heard, and is the only one that activates.
-    SingleInstance second;
-    QVERIFY(second.handOverToRunningInstance());
-    QVERIFY(activated.wait(5000));
+    QCOMPARE(startAnother(), HandOver::Result::HandedOver);
+    QTRY_COMPARE(activated.count(), 1);
     QTest::qWait(50);
     QCOMPARE(activated.count(), 1);
     if (held > 0)
@@ -154,7 +173,7 @@ void TestSingleInstance::socketIsPrivateAndGoesWithTheCopy()
     QFile::setPermissions(config.runtimePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     {
         SingleInstance first;
-        QVERIFY(!first.handOverToRunningInstance());
+        QCOMPARE(first.handOverToRunningInstance(), HandOver::Result::NoneRunning);
         struct stat info {};
         QCOMPARE(::stat(QFile::encodeName(SingleInstance::socketPath()).constData(), &info), 0);
         QVERIFY(S_ISSOCK(info.st_mode));
@@ -162,7 +181,7 @@ void TestSingleInstance::socketIsPrivateAndGoesWithTheCopy()
     }
     QVERIFY(!QFile::exists(SingleInstance::socketPath()));
     SingleInstance next;
-    QVERIFY(!next.handOverToRunningInstance());
+    QCOMPARE(next.handOverToRunningInstance(), HandOver::Result::NoneRunning);
 }
 
 void TestSingleInstance::sharedRuntimeFolderIsNotUsed()
@@ -176,6 +195,88 @@ void TestSingleInstance::sharedRuntimeFolderIsNotUsed()
     struct stat info {};
     QCOMPARE(::stat(QFile::encodeName(SingleInstance::privateRuntimeFolder()).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 077), 0);
+}
+
+namespace {
+qsizetype openFileCount()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+bool hungUp(int client)
+{
+    char c = 0;
+    return ::recv(client, &c, 1, MSG_DONTWAIT) == 0;
+}
+
+double processSeconds()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+}
+
+// Clients that connect and say nothing cannot take the copy's file descriptors: a few are served
+// at once, each hung up on after a second, and a real start still gets through afterwards.
+void TestSingleInstance::silentConnectionsAreHungUpAFewAtATime()
+{
+    constexpr int Clients = 20;
+    TempConfig config;
+    SingleInstance first;
+    QCOMPARE(first.handOverToRunningInstance(), HandOver::Result::NoneRunning);
+    QSignalSpy activated(&first, &SingleInstance::activationRequested);
+    const qsizetype before = openFileCount();
+    std::vector<int> clients;
+    for (int i = 0; i < Clients; ++i)
+        clients.push_back(connectAndSend({}, false));
+    QVERIFY(std::all_of(clients.cbegin(), clients.cend(), [](int fd) { return fd > 0; }));
+    QElapsedTimer clock;
+    clock.start();
+
+    const qsizetype served = before + Clients + SingleInstance::MaxConnections;
+    QVERIFY(QTest::qWaitFor([&] { return openFileCount() == served; }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return openFileCount() > served; }, HandOver::AnswerTimeoutMs / 2) == false);
+    QVERIFY(QTest::qWaitFor([&] { return std::all_of(clients.cbegin(), clients.cend(), hungUp); }, 10000));
+    const int rounds = (Clients + SingleInstance::MaxConnections - 1) / SingleInstance::MaxConnections;
+    QVERIFY2(clock.elapsed() >= (rounds - 1) * HandOver::AnswerTimeoutMs, qPrintable(QString::number(clock.elapsed())));
+    for (const int fd : clients)
+        ::close(fd);
+    QCOMPARE(activated.count(), 0);
+    QCOMPARE(startAnother(), HandOver::Result::HandedOver);
+    QTRY_COMPARE(activated.count(), 1);
+}
+
+// With no descriptor left, the listener stays readable while accepting fails: the copy rests
+// and tries again, and serves the waiting start once descriptors are free.
+void TestSingleInstance::outOfFileDescriptorsTheListenerRestsInsteadOfSpinning()
+{
+    TempConfig config;
+    SingleInstance first;
+    QCOMPARE(first.handOverToRunningInstance(), HandOver::Result::NoneRunning);
+    QSignalSpy activated(&first, &SingleInstance::activationRequested);
+    const int client = connectAndSend("activate \n", false);
+    QVERIFY(client > 0);
+    rlimit limit {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit lowered{rlim_t(openFileCount() + 16), limit.rlim_max};
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::vector<int> spent;
+    for (int fd = ::dup(client); fd >= 0; fd = ::dup(client))
+        spent.push_back(fd);
+
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    const double start = processSeconds();
+    loop.exec();
+    const double busy = processSeconds() - start;
+    for (const int fd : spent)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    QVERIFY2(busy < 0.3, qPrintable(QString::number(busy)));
+    QCOMPARE(activated.count(), 0);
+    QTRY_COMPARE(activated.count(), 1);
+    ::close(client);
 }
 
 QTEST_MAIN(TestSingleInstance)
