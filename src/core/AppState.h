@@ -3,6 +3,7 @@
 #include "core/Language.h"
 
 #include <QtGlobal>
+#include <optional>
 
 // Options, placement and the lifetime counter, as read at start and written at exit.
 // Placement is 32-bit: 16-bit twips overflow on screens wider than 2,184 pixels.
@@ -25,4 +26,7 @@ struct AppState {
     Language language{};
     bool tokaloAdvice{};
     qint64 tokaloCount{};
+    // The count the file held when the settings were read, none when they were not: a save adds
+    // this run's pops to what the file holds by then, so that another copy's pops are kept.
+    std::optional<qint64> tokaloCountInFile;
 };

@@ -292,7 +292,7 @@ void MainWindow::runCloseSequence()
     m_closing = true;
     m_view->stop();
     QString failure;
-    if (!saveSettings(&failure) && !m_quietClose)
+    if (saveSettings(&failure) == SettingsStore::Outcome::Failed && !m_quietClose)
         tellSaveFailed(failure);
     HelpViewer::instance().quit();
     m_context.soundPlayer().stop();
@@ -308,7 +308,7 @@ void MainWindow::saveBeforeExit()
     saveSettings(nullptr);
 }
 
-bool MainWindow::saveSettings(QString *failure)
+SettingsStore::Outcome MainWindow::saveSettings(QString *failure)
 {
     return SettingsStore(m_context.settingsApp, m_context.settingsSection)
         .save(m_context.appState(), m_placement->restored(), m_placement->stateToSave(m_context.appState()),

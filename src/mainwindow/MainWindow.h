@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Language.h"
+#include "core/SettingsStore.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -72,7 +73,7 @@ protected:
 private:
     // Saves everything, stops sound and ends the program; runs once, whatever asked for it.
     void runCloseSequence();
-    bool saveSettings(QString *failure);
+    SettingsStore::Outcome saveSettings(QString *failure);
     void tellSaveFailed(const QString &failure);
     void connectSheetEvents();
     void followTheScreen(QScreen *screen);

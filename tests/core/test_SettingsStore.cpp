@@ -9,9 +9,16 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 const QString App = QStringLiteral("Vantrel");
+constexpr auto Saved = SettingsStore::Outcome::Saved;
+constexpr auto Failed = SettingsStore::Outcome::Failed;
 const QString Section = QStringLiteral("Tokalo Tokalo");
 constexpr qint32 ScreenW = 15360;
 constexpr qint32 ScreenH = 11520;
@@ -54,6 +61,56 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// What the settings path can be made to name that is not a regular file.
+enum class Node { NullDevice, Fifo, Socket, Folder };
+
+// A character device like /dev/null made in the test's own folder when the test may make one,
+// so that a fault can only ever harm a copy; otherwise the real one, which a user cannot replace.
+QString makeNode(Node node, const QString &folder, int &socketFd)
+{
+    const QString path = folder + QStringLiteral("/node");
+    const QByteArray name = QFile::encodeName(path);
+    switch (node) {
+    case Node::NullDevice:
+        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+            return path;
+        return QStringLiteral("/dev/null");
+    case Node::Fifo:
+        ::mkfifo(name.constData(), 0600);
+        return path;
+    case Node::Folder:
+        QDir().mkpath(path);
+        return path;
+    case Node::Socket: {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        ::bind(socketFd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        return path;
+    }
+    }
+    return {};
+}
+
+mode_t typeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
 // Every option as "key=text", to compare whole states.
 QString describe(const AppState &state)
 {
@@ -86,6 +143,14 @@ private slots:
     void aLinkedFileIsWrittenThroughItsLink();
     void aLinkThatLoopsIsLeftAlone();
     void aWriteThatFailsPartWayKeepsTheOldFile();
+    void onlyARegularFileIsReadOrReplaced_data();
+    void onlyARegularFileIsReadOrReplaced();
+    void theCopyIsMadeBesideTheFileNotInTheTemporaryFolder();
+    void aCopyLeftByAKilledSaveGoesAtTheNextSave();
+    void otherSectionsKeepTheirBytes_data();
+    void otherSectionsKeepTheirBytes();
+    void anotherCopysPopsAreAddedNotErased_data();
+    void anotherCopysPopsAreAddedNotErased();
 };
 
 void TestSettingsStore::fileLivesInTheUsersConfigFolder()
@@ -169,7 +234,7 @@ void TestSettingsStore::everythingRoundTrips()
     grid.pop(5, 2);
     grid.pop(3, 4);
     const SettingsStore store(App, Section);
-    QVERIFY(store.save(saved, SettingsStore::Placement{150, 300, 30000, 20000}, 2, grid));
+    QCOMPARE(store.save(saved, SettingsStore::Placement{150, 300, 30000, 20000}, 2, grid), Saved);
 
     AppState loaded;
     store.loadSettings(loaded, {ScreenW, ScreenH});
@@ -224,8 +289,8 @@ void TestSettingsStore::aFileSavedByTheEarlierStoreIsSavedAgainByteForByte()
     store.loadRows(grid);
     QCOMPARE(grid.row(4), QStringLiteral("00110"));
 
-    QVERIFY(store.save(loaded, SettingsStore::Placement{loaded.left, loaded.top, loaded.width, loaded.height},
-                       loaded.windowState, grid));
+    QCOMPARE(store.save(loaded, SettingsStore::Placement{loaded.left, loaded.top, loaded.width, loaded.height},
+                       loaded.windowState, grid), Saved);
     QCOMPARE(bytesOf(SettingsStore::filePath(App)), earlier);
 }
 
@@ -235,7 +300,7 @@ void TestSettingsStore::saveDeletesTheSectionFirst()
     writeRaw(QStringLiteral("Tokalo Tokalo/Stale"), QStringLiteral("x"));
     writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0099"), QStringLiteral("111"));
     writeRaw(QStringLiteral("Another Program/Keep"), QStringLiteral("yes"));
-    QVERIFY(SettingsStore(App, Section).save(AppState{}, std::nullopt, 0, fiveByFour()));
+    QCOMPARE(SettingsStore(App, Section).save(AppState{}, std::nullopt, 0, fiveByFour()), Saved);
     QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
     QVERIFY(!raw.contains(QStringLiteral("Tokalo Tokalo/Stale")));
     QVERIFY(!raw.contains(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0099")));
@@ -247,8 +312,8 @@ void TestSettingsStore::unreadablePlacementIsNotWritten()
 {
     TempConfig config;
     const SettingsStore store(App, Section);
-    QVERIFY(store.save(AppState{}, SettingsStore::Placement{1, 2, 3, 4}, 0, fiveByFour()));
-    QVERIFY(store.save(AppState{}, std::nullopt, 1, fiveByFour()));
+    QCOMPARE(store.save(AppState{}, SettingsStore::Placement{1, 2, 3, 4}, 0, fiveByFour()), Saved);
+    QCOMPARE(store.save(AppState{}, std::nullopt, 1, fiveByFour()), Saved);
     QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
     for (const char *key : {"Top", "Left", "Height", "Width"})
         QVERIFY2(!raw.contains(QStringLiteral("Tokalo Tokalo/") + QLatin1String(key)), key);
@@ -344,7 +409,7 @@ void TestSettingsStore::unwritableFolderFailsQuietly()
     blocker.close();
     qputenv("XDG_CONFIG_HOME", (config.configPath() + QStringLiteral("/blocker/config")).toUtf8());
     const SettingsStore store(App, Section);
-    QVERIFY(!store.save(AppState{}, std::nullopt, 0, fiveByFour()));
+    QCOMPARE(store.save(AppState{}, std::nullopt, 0, fiveByFour()), Failed);
     AppState loaded;
     store.loadSettings(loaded, {ScreenW, ScreenH});
     QCOMPARE(loaded.finger, 2);
@@ -365,7 +430,7 @@ void TestSettingsStore::corruptFileIsReplacedWhole()
     store.loadSettings(loaded, {ScreenW, ScreenH});
     QCOMPARE(loaded.finger, 2);
     loaded.tokaloCount = 5;
-    QVERIFY(store.save(loaded, std::nullopt, 0, fiveByFour()));
+    QCOMPARE(store.save(loaded, std::nullopt, 0, fiveByFour()), Saved);
     AppState again;
     store.loadSettings(again, {ScreenW, ScreenH});
     QCOMPARE(again.tokaloCount, qint64(5));
@@ -388,23 +453,23 @@ void TestSettingsStore::aWriteThatFailsPartWayKeepsTheOldFile()
     const SettingsStore store(App, Section);
     AppState state;
     state.tokaloCount = 123'458;
-    QVERIFY(store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, fiveByFour()));
+    QCOMPARE(store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, fiveByFour()), Saved);
     const QByteArray before = bytesOf(store.filePath());
     QVERIFY(!before.isEmpty());
 
     BubbleGrid larger;
     larger.sizeGrid(2560, 1600, 38, 32, 20);
     state.tokaloCount = 999;
-    bool saved = true;
+    auto outcome = Saved;
     {
         const FileSizeLimit limit(rlim_t(before.size() + spareBytes));
-        saved = store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, larger);
+        outcome = store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, larger);
     }
-    QVERIFY(!saved);
+    QCOMPARE(outcome, Failed);
     QCOMPARE(bytesOf(store.filePath()), before);
     QCOMPARE(QDir(QFileInfo(store.filePath()).absolutePath()).entryList(QDir::Files),
              QStringList{QFileInfo(store.filePath()).fileName()});
-    QVERIFY(store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, larger));
+    QCOMPARE(store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, larger), Saved);
     AppState again;
     store.loadSettings(again, {ScreenW, ScreenH});
     QCOMPARE(again.tokaloCount, qint64(999));
@@ -419,7 +484,7 @@ void TestSettingsStore::aLinkedFileIsWrittenThroughItsLink()
     QVERIFY(QFile::link(kept, store.filePath()));
     AppState state;
     state.tokaloCount = 42;
-    QVERIFY(store.save(state, std::nullopt, 0, fiveByFour()));
+    QCOMPARE(store.save(state, std::nullopt, 0, fiveByFour()), Saved);
     QVERIFY(QFileInfo(store.filePath()).isSymLink());
     QVERIFY(bytesOf(kept).contains("TokaloCount=42"));
 }
@@ -432,10 +497,144 @@ void TestSettingsStore::aLinkThatLoopsIsLeftAlone()
     QVERIFY(QFile::link(store.filePath(), other));
     QVERIFY(QFile::link(other, store.filePath()));
     QString failure;
-    QVERIFY(!store.save(AppState{}, std::nullopt, 0, fiveByFour(), &failure));
+    QCOMPARE(store.save(AppState{}, std::nullopt, 0, fiveByFour(), &failure), Failed);
     QVERIFY(!failure.isEmpty());
     QVERIFY(QFileInfo(store.filePath()).isSymLink());
     QCOMPARE(QFileInfo(store.filePath()).symLinkTarget(), other);
+}
+
+void TestSettingsStore::onlyARegularFileIsReadOrReplaced_data()
+{
+    QTest::addColumn<Node>("node");
+    QTest::addColumn<SettingsStore::Outcome>("outcome");
+    QTest::newRow("link to a null device") << Node::NullDevice << SettingsStore::Outcome::NotWanted;
+    QTest::newRow("link to a FIFO") << Node::Fifo << Failed;
+    QTest::newRow("link to a socket") << Node::Socket << Failed;
+    QTest::newRow("link to a folder") << Node::Folder << Failed;
+}
+
+// Pointing the file at /dev/null is how a user stops a program saving; as root, a save that
+// renamed over it would replace the device with a file. A FIFO would block the start for ever.
+void TestSettingsStore::onlyARegularFileIsReadOrReplaced()
+{
+    QFETCH(Node, node);
+    QFETCH(SettingsStore::Outcome, outcome);
+    TempConfig config;
+    QTemporaryDir nodes;
+    int socketFd = -1;
+    const QString target = makeNode(node, nodes.path(), socketFd);
+    const mode_t type = typeOf(target);
+    QVERIFY(type != 0 && type != S_IFREG);
+    const SettingsStore store(App, Section);
+    QVERIFY(QFile::link(target, store.filePath()));
+
+    AppState loaded;
+    store.loadSettings(loaded, {ScreenW, ScreenH});
+    QCOMPARE(loaded.finger, 2);
+    QString failure;
+    QCOMPARE(store.save(loaded, std::nullopt, 0, fiveByFour(), &failure), outcome);
+    QVERIFY(!failure.isEmpty());
+    QCOMPARE(typeOf(target), type);
+    QVERIFY(QFileInfo(store.filePath()).isSymLink());
+    QCOMPARE(filesIn(nodes.path()).size(), node == Node::NullDevice && target == QLatin1String("/dev/null") ? 0 : 1);
+    if (socketFd >= 0)
+        ::close(socketFd);
+}
+
+// The temporary folder may be full, or gone, while the config folder has room.
+void TestSettingsStore::theCopyIsMadeBesideTheFileNotInTheTemporaryFolder()
+{
+    TempConfig config;
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(config.configPath() + QStringLiteral("/no/such/folder")));
+    AppState state;
+    state.tokaloCount = 31;
+    const auto outcome = SettingsStore(App, Section).save(state, std::nullopt, 0, fiveByFour());
+    oldTemporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTemporary);
+    QCOMPARE(outcome, Saved);
+    AppState loaded;
+    SettingsStore(App, Section).loadSettings(loaded, {ScreenW, ScreenH});
+    QCOMPARE(loaded.tokaloCount, qint64(31));
+}
+
+void TestSettingsStore::aCopyLeftByAKilledSaveGoesAtTheNextSave()
+{
+    TempConfig config;
+    const QString file = SettingsStore::filePath(App);
+    writeBytes(file + QStringLiteral(".saving-Ab12Cd"), QByteArray(4096, 'x'));
+    writeBytes(file + QStringLiteral(".backup"), "[Tokalo%20Tokalo]\nTokaloCount=1\n");
+    QCOMPARE(SettingsStore(App, Section).save(AppState{}, std::nullopt, 0, fiveByFour()), Saved);
+    QCOMPARE(filesIn(config.configPath()), (QStringList{QStringLiteral("Vantrel.ini"), QStringLiteral("Vantrel.ini.backup")}));
+}
+
+void TestSettingsStore::otherSectionsKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    // Shift-JIS and Latin-1 values, a Latin-1 section name, CRLF lines, a comment, and values
+    // QSettings would rewrite in its own form.
+    const QByteArray shiftJis = "[\x83V\x81[\x83g]\nname=\x8b\x43\x96\x41\nlist=a, b\n\n";
+    const QByteArray latin1 = "[Sect\xe9on]\r\nvalue=Caf\xe9\r\n; a comment\r\nquoted = \"x\"\r\n";
+    const QByteArray ours = "[Tokalo%20Tokalo]\nTokaloCount=7\nTokalo%20Array\\Tokalo0001=11111\n";
+    const QByteArray oursSaved = "[Tokalo%20Tokalo]\nAllwaysTop=False\nColor=0\nFinger=2\nLanguage=False\nMaxOnStart=False\n"
+                                 "Size=0\nSound=True\nTipHelp=True\nTokaloAdvice=True\nTokaloCount=7\nWindowState=0\n";
+    QTest::newRow("ours between") << shiftJis + ours + "\n" + latin1 << shiftJis + oursSaved + "\n" + latin1;
+    QTest::newRow("ours last") << shiftJis + latin1 + "\n" + ours << shiftJis + latin1 + "\n" + oursSaved;
+    QTest::newRow("ours missing") << shiftJis + latin1 << shiftJis + latin1 + "\n" + oursSaved;
+    QTest::newRow("no line end at the end") << shiftJis + "tail=1" << shiftJis + "tail=1\n\n" + oursSaved;
+    QTest::newRow("ours twice") << ours + "\n" + latin1 + "\n" + ours + "[Tokalo%20Tokalo\\Tokalo%20Array]\nTokalo0002=1\n"
+                                << oursSaved + "\n" + latin1 + "\n";
+    QTest::newRow("a quote left open") << QByteArray("[Other]\nkey=\"open\n")
+                                       << oursSaved + "\n[Other]\nkey=\"open\n";
+}
+
+// The file is the maker's shared one: a save changes our section and nothing else, byte for byte.
+void TestSettingsStore::otherSectionsKeepTheirBytes()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    TempConfig config;
+    writeBytes(SettingsStore::filePath(App), before);
+    AppState state;
+    state.tokaloCount = 7;
+    QCOMPARE(SettingsStore(App, Section).save(state, std::nullopt, 0, BubbleGrid()), Saved);
+    QCOMPARE(bytesOf(SettingsStore::filePath(App)), after);
+    AppState loaded;
+    SettingsStore(App, Section).loadSettings(loaded, {ScreenW, ScreenH});
+    QCOMPARE(loaded.tokaloCount, qint64(7));
+}
+
+void TestSettingsStore::anotherCopysPopsAreAddedNotErased_data()
+{
+    QTest::addColumn<int>("popsHere");
+    QTest::addColumn<int>("popsThere");
+    QTest::newRow("the other copy popped, this one not") << 0 << 5;
+    QTest::newRow("both popped") << 3 << 5;
+    QTest::newRow("neither popped") << 0 << 0;
+}
+
+// Two copies that read the same file: the one that closes last adds its pops to what the
+// other saved, instead of writing back the count it read at start.
+void TestSettingsStore::anotherCopysPopsAreAddedNotErased()
+{
+    QFETCH(int, popsHere);
+    QFETCH(int, popsThere);
+    TempConfig config;
+    const SettingsStore store(App, Section);
+    AppState start;
+    start.tokaloCount = 10;
+    QCOMPARE(store.save(start, std::nullopt, 0, fiveByFour()), Saved);
+    AppState here;
+    AppState there;
+    store.loadSettings(here, {ScreenW, ScreenH});
+    store.loadSettings(there, {ScreenW, ScreenH});
+    there.tokaloCount += popsThere;
+    QCOMPARE(store.save(there, std::nullopt, 0, fiveByFour()), Saved);
+    here.tokaloCount += popsHere;
+    QCOMPARE(store.save(here, std::nullopt, 0, fiveByFour()), Saved);
+    AppState after;
+    store.loadSettings(after, {ScreenW, ScreenH});
+    QCOMPARE(after.tokaloCount, qint64(10 + popsHere + popsThere));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -80,11 +80,11 @@ QString newFileProblem(const robust::SavedSettings &before, const robust::SavedS
 
 // Anything in the config folder the next start could trip over. The lock of a killed writer,
 // and the markers of ones killed while clearing such a lock, name a dead process and are taken
-// over; a temporary copy QSaveFile had not yet renamed is never read.
+// over; a copy a killed save had not yet renamed is never read, and the next save clears it.
 QStringList strayFiles(const QString &folder)
 {
     static const QRegularExpression harmless(
-        QStringLiteral("^Vantrel\\.ini(\\.lock(\\.rmlock)*|\\.[A-Za-z0-9]{6})?$"));
+        QStringLiteral("^Vantrel\\.ini(\\.lock(\\.rmlock)*|\\.saving-[A-Za-z0-9]{6})?$"));
     QStringList strays;
     for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (!harmless.match(name).hasMatch())

@@ -124,11 +124,16 @@ inline SavedSettings readSaved(const QString &file)
     return saved;
 }
 
+// Whether the whole file must parse, or only our section: a save keeps another program's
+// section as it found it, damage and all.
+enum class Parsing { WholeFile, OwnSectionOnly };
+
 // Empty when the file is a complete save of a sheet with these row lengths: it parses, every
 // option is there in its written form, and there is exactly one row of '0'/'1' per sheet row.
-inline QString incompleteness(const SavedSettings &saved, const QList<int> &rowLengths)
+inline QString incompleteness(const SavedSettings &saved, const QList<int> &rowLengths,
+                              Parsing parsing = Parsing::WholeFile)
 {
-    if (saved.status != QSettings::NoError)
+    if (parsing == Parsing::WholeFile && saved.status != QSettings::NoError)
         return QStringLiteral("the file does not parse");
     for (const auto &[key, form] : optionForms()) {
         if (!saved.options.contains(key))

@@ -9,7 +9,7 @@
 
 // A valid settings file, damaged at random in the ways files get damaged (flipped bytes, cut
 // short, pieces repeated or dropped, junk pasted in), must load into sane values and save
-// back as a complete file.
+// back a complete section of ours; damage that now reads as another section is kept.
 namespace {
 const QString App = QStringLiteral("Vantrel");
 const QString Section = QStringLiteral("Tokalo Tokalo");
@@ -118,10 +118,10 @@ void TestSettingsFuzz::damagedFilesLoadSaneAndSaveWhole()
         }
 
         QVERIFY2(store.save(state, SettingsStore::Placement{state.left, state.top, state.width, state.height},
-                            state.windowState, grid),
+                            state.windowState, grid) == SettingsStore::Outcome::Saved,
                  where.constData());
         const robust::SavedSettings saved = robust::readSaved(path);
-        const QString problem = robust::incompleteness(saved, lengths);
+        const QString problem = robust::incompleteness(saved, lengths, robust::Parsing::OwnSectionOnly);
         QVERIFY2(problem.isEmpty(), (where + ": " + problem.toUtf8()).constData());
         QVERIFY2(saved.count() == state.tokaloCount, where.constData());
         for (int row = 1; row <= grid.rowCount(); ++row)
