@@ -79,6 +79,7 @@ public:
     }
 
     QString configPath() const { return m_config.path(); }
+    QString runtimePath() const { return m_runtime.path(); }
     QString settingsFile() const { return m_config.path() + QStringLiteral("/Vantrel.ini"); }
     QVariant setting(const QString &key) const
     {
@@ -103,6 +104,8 @@ public:
         env.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
         for (auto it = m_extraEnv.cbegin(); it != m_extraEnv.cend(); ++it)
             env.insert(it.key(), it.value());
+        for (const QString &name : m_removedEnv)
+            env.remove(name);
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(m_errorChannel);
         process->start(QString::fromLocal8Bit(qgetenv("TOKALO_BINARY")), arguments);
@@ -111,6 +114,8 @@ public:
         return process;
     }
     void setEnv(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
+    // Later starts go without the variable, even one the support sets.
+    void removeEnv(const QString &name) { m_removedEnv.append(name); }
     // Later starts keep the program's standard error for readAllStandardError() instead of
     // passing it through to the test's own.
     void keepErrorOutput() { m_errorChannel = QProcess::SeparateChannels; }
@@ -266,6 +271,7 @@ private:
     QTemporaryDir m_config;
     QTemporaryDir m_runtime;
     QHash<QString, QString> m_extraEnv;
+    QStringList m_removedEnv;
     QProcess::ProcessChannelMode m_errorChannel = QProcess::ForwardedErrorChannel;
     QList<QProcess *> m_processes;
 };
