@@ -1,6 +1,7 @@
 #include "platform/PlatformStart.h"
 
 #include "core/CommandLine.h"
+#include "core/ScaleFactor.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -56,6 +57,18 @@ void endOpening()
     }
 }
 
+// Qt reads QT_SCALE_FACTOR when the application starts, and takes any number it finds.
+void boundScaleFactor()
+{
+    constexpr char name[] = "QT_SCALE_FACTOR";
+    if (!qEnvironmentVariableIsSet(name))
+        return;
+    if (const std::optional<QString> factor = ScaleFactor::bounded(qEnvironmentVariable(name)))
+        qputenv(name, factor->toLocal8Bit());
+    else
+        qunsetenv(name);
+}
+
 void watchOpening(const QString &failureLine)
 {
     OpeningWatch &watch = openingWatch();
@@ -71,6 +84,7 @@ PlatformStart::PlatformStart(int argc, char **argv)
       m_platformOption("-platform"),
       m_platform(PlatformChoice::platformToAsk(m_session).toLocal8Bit())
 {
+    boundScaleFactor();
     m_arguments.assign(argv, argv + argc);
     if (!m_platform.isEmpty() && !m_arguments.empty())
         m_arguments.insert(m_arguments.begin() + 1, {m_platformOption.data(), m_platform.data()});
