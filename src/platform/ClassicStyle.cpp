@@ -16,20 +16,34 @@ QPalette wholePalette(const QStyle &style)
     classic.setResolveMask(~QPalette::ResolveMask(0));
     return classic;
 }
-}
 
-bool ClassicStyle::isNamedByUser(int argc, char **argv, const QByteArray &styleOverride)
+// The name Qt asks for: QT_STYLE_OVERRIDE unless an argument names another, the last one
+// winning; an empty name changes nothing.
+QString requestedStyle(int argc, char **argv, const QByteArray &styleOverride)
 {
-    if (!styleOverride.isEmpty())
-        return true;
+    const QByteArray option = "-style=";
+    QByteArray name = styleOverride;
     for (int i = 1; i < argc; ++i) {
         QByteArray argument(argv[i]);
         if (argument.startsWith("--"))
             argument.remove(0, 1);
-        if ((argument == "-style" && i + 1 < argc) || argument.startsWith("-style="))
-            return true;
+        QByteArray named;
+        if (argument == "-style" && i + 1 < argc)
+            named = argv[++i];
+        else if (argument.startsWith(option))
+            named = argument.mid(option.size());
+        if (!named.isEmpty())
+            name = named;
     }
-    return false;
+    return QString::fromLocal8Bit(name);
+}
+}
+
+bool ClassicStyle::isNamedByUser(int argc, char **argv, const QByteArray &styleOverride)
+{
+    // Qt falls back to its default for a name it has no style for: that is no choice of a look.
+    const QString name = requestedStyle(argc, argv, styleOverride);
+    return !name.isEmpty() && QStyleFactory::keys().contains(name, Qt::CaseInsensitive);
 }
 
 QPalette ClassicStyle::palette()
