@@ -66,16 +66,39 @@ private:
 class TestRobustDisplay : public QObject {
     Q_OBJECT
 private slots:
+    void lostDisplayStillSavesThePops_data();
     void lostDisplayStillSavesThePops();
 };
 
+void TestRobustDisplay::lostDisplayStillSavesThePops_data()
+{
+    QTest::addColumn<bool>("outputPipeBroken");
+    QTest::newRow("standard error open") << false;
+    // `tokalo 2>&1 | true`: Qt's last words about the lost display go to a pipe nobody reads.
+    QTest::newRow("output a broken pipe") << true;
+}
+
 void TestRobustDisplay::lostDisplayStillSavesThePops()
 {
+    QFETCH(bool, outputPipeBroken);
     constexpr int Pops = 30;
     OwnDisplay display;
     QVERIFY(display.isUp());
     Tokalo tokalo;
+    QTemporaryDir wrapperFolder;
+    const QByteArray binary = qgetenv("TOKALO_BINARY");
+    if (outputPipeBroken) {
+        const QString wrapper = wrapperFolder.filePath(QStringLiteral("tokalo-into-an-ended-program"));
+        QFile script(wrapper);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n\"$TOKALO_PIPED\" \"$@\" 2>&1 | true\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        tokalo.setEnv(QStringLiteral("TOKALO_PIPED"), QString::fromLocal8Bit(binary));
+        qputenv("TOKALO_BINARY", QFile::encodeName(wrapper));
+    }
     const auto [app, window, origin] = tokalo.startReady();
+    qputenv("TOKALO_BINARY", binary);
     QVERIFY(origin.y() >= 0);
     // Space pops row 1 from its left; the last pop's bubble, 32 × 20 under the 38-pixel toolbar.
     const QRect last(origin + QPoint(32 * (Pops - 1), 38), QSize(32, 20));
