@@ -70,6 +70,7 @@ private slots:
     void aStoppedCopyIsToldNotJoined();
     void idleClientsBlockNeitherTheCloseNorLaterStarts();
     void anotherUsersTemporaryFolderIsPassedOver();
+    void twoCopiesOnOneFileKeepEachOthersPops();
 };
 
 void TestRobustInstance::aStoppedCopyIsToldNotJoined()
@@ -151,6 +152,45 @@ void TestRobustInstance::anotherUsersTemporaryFolderIsPassedOver()
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(first));
     QCOMPARE(first->exitCode(), 0);
+}
+
+// Where single instance cannot hold (each copy has a runtime folder of its own here), the copy
+// that closes last adds its pops to the file's count instead of writing back what it read.
+void TestRobustInstance::twoCopiesOnOneFileKeepEachOthersPops()
+{
+    constexpr int Pops = 5;
+    Tokalo tokalo;
+    const auto [first, firstWindow, firstOrigin] = tokalo.startReady();
+    QVERIFY(!firstWindow.isEmpty());
+    QTemporaryDir otherRuntime;
+    QFile::setPermissions(otherRuntime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    tokalo.setEnv(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+    QProcess *second = tokalo.start();
+    QString secondWindow;
+    QVERIFY(e2e::waitFor([&] {
+        const QStringList ids = e2e::run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                     QStringLiteral("--pid"), QString::number(second->processId())})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &id : ids) {
+            if (Tokalo::geometry(id).width() > 400)
+                secondWindow = id;
+        }
+        return !secondWindow.isEmpty();
+    }));
+    Tokalo::activate(secondWindow);
+    const QPoint origin = Tokalo::clientOrigin(secondWindow);
+    QVERIFY(origin.y() >= 0);
+    const QRect last(origin + QPoint(32 * (Pops - 1), 38), QSize(32, 20));
+    const QImage before = e2e::screenshot().copy(last);
+    e2e::xdotool(QStringList{QStringLiteral("key")} + QStringList(Pops, QStringLiteral("space")));
+    QVERIFY(e2e::waitFor([&] { return e2e::screenshot().copy(last) != before; }));
+
+    Tokalo::closeThroughWindowManager(secondWindow);
+    QVERIFY(Tokalo::waitForExit(second));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString(), QString::number(Pops));
+    Tokalo::closeThroughWindowManager(firstWindow);
+    QVERIFY(Tokalo::waitForExit(first));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString(), QString::number(Pops));
 }
 
 QTEST_GUILESS_MAIN(TestRobustInstance)
