@@ -1,8 +1,17 @@
 #include "platform/FontConfigWarmUp.h"
 
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 
-FontConfigWarmUp::FontConfigWarmUp() : m_thread([] { FcInit(); }) {}
+FontConfigWarmUp::FontConfigWarmUp()
+{
+    try {
+        m_thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+        // At the process's task limit: read them now rather than not start.
+        FcInit();
+    }
+}
 
 FontConfigWarmUp::~FontConfigWarmUp()
 {

@@ -1,5 +1,6 @@
 #include "platform/PictureBox.h"
 
+#include "core/BackgroundWork.h"
 #include "platform/BlockCopy.h"
 
 #include <QPaintEvent>
@@ -29,7 +30,7 @@ void PictureBox::setImageSize(const QSize &size)
 
 std::future<QImage> PictureBox::clearedImageInBackground(const QSize &size) const
 {
-    return std::async(std::launch::async, clearedImage, size, m_backColor);
+    return BackgroundWork::run([size, colour = m_backColor] { return clearedImage(size, colour); });
 }
 
 void PictureBox::clear()

@@ -17,7 +17,8 @@ public:
     // Makes the persistent image this large, cleared to the back colour.
     void setImageSize(const QSize &size);
     // The same image made on another thread, for a caller with other work meanwhile: the pages
-    // of a screen-sized image take milliseconds to come in. setImage takes the result.
+    // of a screen-sized image take milliseconds to come in. setImage takes the result. With no
+    // thread to be had, it is made when the result is asked for.
     std::future<QImage> clearedImageInBackground(const QSize &size) const;
     void setImage(QImage image)
     {

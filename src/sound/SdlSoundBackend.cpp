@@ -6,6 +6,7 @@
 #include "sound/SoundDecoder.h"
 #include "sound/SoundTheme.h"
 
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -68,13 +69,18 @@ void SdlSoundBackend::prepareInBackground()
         return;
     std::promise<SoundBank> prepared;
     m_bank = prepared.get_future().share();
-    std::thread([prepared = std::move(prepared), waves = m_waves, variedWaves = m_variedWaves]() mutable {
-        SoundBank bank = SoundBank::prepare(waves, variedWaves);
-        // SDL keeps an error buffer for every thread that used it, freed only by the thread.
-        if (bank.library())
-            bank.library()->threadCleanup();
-        prepared.set_value(std::move(bank));
-    }).detach();
+    try {
+        std::thread([prepared = std::move(prepared), waves = m_waves, variedWaves = m_variedWaves]() mutable {
+            SoundBank bank = SoundBank::prepare(waves, variedWaves);
+            // SDL keeps an error buffer for every thread that used it, freed only by the thread.
+            if (bank.library())
+                bank.library()->threadCleanup();
+            prepared.set_value(std::move(bank));
+        }).detach();
+    } catch (const std::system_error &) {
+        // At the process's task limit: the first sound prepares them itself.
+        m_bank = {};
+    }
 }
 
 // The first sound waits a while for the preparation; later ones play once it is done and are

@@ -45,7 +45,8 @@ public:
 
     bool isOpen() const { return m_device != 0; }
     // Loads the sound libraries and decodes the sounds on a thread of their own; a sound that
-    // comes first waits for them, up to PreparationPatience.
+    // comes first waits for them, up to PreparationPatience. With no thread to be had, the first
+    // sound prepares them.
     void prepareInBackground();
     void play(Sound sound, double pan) override;
     void playEvent(const QString &eventName) override;
