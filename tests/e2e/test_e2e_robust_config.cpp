@@ -140,8 +140,9 @@ void TestRobustConfig::corruptFileStartsAndClosesCleanly()
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(app->exitCode(), 0);
 
+    // Bytes that read as no section of ours are kept as they were, as another program's would be.
     const robust::SavedSettings saved = robust::readSaved(tokalo.settingsFile());
-    QCOMPARE(robust::incompleteness(saved, m_rowLengths), QString());
+    QCOMPARE(robust::incompleteness(saved, m_rowLengths, robust::Parsing::OwnSectionOnly), QString());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(saved.option(it.key()), it.value());
     QCOMPARE(saved.popped(), popped);
