@@ -258,6 +258,20 @@ public:
         }
         return r;
     }
+    // The window manager's frame around a client window: left, right, top, bottom.
+    static QMargins frameExtents(const QString &windowId)
+    {
+        const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")});
+        const QStringList values = out.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (values.size() != 4)
+            return {};
+        return QMargins(values[0].trimmed().toInt(), values[2].trimmed().toInt(), values[1].trimmed().toInt(),
+                        values[3].trimmed().toInt());
+    }
+    static QRect outerGeometry(const QString &windowId)
+    {
+        return geometry(windowId).marginsAdded(frameExtents(windowId));
+    }
     static void closeThroughWindowManager(const QString &windowId)
     {
         run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), windowId});

@@ -5,22 +5,6 @@
 using e2e::Tokalo;
 
 namespace {
-// The window manager's frame around a client window: left, right, top, bottom.
-QMargins frameExtents(const QString &windowId)
-{
-    const QString out = e2e::run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")});
-    const QStringList values = out.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (values.size() != 4)
-        return {};
-    return QMargins(values[0].trimmed().toInt(), values[2].trimmed().toInt(), values[1].trimmed().toInt(),
-                    values[3].trimmed().toInt());
-}
-
-QRect outerGeometry(const QString &windowId)
-{
-    return Tokalo::geometry(windowId).marginsAdded(frameExtents(windowId));
-}
-
 void storePlacement(const Tokalo &tokalo, const QRect &twips)
 {
     tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Left"), QString::number(twips.left()));
@@ -68,9 +52,9 @@ void TestPlacement::outerWindowTakesTheSavedPlacement()
     QProcess *app = tokalo.startQuietly();
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
-    QVERIFY(e2e::waitFor([&] { return !frameExtents(window).isNull(); }));
-    QTRY_COMPARE_WITH_TIMEOUT(outerGeometry(window), frame, 10000);
-    QVERIFY(frameExtents(window).top() > 0);
+    QVERIFY(e2e::waitFor([&] { return !Tokalo::frameExtents(window).isNull(); }));
+    QTRY_COMPARE_WITH_TIMEOUT(Tokalo::outerGeometry(window), frame, 10000);
+    QVERIFY(Tokalo::frameExtents(window).top() > 0);
 
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
@@ -85,7 +69,7 @@ void TestPlacement::maximisedCloseSavesTheRestoredPlacement()
     QProcess *app = tokalo.startQuietly();
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(outerGeometry(window), QRect(100, 100, 600, 400), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Tokalo::outerGeometry(window), QRect(100, 100, 600, 400), 10000);
     e2e::run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
                                         QStringLiteral("add,maximized_vert,maximized_horz")});
     QVERIFY(e2e::waitFor([&] { return Tokalo::geometry(window).width() > 600; }));
@@ -102,12 +86,12 @@ void TestPlacement::adviceIsCentredByTheOuterWindows()
     const auto [app, advice, window] = tokalo.startGreeted();
     QVERIFY(!advice.isEmpty());
     QVERIFY(!window.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(outerGeometry(window), QRect(100, 100, 600, 400), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Tokalo::outerGeometry(window), QRect(100, 100, 600, 400), 10000);
     const auto offCentre = [&] {
-        const QPoint d = outerGeometry(advice).center() - outerGeometry(window).center();
+        const QPoint d = Tokalo::outerGeometry(advice).center() - Tokalo::outerGeometry(window).center();
         return qMax(qAbs(d.x()), qAbs(d.y()));
     };
-    QVERIFY(e2e::waitFor([&] { return !frameExtents(advice).isNull() && offCentre() <= 1; }, 10000));
+    QVERIFY(e2e::waitFor([&] { return !Tokalo::frameExtents(advice).isNull() && offCentre() <= 1; }, 10000));
     QVERIFY(Tokalo::dismissAdvice());
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
