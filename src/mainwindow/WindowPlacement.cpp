@@ -10,11 +10,25 @@
 #include <QApplication>
 #include <QWidget>
 
+namespace {
+// The window never opens larger than the screen's free area: at a large scale the minimum that
+// keeps the toolbar whole gives way, the bar is cut and the close box stays on the screen.
+void fitMinimumToScreen(QWidget *window)
+{
+    const QSize room = QSize(ScreenUnits::availableWidth(), ScreenUnits::availableHeight())
+                           .shrunkBy(WindowFrame::frameMargins(window));
+    if (!room.isEmpty())
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
+}
+}
+
 void WindowPlacement::apply(AppState &state)
 {
+    fitMinimumToScreen(m_window);
     const QSize minimum = m_window->minimumSize();
-    clampPlacement(state, ScreenUnits::screenWidthTwips(), ScreenUnits::screenHeightTwips(),
-                   ScreenUnits::toTwipsX(minimum.width()), ScreenUnits::toTwipsY(minimum.height()));
+    clampPlacement(state, ScreenUnits::toTwipsX(ScreenUnits::availableWidth()),
+                   ScreenUnits::toTwipsY(ScreenUnits::availableHeight()), ScreenUnits::toTwipsX(minimum.width()),
+                   ScreenUnits::toTwipsY(minimum.height()));
     m_placement = QRect(state.left, state.top, state.width, state.height);
     m_pending = true;
     WindowFrame::setFrameGeometry(m_window, ScreenUnits::toPixels(m_placement));
@@ -40,6 +54,8 @@ void WindowPlacement::fit()
     // frame, in the restored state, whenever the window first gets there.
     if (!m_pending || !WindowFrame::isRestored(m_window) || !FrameWatcher::isFramed(m_window))
         return;
+    // The frame is known now, and takes its share of the screen.
+    fitMinimumToScreen(m_window);
     WindowFrame::setFrameGeometry(m_window, ScreenUnits::toPixels(m_placement));
     m_pending = false;
     // The greeting may have been centred over the window before its frame was known.

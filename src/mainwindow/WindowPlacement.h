@@ -15,7 +15,8 @@ class WindowPlacement {
 public:
     explicit WindowPlacement(QWidget *window) : m_window(window) {}
 
-    // Clamps the saved placement onto the screen and gives it to the window.
+    // Clamps the saved placement, and the window's minimum size, to the screen's free area and
+    // gives the placement to the window.
     void apply(AppState &state);
     // Shows the window in its saved state: normal, minimised or maximised.
     void showInSavedState(const AppState &state);
