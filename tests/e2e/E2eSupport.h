@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <optional>
 
 // Drives the real tokalo binary on the test's X display: its own config and runtime folders,
 // xdotool for input, wmctrl for the window manager's close request, ImageMagick for pixels.
@@ -58,6 +59,28 @@ inline QImage screenshot()
     process.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     process.waitForFinished(20000);
     return QImage::fromData(process.readAllStandardOutput(), "PNG");
+}
+
+// Row 1's bubble `index` (from 0) on the screen: 32 × 20, below the 38-pixel toolbar that starts
+// at `origin`.
+inline QRect firstRowBubble(QPoint origin, int index)
+{
+    return QRect(origin + QPoint(32 * index, 38), QSize(32, 20));
+}
+
+// Pops the first bubbles of row 1 with Space and waits until the last of them shows popped; the
+// look of that bubble whole, none when it never changed.
+inline std::optional<QImage> popFirstBubbles(QPoint origin, int pops)
+{
+    const QRect last = firstRowBubble(origin, pops - 1);
+    const QImage whole = screenshot().copy(last);
+    QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10")};
+    for (int i = 0; i < pops; ++i)
+        keys.append(QStringLiteral("space"));
+    xdotool(keys);
+    if (!waitFor([&] { return screenshot().copy(last) != whole; }))
+        return std::nullopt;
+    return whole;
 }
 
 class Tokalo {

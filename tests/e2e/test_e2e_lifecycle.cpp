@@ -156,7 +156,7 @@ void TestLifecycle::sigtermSavesLikeTheCloseBox()
     const auto [app, window, origin] = tokalo.startReady();
     QVERIFY(origin.y() >= 0);
     // The first three bubbles of row 1, each 32 × 20 under the 38-pixel toolbar.
-    const auto cell = [&](const QImage &shot, int i) { return shot.copy(QRect(origin + QPoint(32 * i, 38), QSize(32, 20))); };
+    const auto cell = [&](const QImage &shot, int i) { return shot.copy(e2e::firstRowBubble(origin, i)); };
     const QImage before = e2e::screenshot();
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("space"), QStringLiteral("space")});
     // The signal must come after the pops, which show on the screen.

@@ -100,14 +100,7 @@ void TestRobustDisplay::lostDisplayStillSavesThePops()
     const auto [app, window, origin] = tokalo.startReady();
     qputenv("TOKALO_BINARY", binary);
     QVERIFY(origin.y() >= 0);
-    // Space pops row 1 from its left; the last pop's bubble, 32 × 20 under the 38-pixel toolbar.
-    const QRect last(origin + QPoint(32 * (Pops - 1), 38), QSize(32, 20));
-    const QImage before = e2e::screenshot().copy(last);
-    QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10")};
-    for (int i = 0; i < Pops; ++i)
-        keys.append(QStringLiteral("space"));
-    e2e::xdotool(keys);
-    QVERIFY(e2e::waitFor([&] { return e2e::screenshot().copy(last) != before; }));
+    QVERIFY(e2e::popFirstBubbles(origin, Pops));
 
     display.breakDown();
     QVERIFY(app->waitForFinished(30000));

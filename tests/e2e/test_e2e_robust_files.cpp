@@ -60,14 +60,6 @@ private:
     bool m_mounted = false;
 };
 
-// Pops the first bubbles of row 1 with Space and waits until the last of them shows popped.
-bool popFirstBubbles(QPoint origin, int pops)
-{
-    const QRect last(origin + QPoint(32 * (pops - 1), 38), QSize(32, 20));
-    const QImage before = e2e::screenshot().copy(last);
-    e2e::xdotool(QStringList{QStringLiteral("key")} + QStringList(pops, QStringLiteral("space")));
-    return e2e::waitFor([&] { return e2e::screenshot().copy(last) != before; });
-}
 }
 
 class TestRobustFiles : public QObject {
@@ -123,7 +115,7 @@ void TestRobustFiles::aFullTemporaryFolderLosesNothing()
     tokalo.setEnv(QStringLiteral("TMPDIR"), full.path());
     const auto [app, window, origin] = tokalo.startReady();
     QVERIFY(origin.y() >= 0);
-    QVERIFY(popFirstBubbles(origin, Pops));
+    QVERIFY(e2e::popFirstBubbles(origin, Pops));
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(app->exitCode(), 0);

@@ -180,10 +180,7 @@ void TestRobustInstance::twoCopiesOnOneFileKeepEachOthersPops()
     Tokalo::activate(secondWindow);
     const QPoint origin = Tokalo::clientOrigin(secondWindow);
     QVERIFY(origin.y() >= 0);
-    const QRect last(origin + QPoint(32 * (Pops - 1), 38), QSize(32, 20));
-    const QImage before = e2e::screenshot().copy(last);
-    e2e::xdotool(QStringList{QStringLiteral("key")} + QStringList(Pops, QStringLiteral("space")));
-    QVERIFY(e2e::waitFor([&] { return e2e::screenshot().copy(last) != before; }));
+    QVERIFY(e2e::popFirstBubbles(origin, Pops));
 
     Tokalo::closeThroughWindowManager(secondWindow);
     QVERIFY(Tokalo::waitForExit(second));

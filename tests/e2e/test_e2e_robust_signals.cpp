@@ -7,16 +7,6 @@ using e2e::Tokalo;
 
 namespace {
 constexpr int Pops = 3;
-
-// Pops the first bubbles of row 1 with Space and waits until the last of them shows popped.
-bool popFirstBubbles(QPoint origin)
-{
-    // Row 1's bubbles are 32 × 20, below the 38-pixel toolbar.
-    const QRect last(origin + QPoint(32 * (Pops - 1), 38), QSize(32, 20));
-    const QImage before = e2e::screenshot().copy(last);
-    e2e::xdotool(QStringList{QStringLiteral("key")} + QStringList(Pops, QStringLiteral("space")));
-    return e2e::waitFor([&] { return e2e::screenshot().copy(last) != before; });
-}
 }
 
 class TestRobustSignals : public QObject {
@@ -48,7 +38,7 @@ void TestRobustSignals::aSignalThatWouldEndTheProgramSavesThePops()
     Tokalo tokalo;
     const auto [app, window, origin] = tokalo.startReady();
     QVERIFY(origin.y() >= 0);
-    QVERIFY(popFirstBubbles(origin));
+    QVERIFY(e2e::popFirstBubbles(origin, Pops));
     for (int signalNumber : signalNumbers)
         ::kill(pid_t(app->processId()), signalNumber);
     QVERIFY(Tokalo::waitForExit(app));
@@ -69,7 +59,7 @@ void TestRobustSignals::aBrokenPipeEndsNothing()
     QVERIFY(origin.y() >= 0);
     app->closeReadChannel(QProcess::StandardError);
     ::kill(pid_t(app->processId()), SIGPIPE);
-    QVERIFY(popFirstBubbles(origin));
+    QVERIFY(e2e::popFirstBubbles(origin, Pops));
     QCOMPARE(app->state(), QProcess::Running);
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));

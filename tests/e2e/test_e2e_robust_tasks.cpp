@@ -19,14 +19,9 @@ void TestRobustTasks::freshSheetAtTheTaskLimitKeepsThePops()
     Tokalo tokalo;
     const auto [app, window, origin] = tokalo.startReady();
     QVERIFY(origin.y() >= 0);
-    // Space pops row 1 from its left; the last pop's bubble, 32 × 20 under the 38-pixel toolbar.
-    const QRect last(origin + QPoint(32 * (Pops - 1), 38), QSize(32, 20));
-    const QImage whole = e2e::screenshot().copy(last);
-    QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10")};
-    for (int i = 0; i < Pops; ++i)
-        keys.append(QStringLiteral("space"));
-    e2e::xdotool(keys);
-    QVERIFY(e2e::waitFor([&] { return e2e::screenshot().copy(last) != whole; }));
+    const std::optional<QImage> whole = e2e::popFirstBubbles(origin, Pops);
+    QVERIFY(whole);
+    const QRect last = e2e::firstRowBubble(origin, Pops - 1);
 
     TaskLimit limit(app->processId());
     if (!limit.isHeld())
@@ -34,7 +29,7 @@ void TestRobustTasks::freshSheetAtTheTaskLimitKeepsThePops()
     const int refused = limit.refusals();
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+n")});
     bool fresh = false;
-    QVERIFY(e2e::waitFor([&] { return (fresh = e2e::screenshot().copy(last) == whole) || app->waitForFinished(0); }));
+    QVERIFY(e2e::waitFor([&] { return (fresh = e2e::screenshot().copy(last) == *whole) || app->waitForFinished(0); }));
     QVERIFY2(app->state() == QProcess::Running, qPrintable(QStringLiteral("ended at its task limit, code %1").arg(app->exitCode())));
     QVERIFY(fresh);
     QVERIFY(limit.refusals() > refused);
