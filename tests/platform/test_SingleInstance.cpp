@@ -3,11 +3,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -265,10 +263,9 @@ void TestSingleInstance::outOfFileDescriptorsTheListenerRestsInsteadOfSpinning()
     for (int fd = ::dup(client); fd >= 0; fd = ::dup(client))
         spent.push_back(fd);
 
-    QEventLoop loop;
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    // QtTest's own wait: a sanitizer checking a type it has not met yet would need a descriptor.
     const double start = processSeconds();
-    loop.exec();
+    QTest::qWait(1000);
     const double busy = processSeconds() - start;
     for (const int fd : spent)
         ::close(fd);
