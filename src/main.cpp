@@ -11,7 +11,7 @@ int main(int argc, char **argv)
         const char *token = std::getenv("XDG_ACTIVATION_TOKEN");
         const HandOver::Result handOver = HandOver::toRunningInstance(token ? token : "");
         if (handOver != HandOver::Result::NoneRunning)
-            return handOver == HandOver::Result::HandedOver ? 0 : 1;
+            return HandOver::exitStatus(handOver);
     }
     return ProgramModule::run(argc, argv);
 }

@@ -72,7 +72,7 @@ int Main::run(int argc, char **argv)
     SingleInstance instance;
     const HandOver::Result handOver = instance.handOverToRunningInstance();
     if (handOver != HandOver::Result::NoneRunning)
-        return handOver == HandOver::Result::HandedOver ? 0 : 1;
+        return HandOver::exitStatus(handOver);
 
     AppContext context;
     context.helpFilePath = HelpFile::pathBeside(QCoreApplication::applicationFilePath());

@@ -27,6 +27,8 @@ public:
     // gave this start (empty when none). A copy that takes the connection but neither answers
     // nor closes within AnswerTimeoutMs is told on stderr and gives NoAnswer.
     static Result toRunningInstance(const std::string &activationToken);
+    // The status a start ends with once a running copy was found, answering or not.
+    static int exitStatus(Result result) { return result == Result::HandedOver ? 0 : 1; }
     // The running copy's side: a non-blocking socket listening at socketPath(), which only
     // this user can reach, or -1 when there is none. Whatever was at the path was left by a
     // copy that crashed, since none answered: it is replaced. Folders it had to pass over,
