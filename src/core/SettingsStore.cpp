@@ -34,6 +34,11 @@ void warn(const QString &line)
         std::fprintf(stderr, "tokalo: %s\n", qPrintable(line));
 }
 
+SettingsTable::Range countRange()
+{
+    return *SettingsTable::of(&AppState::tokaloCount).range;
+}
+
 QString nativePath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -228,8 +233,7 @@ std::optional<qint64> SettingsStore::countIn(const QByteArray &file) const
     const auto text = IniSections::value(file, m_section, CountKey);
     if (!text)
         return std::nullopt;
-    const auto &range = SettingsTable::of(&AppState::tokaloCount).range;
-    return SettingsCodec::toCount(QString::fromUtf8(*text), range->last);
+    return SettingsCodec::toCount(QString::fromUtf8(*text), countRange().last);
 }
 
 SettingsStore::Values SettingsStore::valuesToSave(const AppState &state, const std::optional<Placement> &placement,
@@ -245,8 +249,8 @@ SettingsStore::Values SettingsStore::valuesToSave(const AppState &state, const s
     }
     const std::optional<qint64> countNow = countIn(file);
     if (countNow && state.tokaloCountInFile) {
-        const auto &range = SettingsTable::of(&AppState::tokaloCount).range;
-        stored.tokaloCount = std::clamp(state.tokaloCount + *countNow - *state.tokaloCountInFile, range->first, range->last);
+        const SettingsTable::Range range = countRange();
+        stored.tokaloCount = std::clamp(state.tokaloCount + *countNow - *state.tokaloCountInFile, range.first, range.last);
     }
     Values values;
     for (const SettingsTable::Setting &setting : SettingsTable::all()) {

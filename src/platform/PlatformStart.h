@@ -6,8 +6,9 @@
 #include <vector>
 
 // What QApplication starts with: the process's arguments with the platform the program asks
-// for, and QT_SCALE_FACTOR within ScaleFactor's bounds. While Qt opens the display its messages are held back; if it cannot, one line goes to
-// stderr and the process ends with status 1, where Qt would abort and dump core.
+// for, and QT_SCALE_FACTOR within ScaleFactor's bounds. While Qt opens the display its messages
+// are held back; if it cannot, one line goes to stderr and the process ends with status 1, where
+// Qt would abort and dump core.
 class PlatformStart {
 public:
     PlatformStart(int argc, char **argv);
