@@ -1,13 +1,14 @@
 // Prints the cost of popping and wringing on a 3840 x 2160 screen, beside the plain cost of
 // copying the same cells with QPainter. Not a test: figures only.
 #include "core/AppContext.h"
-#include "platform/PictureBox.h"
+#include "mainwindow/SheetWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SheetView.h"
 #include "toolbar/ToolBar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -48,7 +49,9 @@ double microsecondsPerPop(MainWindow &window)
     for (int row = 1; row <= grid.rowCount(); ++row) {
         for (int column = 1; column <= grid.rowLength(row); ++column) {
             const QPoint centre = grid.cellPosition(column, row) + QPoint(grid.cellWidth() / 2, grid.cellHeight() / 2);
-            window.sheetMouseDown(Qt::LeftButton, centre.x(), centre.y());
+            QMouseEvent press(QEvent::MouseButtonPress, centre, window.sheet()->mapToGlobal(centre), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window.sheet(), &press);
             ++pops;
         }
     }

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SheetView.h"
+#include "mainwindow/SheetWidget.h"
 
 #include <QDialog>
 #include <memory>

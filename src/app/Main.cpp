@@ -63,6 +63,9 @@ int Main::run(int argc, char **argv)
     const bool styleNamed =
         ClassicStyle::isNamedByUser(platform.argumentCount(), platform.arguments(), qgetenv("QT_STYLE_OVERRIDE"));
     QApplication app(platform.argumentCount(), platform.arguments());
+    // The close sequence alone ends the program: the title screen goes while the main window
+    // is not yet shown, which is no last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
     if (!styleNamed)
         ClassicStyle::apply();
     QApplication::setApplicationName(QStringLiteral("tokalo"));
@@ -99,13 +102,14 @@ int Main::run(int argc, char **argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWindow, &MainWindow::closeQuietly);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &mainWindow, &MainWindow::closeQuietly);
     instance.setActivationTarget(&mainWindow);
-    // The sound libraries load and the sounds are decoded while the sheet's drawing paces its
-    // rows, the first time start-up lets events run: not in the way of the windows being built,
-    // and long before the first pop.
+    // The sound libraries load and the sounds are decoded while the sheet is drawn, as soon as
+    // the event loop runs: not in the way of the windows being built, and long before the
+    // first pop.
     QTimer::singleShot(0, &mainWindow, [&sound] { sound.prepareInBackground(); });
     windowToSaveAtExit = &mainWindow;
     std::atexit(&saveAtExit);
-    const int exitCode = mainWindow.load() ? app.exec() : 0;
+    mainWindow.load();
+    const int exitCode = app.exec();
     windowToSaveAtExit = nullptr;
     mainWindow.sheetView().setLoadingGauge(nullptr);
     return exitCode;

@@ -8,14 +8,13 @@
 #include "dialogs/AdviceDialog.h"
 #include "dialogs/PropertiesDialog.h"
 #include "platform/HelpViewer.h"
-#include "platform/PictureBox.h"
 #include "platform/QtLanguage.h"
 #include "platform/WindowFrame.h"
 #include "resources/ResourceCatalogue.h"
-#include "mainwindow/EventAdapter.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/SheetView.h"
+#include "mainwindow/SheetWidget.h"
 #include "mainwindow/TokaloAccessibility.h"
 #include "mainwindow/WindowPlacement.h"
 #include "mainwindow/WindowTouch.h"
@@ -28,30 +27,28 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QScreen>
 
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
     : QMainWindow(parent), m_context(context), m_rules(context.bubbleSheet())
 {
     TokaloAccessibility::install();
-    m_sheet = new PictureBox(this);
-    m_sheet->setFocusPolicy(Qt::StrongFocus);
+    m_sheet = new SheetWidget(context, this);
     setCentralWidget(m_sheet);
     m_toolBar = new ToolBar(ResourceCatalogue::picture(Picture::ToolBarButtons), ToolBarButtonPixels, m_sheet);
     m_toolBar->setGeometry(0, 0, m_sheet->width(), ToolBarButtonPixels + 8);
     connect(m_toolBar, &ToolBar::clicked, this, &MainWindow::runToolBarCommand);
     connect(m_toolBar, &ToolBar::leftDoubleClicked, this, &MainWindow::toolBarSurprise);
-    m_view = std::make_unique<SheetView>(context, m_sheet);
+    m_sheet->setTopBar(m_toolBar);
     m_placement = std::make_unique<WindowPlacement>(this);
-    connectSheetEvents();
     setWindowIcon(ResourceCatalogue::icon(Icon::Program));
     new WindowTouch(*this);
     m_menus = std::make_unique<MainMenus>(*this);
+    m_sheet->setPopupMenu(m_menus->popup());
     followTheScreen(QGuiApplication::primaryScreen());
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *screen) {
         followTheScreen(screen);
-        m_view->growWithScreen();
+        sheetView().growWithScreen();
     });
 }
 
@@ -61,35 +58,18 @@ void MainWindow::followTheScreen(QScreen *screen)
 {
     if (!screen)
         return;
-    connect(screen, &QScreen::geometryChanged, this, [this] { m_view->growWithScreen(); });
-    connect(screen, &QScreen::availableGeometryChanged, this, [this] { m_view->growWithScreen(); });
+    connect(screen, &QScreen::geometryChanged, this, [this] { sheetView().growWithScreen(); });
+    connect(screen, &QScreen::availableGeometryChanged, this, [this] { sheetView().growWithScreen(); });
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::connectSheetEvents()
+SheetView &MainWindow::sheetView() const
 {
-    const auto pressOnSheet = [this](QMouseEvent *e) {
-        const EventAdapter press(*e);
-        sheetMouseDown(press.button(), press.pixels().x(), press.pixels().y());
-    };
-    connect(m_sheet, &PictureBox::mousePressed, this, pressOnSheet);
-    // A quick second click is a press like any other: no pop may be lost to a double click.
-    connect(m_sheet, &PictureBox::mouseDoubleClicked, this, pressOnSheet);
-    connect(m_sheet, &PictureBox::mouseMoved, this, [this](QMouseEvent *e) {
-        const EventAdapter move(*e);
-        sheetMouseMove(move.buttons(), move.pixels().x(), move.pixels().y());
-    });
-    connect(m_sheet, &PictureBox::keyPressed, this, [this](QKeyEvent *e) {
-        if (const std::optional<int> code = EventAdapter::characterCode(*e))
-            sheetKeyPress(*code);
-    });
-    connect(m_sheet, &PictureBox::resized, this, [this] {
-        m_toolBar->resize(m_sheet->width(), m_toolBar->height());
-    });
+    return m_sheet->view();
 }
 
-bool MainWindow::load()
+void MainWindow::load()
 {
     AppState &state = m_context.appState();
     fillToolBar(state.tipHelp);
@@ -103,18 +83,21 @@ bool MainWindow::load()
         m_menus->enableHelpTopics();
     }
     buildBubbleImages();
-    m_view->sizeGrid(m_toolBar->height());
+    sheetView().sizeGrid(m_toolBar->height());
     SettingsStore(m_context.settingsApp, m_context.settingsSection).loadRows(m_rules.rows());
-    m_view->drawSheet();
+    connect(&sheetView(), &SheetView::sheetDrawn, this, &MainWindow::showLoaded, Qt::SingleShotConnection);
+    sheetView().drawSheet();
+}
+
+void MainWindow::showLoaded()
+{
+    const AppState &state = m_context.appState();
     unloadTitleScreen();
-    if (m_closing)
-        return false;
     m_placement->showInSavedState(state);
     showAdvice();
     WindowFrame::setKeepOnTop(this, state.alwaysOnTop);
-    m_view->setFingerCursor(state.finger);
+    sheetView().setFingerCursor(state.finger);
     m_sheet->setFocus();
-    return !m_closing;
 }
 
 void MainWindow::unloadTitleScreen()
@@ -127,7 +110,7 @@ void MainWindow::unloadTitleScreen()
 
 void MainWindow::showAdvice()
 {
-    if (m_context.appState().language == Language::English || !m_context.appState().tokaloAdvice || m_closing)
+    if (m_context.appState().language == Language::English || !m_context.appState().tokaloAdvice)
         return;
     AdviceDialog advice(m_context, this, m_argumentText);
     advice.exec();
@@ -146,8 +129,6 @@ void MainWindow::applyLanguage(Language language)
 
 void MainWindow::properties()
 {
-    if (m_view->isDrawingSheet() || m_closing)
-        return;
     WindowFrame::setKeepOnTop(this, false);
     const AppState before = m_context.appState();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -155,15 +136,13 @@ void MainWindow::properties()
         PropertiesDialog dialog(m_context, this);
         dialog.exec();
     }
-    if (m_closing)
-        return;
     const AppState &now = m_context.appState();
     if (now.size != before.size || now.color != before.color) {
         buildBubbleImages();
         drawFreshSheet();
     }
     if (now.finger != before.finger)
-        m_view->setFingerCursor(now.finger);
+        sheetView().setFingerCursor(now.finger);
     if (now.language != before.language)
         applyLanguage(now.language);
     m_toolBar->setShowTips(now.tipHelp);
@@ -172,15 +151,12 @@ void MainWindow::properties()
 
 void MainWindow::about()
 {
-    if (m_closing)
-        return;
     WindowFrame::setKeepOnTop(this, false);
     {
         AboutDialog about(m_context, this);
         about.exec();
     }
-    if (!m_closing)
-        WindowFrame::setKeepOnTop(this, m_context.appState().alwaysOnTop);
+    WindowFrame::setKeepOnTop(this, m_context.appState().alwaysOnTop);
 }
 
 void MainWindow::toolBarSurprise()
@@ -195,8 +171,7 @@ void MainWindow::toolBarSurprise()
     box.setObjectName(QStringLiteral("toolBarSurprise"));
     box.setWindowModality(Qt::WindowModal);
     box.exec();
-    if (!m_closing)
-        WindowFrame::setKeepOnTop(this, m_context.appState().alwaysOnTop);
+    WindowFrame::setKeepOnTop(this, m_context.appState().alwaysOnTop);
     m_context.eggClicks = 0;
 }
 
@@ -228,61 +203,33 @@ void MainWindow::runToolBarCommand(int index)
 
 void MainWindow::buildBubbleImages()
 {
-    m_view->buildBubbleImages(palette().color(QPalette::Button));
+    sheetView().buildBubbleImages(palette().color(QPalette::Button));
 }
 
 void MainWindow::drawFreshSheet()
 {
-    m_view->sizeGrid(m_toolBar->height());
-    m_view->drawSheet();
-    m_sheet->update();
+    sheetView().sizeGrid(m_toolBar->height());
+    sheetView().drawSheet();
 }
 
 void MainWindow::wring()
 {
-    if (m_view->isDrawingSheet() || m_closing)
+    if (sheetView().isDrawingSheet())
         return;
     setEnabled(false);
-    m_view->wring();
+    sheetView().wring();
     setEnabled(true);
 }
 
 void MainWindow::newSheet()
 {
-    if (m_view->isDrawingSheet() || m_closing)
-        return;
-    drawFreshSheet();
+    if (!sheetView().isDrawingSheet())
+        drawFreshSheet();
 }
 
 void MainWindow::smash()
 {
-    sheetKeyPress(Qt::Key_Space);
-}
-
-void MainWindow::sheetMouseDown(Qt::MouseButton button, int x, int y)
-{
-    m_mouseBusy = true;
-    if (button == Qt::LeftButton)
-        m_view->carryOut(m_rules.popAt(m_rules.rows().cellAt(x, y), m_context.appState().sound));
-    else if (button == Qt::RightButton)
-        m_menus->popup()->exec(QCursor::pos());
-    m_mouseBusy = false;
-}
-
-void MainWindow::sheetMouseMove(Qt::MouseButtons buttons, int x, int y)
-{
-    if (m_mouseBusy)
-        return;
-    m_mouseBusy = true;
-    if (buttons == Qt::LeftButton)
-        m_view->carryOut(m_rules.dragOver(m_rules.rows().cellAt(x, y), m_context.appState().sound));
-    m_mouseBusy = false;
-}
-
-void MainWindow::sheetKeyPress(int characterCode)
-{
-    if (characterCode == Qt::Key_Space)
-        m_view->carryOut(m_rules.smash(m_context.appState().sound));
+    m_sheet->smash();
 }
 
 void MainWindow::runCloseSequence()
@@ -290,7 +237,7 @@ void MainWindow::runCloseSequence()
     if (m_closing)
         return;
     m_closing = true;
-    m_view->stop();
+    sheetView().stop();
     QString failure;
     if (saveSettings(&failure) == SettingsStore::Outcome::Failed && !m_quietClose)
         tellSaveFailed(failure);
@@ -304,7 +251,7 @@ void MainWindow::saveBeforeExit()
     if (m_closing)
         return;
     m_closing = true;
-    m_view->stop();
+    sheetView().stop();
     saveSettings(nullptr);
 }
 

@@ -12,16 +12,15 @@ class AppContext;
 class BubbleSheet;
 class LoadingGauge;
 class MainMenus;
-class PictureBox;
 class QMenu;
 class QScreen;
 class SheetView;
+class SheetWidget;
 class WindowPlacement;
 class ToolBar;
 
 // The main window: the sheet of bubbles under its toolbar, its menus and commands,
-// and the two ends of the program's life (the load and the close sequence). It forwards
-// input to the pop rules and lets the sheet's view show and play what they return.
+// and the two ends of the program's life (the load and the close sequence).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -31,8 +30,8 @@ public:
     explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The load sequence; false when the window was closed before it could be shown.
-    bool load();
+    // The load sequence: the window shows once the sheet is drawn.
+    void load();
     // Closes as the session or a signal asks: a save that fails is told on stderr alone, where
     // the user's own close also says it in a message box.
     void closeQuietly();
@@ -46,11 +45,6 @@ public:
     void smash();
     void applyLanguage(Language language);
 
-    // Pointer and keyboard handlers, in pixels of the sheet.
-    void sheetMouseDown(Qt::MouseButton button, int x, int y);
-    void sheetMouseMove(Qt::MouseButtons buttons, int x, int y);
-    void sheetKeyPress(int characterCode);
-
     void properties();
     void about();
     void toolBarSurprise();
@@ -63,8 +57,8 @@ public:
 
     AppContext &context() const { return m_context; }
     const BubbleSheet &bubbleSheet() const { return m_rules; }
-    PictureBox *sheet() const { return m_sheet; }
-    SheetView &sheetView() const { return *m_view; }
+    SheetWidget *sheet() const { return m_sheet; }
+    SheetView &sheetView() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -75,8 +69,9 @@ private:
     void runCloseSequence();
     SettingsStore::Outcome saveSettings(QString *failure);
     void tellSaveFailed(const QString &failure);
-    void connectSheetEvents();
     void followTheScreen(QScreen *screen);
+    // The load sequence's end, once the sheet is drawn.
+    void showLoaded();
     void unloadTitleScreen();
     void showAdvice();
     void buildBubbleImages();
@@ -88,14 +83,12 @@ private:
 
     AppContext &m_context;
     BubbleSheet &m_rules;
-    PictureBox *m_sheet = nullptr;
+    SheetWidget *m_sheet = nullptr;
     ToolBar *m_toolBar = nullptr;
-    std::unique_ptr<SheetView> m_view;
     std::unique_ptr<WindowPlacement> m_placement;
     std::unique_ptr<MainMenus> m_menus;
     QPointer<QWidget> m_titleScreen;
     QString m_argumentText;
-    bool m_mouseBusy = false;
     bool m_closing = false;
     bool m_quietClose = false;
 };

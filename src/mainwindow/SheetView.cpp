@@ -3,7 +3,6 @@
 #include "core/AppContext.h"
 #include "core/BubbleSprites.h"
 #include "core/LoadingGauge.h"
-#include "core/Rounding.h"
 #include "platform/DesktopPointer.h"
 #include "platform/BlockCopy.h"
 #include "platform/PictureBox.h"
@@ -18,16 +17,11 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-int percentOf(int row, int rows)
-{
-    return qMin(100, roundHalfEven(100.0 * row / rows));
-}
-}
-
 SheetView::SheetView(AppContext &context, PictureBox *sheet)
     : m_context(context), m_rules(context.bubbleSheet()), m_sheet(sheet)
 {
+    m_rowTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_rowTimer, &QTimer::timeout, this, &SheetView::drawNextRow);
 }
 
 void SheetView::buildBubbleImages(const QColor &buttonFace)
@@ -59,10 +53,8 @@ void SheetView::drawRow(QPainter &painter, int row)
 
 void SheetView::drawSheet()
 {
-    if (m_drawingSheet || m_stopped)
+    if (m_stopped)
         return;
-    m_drawingSheet = true;
-    const BubbleGrid &grid = m_rules.rows();
     // The sheet's image is cleared on the other core while the gauge is being built.
     std::future<QImage> cleared = m_sheet->clearedImageInBackground(sheetImageSize());
     if (m_gauge)
@@ -70,38 +62,62 @@ void SheetView::drawSheet()
     m_sheet->setImage(cleared.get());
     m_pending.clear();
     m_sheet->update();
-    stepGauge(0);
-    const int rows = grid.rowCount();
-    for (int i = 1; i <= rows && !m_stopped; ++i) {
-        {
-            QPainter painter(&m_sheet->image());
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            drawRow(painter, i);
-        }
-        m_sheet->update(0, grid.toolbarHeight() + (i - 1) * grid.cellHeight(), m_sheet->image().width(),
-                        grid.cellHeight());
-        stepGauge(percentOf(i, rows));
+    m_drawing.start();
+    if (!m_gauge) {
+        while (m_drawing.isRunning())
+            drawNextRow();
+        return;
     }
-    if (m_gauge && !m_stopped)
+    m_gauge->setProgress(0);
+    m_rowTimer.start(SheetDrawing::pauseMs(m_rules.rows().rowCount()));
+}
+
+void SheetView::drawNextRow()
+{
+    if (!m_drawing.isRunning())
+        return;
+    const BubbleGrid &grid = m_rules.rows();
+    const std::optional<int> row = m_drawing.advance(grid.rowCount());
+    if (!row) {
+        finishDrawing();
+        return;
+    }
+    {
+        QPainter painter(&m_sheet->image());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        drawRow(painter, *row);
+    }
+    m_sheet->update(0, grid.toolbarHeight() + (*row - 1) * grid.cellHeight(), m_sheet->image().width(),
+                    grid.cellHeight());
+    if (m_gauge)
+        m_gauge->setProgress(m_drawing.percent(grid.rowCount()));
+}
+
+void SheetView::finishDrawing()
+{
+    m_rowTimer.stop();
+    if (m_gauge)
         m_gauge->unloadGauge();
-    m_drawingSheet = false;
-    if (std::exchange(m_growAfterDrawing, false))
-        growWithScreen();
+    emit sheetDrawn();
+}
+
+void SheetView::stop()
+{
+    m_stopped = true;
+    m_rowTimer.stop();
+    m_drawing.stop();
 }
 
 void SheetView::growWithScreen()
 {
-    if (m_drawingSheet) {
-        m_growAfterDrawing = true;
-        return;
-    }
     if (m_stopped || !m_rules.rows().growTo(ScreenUnits::availableWidth(), ScreenUnits::availableHeight()))
         return;
     QImage image = m_sheet->clearedImageInBackground(sheetImageSize()).get();
     {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int i = 1; i <= m_rules.rows().rowCount(); ++i)
+        const int drawn = m_drawing.drawnRows(m_rules.rows().rowCount());
+        for (int i = 1; i <= drawn; ++i)
             drawRow(painter, i);
     }
     m_sheet->setImage(std::move(image));
@@ -116,14 +132,6 @@ QSize SheetView::sheetImageSize() const
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     return screen.expandedTo(
         QSize(grid.rowLength(2) * grid.cellWidth(), grid.toolbarHeight() + grid.rowCount() * grid.cellHeight()));
-}
-
-void SheetView::stepGauge(int percent)
-{
-    if (!m_gauge)
-        return;
-    m_gauge->setProgress(percent);
-    m_gauge->paceRow([this] { return m_stopped; });
 }
 
 void SheetView::carryOut(const PopOutcome &outcome)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/PendingCells.h"
+#include "core/SheetDrawing.h"
 
 #include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -17,7 +20,8 @@ struct PopOutcome;
 
 // The sheet on the screen: the two bubble images, the sheet's off-screen image and the cells
 // still to be drawn. It shows and plays what the pop rules return and decides nothing itself.
-class SheetView {
+class SheetView : public QObject {
+    Q_OBJECT
 public:
     static constexpr int WringFrameMs = 16;
 
@@ -25,25 +29,32 @@ public:
 
     void buildBubbleImages(const QColor &buttonFace);
     void sizeGrid(int toolbarHeight);
-    // Draws every row behind the gauge, which paces the rows so that it keeps moving; input is
-    // handled meanwhile, but nothing can start another drawing until this one ends.
+    // Draws the sheet anew, row by row behind the gauge, one row a tick of the row timer so that
+    // the gauge is seen moving; with no gauge, at once. A drawing under way starts over.
+    // sheetDrawn() tells the end.
     void drawSheet();
-    // Lays the sheet out anew for a screen that grew, keeping every bubble as it is, and draws it
-    // whole; after the drawing under way, if there is one.
+    // One tick of the row timer.
+    void drawNextRow();
+    const QTimer &rowTimer() const { return m_rowTimer; }
+    // Lays the sheet out anew for a screen that grew, keeping every bubble as it is, and draws
+    // the rows drawn so far again; a drawing under way goes on with the rows it gained.
     void growWithScreen();
     // The wring's outcomes, refreshed no faster than the screen shows them.
     void wring();
     void carryOut(const PopOutcome &outcome);
     void setFingerCursor(int finger);
-    // From now on nothing is drawn; a drawing under way ends after its current row.
-    void stop() { m_stopped = true; }
+    // From now on nothing is drawn; a drawing under way ends where it is.
+    void stop();
 
     void setLoadingGauge(LoadingGauge *gauge) { m_gauge = gauge; }
-    bool isDrawingSheet() const { return m_drawingSheet; }
+    bool isDrawingSheet() const { return m_drawing.isRunning(); }
     const QImage &bubbleImage(int state) const { return m_bubbleImages.at(state); }
 
+signals:
+    void sheetDrawn();
+
 private:
-    void stepGauge(int percent);
+    void finishDrawing();
     void play(const PopOutcome &outcome);
     void refresh();
     QRegion drawPendingCells();
@@ -63,7 +74,7 @@ private:
     QImage m_poppedRun;
     QElapsedTimer m_wringClock;
     LoadingGauge *m_gauge = nullptr;
-    bool m_drawingSheet = false;
+    SheetDrawing m_drawing;
+    QTimer m_rowTimer;
     bool m_stopped = false;
-    bool m_growAfterDrawing = false;
 };

@@ -1,7 +1,7 @@
 #include "mainwindow/TokaloAccessibility.h"
 
-#include "platform/PictureBox.h"
 #include "mainwindow/SheetAccessible.h"
+#include "mainwindow/SheetWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "toolbar/ToolBar.h"
 #include "toolbar/ToolBarAccessible.h"
@@ -13,8 +13,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     auto *window = widget ? qobject_cast<MainWindow *>(widget->window()) : nullptr;
     if (!window)
         return nullptr;
-    if (widget == window->sheet())
-        return new SheetAccessible(widget, window->context());
+    if (auto *sheet = qobject_cast<SheetWidget *>(widget))
+        return new SheetAccessible(sheet, window->context());
     if (auto *bar = qobject_cast<ToolBar *>(widget))
         return new ToolBarAccessible(bar);
     return nullptr;

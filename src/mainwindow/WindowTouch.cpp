@@ -1,42 +1,33 @@
 #include "mainwindow/WindowTouch.h"
 
-#include "platform/PictureBox.h"
-#include "mainwindow/EventAdapter.h"
-#include "mainwindow/TouchInput.h"
 #include "mainwindow/MainWindow.h"
 #include "toolbar/ToolBar.h"
+
+#include <QTouchEvent>
 
 namespace {
 // Far off every button of the bar: a release there clicks nothing.
 constexpr QPointF Nowhere(-1e6, -1e6);
 }
 
-WindowTouch::WindowTouch(MainWindow &window) : QObject(&window), m_window(window)
+WindowTouch::WindowTouch(MainWindow &window) : QObject(&window), m_bar(window.toolBar())
 {
-    connectSheet();
-    connectToolBar();
+    m_bar.setAttribute(Qt::WA_AcceptTouchEvents);
+    m_bar.installEventFilter(this);
 }
 
-// A finger is the left button, down from landing to lifting.
-void WindowTouch::connectSheet()
+bool WindowTouch::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *fingers = new TouchInput(m_window.sheet(), TouchInput::Fingers::Every);
-    connect(fingers, &TouchInput::pressed, this, [this](const QPointF &position) {
-        const QPoint pixel = EventAdapter(position, Qt::LeftButton, Qt::LeftButton).pixels();
-        m_window.sheetMouseDown(Qt::LeftButton, pixel.x(), pixel.y());
-    });
-    connect(fingers, &TouchInput::moved, this, [this](const QPointF &position) {
-        const QPoint pixel = EventAdapter(position, Qt::NoButton, Qt::LeftButton).pixels();
-        m_window.sheetMouseMove(Qt::LeftButton, pixel.x(), pixel.y());
-    });
-}
-
-void WindowTouch::connectToolBar()
-{
-    ToolBar *bar = &m_window.toolBar();
-    auto *finger = new TouchInput(bar, TouchInput::Fingers::FirstOnly);
-    connect(finger, &TouchInput::pressed, bar, [bar](const QPointF &position) { bar->press(Qt::LeftButton, position); });
-    connect(finger, &TouchInput::moved, bar, [bar](const QPointF &position) { bar->move(Qt::LeftButton, position); });
-    connect(finger, &TouchInput::released, bar, [bar](const QPointF &position) { bar->release(Qt::LeftButton, position); });
-    connect(finger, &TouchInput::cancelled, bar, [bar] { bar->release(Qt::LeftButton, Nowhere); });
+    if (!TouchInput::takes(m_bar, *event))
+        return QObject::eventFilter(watched, event);
+    for (const TouchInput::Step &step : m_finger.follow(static_cast<QTouchEvent &>(*event))) {
+        switch (step.kind) {
+        case TouchInput::Step::Kind::Press: m_bar.press(Qt::LeftButton, step.position); break;
+        case TouchInput::Step::Kind::Move: m_bar.move(Qt::LeftButton, step.position); break;
+        case TouchInput::Step::Kind::Release: m_bar.release(Qt::LeftButton, step.position); break;
+        case TouchInput::Step::Kind::Cancel: m_bar.release(Qt::LeftButton, Nowhere); break;
+        }
+    }
+    event->accept();
+    return true;
 }

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "platform/TouchInput.h"
+
 #include <QObject>
 
 class MainWindow;
+class ToolBar;
 
-// Touch on the main window: each finger on the sheet pops like a left press and drags like the
-// left button held, several at once; a finger on the toolbar clicks like the left button.
+// Touch on the toolbar: a finger clicks like the left button.
 class WindowTouch : public QObject {
     Q_OBJECT
 public:
     explicit WindowTouch(MainWindow &window);
 
-private:
-    void connectSheet();
-    void connectToolBar();
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-    MainWindow &m_window;
+private:
+    ToolBar &m_bar;
+    TouchInput m_finger{TouchInput::Fingers::FirstOnly};
 };

@@ -12,14 +12,11 @@ class QWidget;
 // placed over the main window when that window is visible.
 class GaugeController : public LoadingGauge {
 public:
-    static constexpr qint64 RowPacingNs = 50'000'000;
-
     explicit GaugeController(const AppContext &context, QWidget *mainWindow = nullptr);
     ~GaugeController() override;
 
     void showGauge() override;
     void setProgress(int percent) override;
-    void paceRow(const std::function<bool()> &stopped) override;
     void unloadGauge() override;
 
     LoadingWindow *gauge() const { return m_gauge; }

@@ -12,6 +12,7 @@
 #include "startup/GaugeLayout.h"
 #include "startup/ClipPlayer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -73,6 +74,32 @@ void LoadingWindow::load()
     show();
     place();
     repaint();
+    qApp->installEventFilter(this);
+}
+
+bool LoadingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        const auto *widget = static_cast<QWidget *>(watched);
+        if (widget != this && widget->isWindow() && widget->isModal())
+            stepAside();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LoadingWindow::stepAside()
+{
+    m_steppedAside = true;
+    hide();
+    restoreDefaultPointer();
+}
+
+void LoadingWindow::comeBack()
+{
+    m_steppedAside = false;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_hourglass = true;
+    show();
 }
 
 void LoadingWindow::layOutControls()
@@ -91,6 +118,8 @@ void LoadingWindow::setProgress(int percent)
     m_progress->setUpdatesEnabled(false);
     m_progress->setValue(std::clamp(percent, m_progress->minimum(), m_progress->maximum()));
     m_progress->setUpdatesEnabled(true);
+    if (m_steppedAside && !QApplication::activeModalWidget())
+        comeBack();
 }
 
 void LoadingWindow::startClip()

@@ -32,8 +32,13 @@ public:
 protected:
     // Closing by any means unloads: the default pointer comes back and the clip is released.
     void closeEvent(QCloseEvent *event) override;
+    // A dialog opened while the sheet is drawn comes first: the gauge stays on top of every
+    // other window, so it steps aside until no dialog is open.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void stepAside();
+    void comeBack();
     void layOutControls();
     void startClip();
     void drawBackground();
@@ -49,4 +54,5 @@ private:
     std::unique_ptr<ClipPlayer> m_animate;
     QString m_text;
     bool m_hourglass = false;
+    bool m_steppedAside = false;
 };

@@ -1,3 +1,4 @@
+#include "SheetInput.h"
 #include "MainWindowFixture.h"
 #include "platform/PictureBox.h"
 #include "toolbar/ToolBar.h"
@@ -54,7 +55,7 @@ void TestAccessibility::initTestCase()
     m_config = std::make_unique<TempConfig>();
     m_context = std::make_unique<TestContext>();
     m_window = std::make_unique<MainWindow>(*m_context);
-    QVERIFY(m_window->load());
+    m_window->load();
 }
 
 void TestAccessibility::cleanupTestCase()
@@ -72,7 +73,7 @@ void TestAccessibility::sheetTellsIntactAndPoppedAsTheyPop()
     QCOMPARE(accessibleText(sheet, QAccessible::Description),
              QStringLiteral("残りの泡 %1 個、潰した泡 0 個").arg(bubbles));
     for (int i = 0; i < 3; ++i)
-        m_window->sheetKeyPress(Qt::Key_Space);
+        SheetInput::space(m_window->sheet());
     QCOMPARE(accessibleText(sheet, QAccessible::Description),
              QStringLiteral("残りの泡 %1 個、潰した泡 3 個").arg(bubbles - 3));
     m_context->appState().language = Language::English;

@@ -44,7 +44,7 @@ void TestHelpKeys::init()
     file.close();
     HelpViewer::instance().setHelpFile(helpFile);
     m_window = new MainWindow(*m_context);
-    QVERIFY(m_window->load());
+    m_window->load();
 }
 
 void TestHelpKeys::cleanup()

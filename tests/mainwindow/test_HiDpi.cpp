@@ -1,3 +1,4 @@
+#include "SheetInput.h"
 #include "AdviceShownWhole.h"
 #include "MainWindowFixture.h"
 #include "core/BubbleSprites.h"
@@ -89,7 +90,7 @@ void TestHiDpi::initTestCase()
     m_config = std::make_unique<TempConfig>();
     m_context = std::make_unique<TestContext>();
     m_window = std::make_unique<MainWindow>(*m_context);
-    QVERIFY(m_window->load());
+    m_window->load();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
@@ -107,7 +108,7 @@ void TestHiDpi::runsAtRatioTwo()
 
 void TestHiDpi::sheetPixelsAreTwoByTwoBlocks()
 {
-    m_window->sheetKeyPress(Qt::Key_Space);
+    SheetInput::space(m_window->sheet());
     const QRect cell(m_context->bubbleGrid().cellPosition(1, 1), QSize(32, 20));
     for (int state = 0; state < 2; ++state) {
         const QRect area = state ? cell : cell.translated(32, 0);

@@ -40,7 +40,7 @@ void TestLargeScale::theWindowOpensWithinTheScreen()
     state.width = stored.width();
     state.height = stored.height();
     MainWindow window(context);
-    QVERIFY(window.load());
+    window.load();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(window.devicePixelRatio(), 7.0);

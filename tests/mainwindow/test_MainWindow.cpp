@@ -1,7 +1,9 @@
+#include "SheetInput.h"
 #include "MainWindowFixture.h"
 #include "RecordingSound.h"
 #include "core/BubbleSheet.h"
 #include "core/LoadingGauge.h"
+#include "core/SheetDrawing.h"
 #include "core/SettingsStore.h"
 #include "core/UniformRandom.h"
 #include "platform/PictureBox.h"
@@ -10,24 +12,20 @@
 #include "mainwindow/SheetView.h"
 
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
-#include <functional>
+#include <algorithm>
 
 
 namespace {
-// A gauge that runs a piece of "user input" while the sheet drawing yields.
-class ScriptedGauge : public LoadingGauge {
+// A gauge that writes down what the drawing shows on it.
+class RecordingGauge : public LoadingGauge {
 public:
-    std::function<void(int)> onProgress;
+    QList<int> steps;
     int shown = 0;
     int unloaded = 0;
     void showGauge() override { ++shown; }
-    void setProgress(int percent) override
-    {
-        if (onProgress)
-            onProgress(percent);
-    }
-    void paceRow(const std::function<bool()> &) override {}
+    void setProgress(int percent) override { steps.append(percent); }
     void unloadGauge() override { ++unloaded; }
 };
 }
@@ -38,6 +36,7 @@ private slots:
     void init();
     void cleanup();
     void drawSheetPaintsEveryBubbleWithTheGauge();
+    void rowsComeOneATickInOrder();
     void popDrawsOneCellAndCounts();
     void popBubbleShowsAtTheNextRefresh();
     void poppedBubbleNeitherCountsNorSounds();
@@ -49,18 +48,23 @@ private slots:
     void counterStopsAtItsMaximum();
     void dragPopsEveryBubbleItCrosses();
     void spacePopsInReadingOrder();
-    void otherKeysPopNothing();
+    void keysPopByTheSpaceTheyType_data();
+    void keysPopByTheSpaceTheyType();
     void evenRowHalfCellPopsTheFirstBubble();
     void wringDrawsEveryPoppedCellOnTheScreen();
     void wringOnAPoppedSheetDoesNothing();
     void newSheetIsIntactAndKeepsTheCount();
-    void inputDuringDrawingCannotStartAnotherDrawing();
+    void inputDuringDrawingPopsButStartsNoOtherDrawing();
+    void screenGrowingDuringDrawingDrawsTheRowsItGained();
     void closingDuringDrawingSavesAndStops();
     void closeSequenceSavesRowsAndStopsSound();
 
 private:
     void makeWindow();
     void makeUndrawnWindow(LoadingGauge *gauge = nullptr);
+    // Ticks of the row timer, as the event loop would give them.
+    void tick(int times);
+    QImage cellOnSheet(int column, int row) const;
     TempConfig *m_config = nullptr;
     std::unique_ptr<TestContext> m_context;
     RecordingSound *m_sound = nullptr;
@@ -99,23 +103,63 @@ void TestMainWindow::makeUndrawnWindow(LoadingGauge *gauge)
     m_window->sheetView().sizeGrid(m_window->toolBar().height());
 }
 
+void TestMainWindow::tick(int times)
+{
+    for (int i = 0; i < times; ++i)
+        m_window->sheetView().drawNextRow();
+}
+
+QImage TestMainWindow::cellOnSheet(int column, int row) const
+{
+    return m_window->sheet()->image().copy(QRect(m_context->bubbleGrid().cellPosition(column, row), QSize(32, 20)));
+}
+
 void TestMainWindow::drawSheetPaintsEveryBubbleWithTheGauge()
 {
-    ScriptedGauge gauge;
-    QList<int> steps;
-    gauge.onProgress = [&](int percent) { steps.append(percent); };
+    RecordingGauge gauge;
     makeUndrawnWindow(&gauge);
+    QSignalSpy drawn(&m_window->sheetView(), &SheetView::sheetDrawn);
     m_context->bubbleGrid().pop(2, 1);
     m_window->sheetView().drawSheet();
     QCOMPARE(gauge.shown, 1);
+    QCOMPARE(gauge.steps, QList<int>{0});
+    QVERIFY(m_window->sheetView().rowTimer().isActive());
+    const int rows = m_context->bubbleGrid().rowCount();
+    QCOMPARE(m_window->sheetView().rowTimer().interval(), SheetDrawing::pauseMs(rows));
+    tick(rows);
+    QCOMPARE(gauge.steps.size(), rows + 1);
+    QCOMPARE(gauge.steps.last(), 100);
+    QVERIFY(std::is_sorted(gauge.steps.cbegin(), gauge.steps.cend()));
+    QCOMPARE(gauge.unloaded, 0);
+    QCOMPARE(drawn.size(), 0);
+    tick(1);
     QCOMPARE(gauge.unloaded, 1);
-    QCOMPARE(steps.size(), m_context->bubbleGrid().rowCount() + 1);
-    QCOMPARE(steps.first(), 0);
-    QCOMPARE(steps.last(), 100);
-    const QImage &sheet = m_window->sheet()->image();
-    QCOMPARE(sheet.copy(QRect(m_context->bubbleGrid().cellPosition(1, 1), QSize(32, 20))), m_window->sheetView().bubbleImage(0));
-    QCOMPARE(sheet.copy(QRect(m_context->bubbleGrid().cellPosition(2, 1), QSize(32, 20))), m_window->sheetView().bubbleImage(1));
-    QCOMPARE(sheet.copy(QRect(m_context->bubbleGrid().cellPosition(3, 3), QSize(32, 20))), m_window->sheetView().bubbleImage(0));
+    QCOMPARE(drawn.size(), 1);
+    QVERIFY(!m_window->sheetView().rowTimer().isActive());
+    QVERIFY(!m_window->sheetView().isDrawingSheet());
+    QCOMPARE(cellOnSheet(1, 1), m_window->sheetView().bubbleImage(0));
+    QCOMPARE(cellOnSheet(2, 1), m_window->sheetView().bubbleImage(1));
+    QCOMPARE(cellOnSheet(3, 3), m_window->sheetView().bubbleImage(0));
+    tick(1);
+    QCOMPARE(drawn.size(), 1);
+    QCOMPARE(gauge.steps.size(), rows + 1);
+}
+
+// The sheet shows row after row, each at its own tick, from a cleared picture.
+void TestMainWindow::rowsComeOneATickInOrder()
+{
+    RecordingGauge gauge;
+    makeUndrawnWindow(&gauge);
+    m_window->sheetView().drawSheet();
+    const QImage cleared = cellOnSheet(2, 1);
+    QVERIFY(cleared != m_window->sheetView().bubbleImage(0));
+    for (int row = 1; row <= 3; ++row) {
+        QCOMPARE(cellOnSheet(2, row), cleared);
+        tick(1);
+        QCOMPARE(cellOnSheet(2, row), m_window->sheetView().bubbleImage(0));
+        QCOMPARE(cellOnSheet(2, row + 1), cleared);
+    }
+    QCOMPARE(gauge.steps.size(), 4);
 }
 
 void TestMainWindow::popDrawsOneCellAndCounts()
@@ -123,7 +167,7 @@ void TestMainWindow::popDrawsOneCellAndCounts()
     makeWindow();
     const QImage before = m_window->sheet()->image();
     const QRect cell(m_context->bubbleGrid().cellPosition(3, 2), QSize(32, 20));
-    m_window->sheetMouseDown(Qt::LeftButton, cell.center().x(), cell.center().y());
+    SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(cell.center().x(), cell.center().y()));
     const QImage &after = m_window->sheet()->image();
     QCOMPARE(after.copy(cell), m_window->sheetView().bubbleImage(1));
     QImage outside = after;
@@ -145,22 +189,22 @@ void TestMainWindow::popBubbleShowsAtTheNextRefresh()
     makeWindow();
     const QRect first(m_context->bubbleGrid().cellPosition(1, 1), QSize(32, 20));
     const QRect later(m_context->bubbleGrid().cellPosition(3, 2), QSize(32, 20));
-    m_window->sheetMouseDown(Qt::LeftButton, first.center().x(), first.center().y());
+    SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(first.center().x(), first.center().y()));
     m_window->sheetView().carryOut(m_context->bubbleSheet().popBubble({3, 2}, m_context->appState().sound));
     QVERIFY(m_context->bubbleGrid().isPopped(3, 2));
     QCOMPARE(m_context->appState().tokaloCount, qint64(2));
     QCOMPARE(m_window->sheet()->image().copy(later), m_window->sheetView().bubbleImage(0));
-    m_window->sheetKeyPress(Qt::Key_Space);
+    SheetInput::space(m_window->sheet());
     QCOMPARE(m_window->sheet()->image().copy(later), m_window->sheetView().bubbleImage(1));
 }
 
 void TestMainWindow::poppedBubbleNeitherCountsNorSounds()
 {
     makeWindow();
-    m_window->sheetMouseDown(Qt::LeftButton, 5, 40);
+    SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(5, 40));
     const qint64 count = m_context->appState().tokaloCount;
     const qsizetype sounds = m_sound->played.size();
-    m_window->sheetMouseDown(Qt::LeftButton, 6, 41);
+    SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(6, 41));
     QCOMPARE(m_context->appState().tokaloCount, count);
     QCOMPARE(m_sound->played.size(), sounds);
 }
@@ -192,13 +236,13 @@ void TestMainWindow::windowPlaysAndShowsWhatTheRulesReturn()
     m_context->seed(2024);
     if (input == QLatin1String("space")) {
         for (int i = 0; i < 600; ++i) {
-            m_window->sheetKeyPress(Qt::Key_Space);
+            SheetInput::space(m_window->sheet());
             expect(twin.smash(true));
         }
     } else if (input == QLatin1String("drag")) {
         const int y = 38 + 20 * 2 + 5;
         for (int x = 10; x < 32 * m_context->bubbleGrid().rowLength(3); x += 16) {
-            m_window->sheetMouseMove(Qt::LeftButton, x, y);
+            SheetInput::move(m_window->sheet(), Qt::LeftButton, QPoint(x, y));
             expect(twin.dragOver(twin.rows().cellAt(x, y), true));
         }
     } else {
@@ -220,7 +264,7 @@ void TestMainWindow::soundOffCountsButIsSilent()
     makeWindow();
     m_context->appState().sound = false;
     for (int i = 0; i < 50; ++i)
-        m_window->sheetKeyPress(Qt::Key_Space);
+        SheetInput::space(m_window->sheet());
     QCOMPARE(m_context->appState().tokaloCount, qint64(50));
     QVERIFY(m_sound->played.isEmpty());
 }
@@ -238,7 +282,7 @@ void TestMainWindow::popsAreHeardFromTheirBubblesPlace()
     for (int row = 1; row <= 2; ++row) {
         for (int column = 1; column <= m_context->bubbleGrid().rowLength(row); ++column) {
             const qsizetype heard = m_sound->played.size();
-            m_window->sheetKeyPress(Qt::Key_Space);
+            SheetInput::space(m_window->sheet());
             const double centre = m_context->bubbleGrid().cellPosition(column, row).x() + 16.0;
             if (m_sound->played.size() > heard)
                 expected << qBound(-0.6, 0.6 * (2 * centre / width - 1), 0.6);
@@ -267,7 +311,7 @@ void TestMainWindow::counterStopsAtItsMaximum()
     makeWindow();
     m_context->appState().tokaloCount = BubbleSheet::MaxTokaloCount - 1;
     for (int i = 0; i < 3; ++i)
-        m_window->sheetKeyPress(Qt::Key_Space);
+        SheetInput::space(m_window->sheet());
     QCOMPARE(m_context->appState().tokaloCount, BubbleSheet::MaxTokaloCount);
 }
 
@@ -278,14 +322,14 @@ void TestMainWindow::dragPopsEveryBubbleItCrosses()
     const int y = 38 + 20 * (row - 1) + 5;
     const int moves = m_context->bubbleGrid().rowLength(row);
     for (int column = 1; column <= moves; ++column)
-        m_window->sheetMouseMove(Qt::LeftButton, 32 * (column - 1) + 10, y);
+        SheetInput::move(m_window->sheet(), Qt::LeftButton, QPoint(32 * (column - 1) + 10, y));
     QCOMPARE(m_context->bubbleGrid().row(row), QString(moves, QLatin1Char('1')));
     QCOMPARE(m_context->appState().tokaloCount, qint64(moves));
     QVERIFY(m_sound->count(Sound::Pop) < moves);
     QVERIFY(m_context->appState().sound);
 
-    m_window->sheetMouseMove(Qt::LeftButton | Qt::RightButton, 10, 38 + 5);
-    m_window->sheetMouseMove(Qt::NoButton, 10, 38 + 5);
+    SheetInput::move(m_window->sheet(), Qt::LeftButton | Qt::RightButton, QPoint(10, 38 + 5));
+    SheetInput::move(m_window->sheet(), Qt::NoButton, QPoint(10, 38 + 5));
     QVERIFY(!m_context->bubbleGrid().isPopped(1, 1));
 }
 
@@ -294,27 +338,45 @@ void TestMainWindow::spacePopsInReadingOrder()
     makeWindow();
     const int length = m_context->bubbleGrid().rowLength(1);
     for (int i = 0; i < length + 2; ++i)
-        m_window->sheetKeyPress(Qt::Key_Space);
+        SheetInput::space(m_window->sheet());
     QCOMPARE(m_context->bubbleGrid().row(1), QString(length, QLatin1Char('1')));
     QCOMPARE(m_context->bubbleGrid().row(2).left(3), QStringLiteral("110"));
 }
 
-void TestMainWindow::otherKeysPopNothing()
+// Space pops by the character it types: with Shift too, and never another key that types
+// nothing or something else.
+void TestMainWindow::keysPopByTheSpaceTheyType_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<qint64>("pops");
+    QTest::newRow("space") << int(Qt::Key_Space) << " " << Qt::KeyboardModifiers() << qint64(1);
+    QTest::newRow("shift space") << int(Qt::Key_Space) << " " << Qt::KeyboardModifiers(Qt::ShiftModifier) << qint64(1);
+    QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << Qt::KeyboardModifiers() << qint64(0);
+    QTest::newRow("a") << int(Qt::Key_A) << "a" << Qt::KeyboardModifiers() << qint64(0);
+    QTest::newRow("shift n") << int(Qt::Key_N) << "N" << Qt::KeyboardModifiers(Qt::ShiftModifier) << qint64(0);
+    QTest::newRow("f1 types nothing") << int(Qt::Key_F1) << "" << Qt::KeyboardModifiers() << qint64(0);
+}
+
+void TestMainWindow::keysPopByTheSpaceTheyType()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     makeWindow();
-    for (int code : {13, int('a'), int('N'), 0})
-        m_window->sheetKeyPress(code);
-    QCOMPARE(m_context->appState().tokaloCount, qint64(0));
+    SheetInput::key(m_window->sheet(), key, text, modifiers);
+    QTEST(m_context->appState().tokaloCount, "pops");
 }
 
 void TestMainWindow::evenRowHalfCellPopsTheFirstBubble()
 {
     makeWindow();
-    m_window->sheetMouseDown(Qt::LeftButton, 3, 38 + 20 + 4);
+    SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(3, 38 + 20 + 4));
     QVERIFY(m_context->bubbleGrid().isPopped(1, 2));
-    m_window->sheetMouseDown(Qt::MiddleButton, 40, 38 + 4);
+    SheetInput::press(m_window->sheet(), Qt::MiddleButton, QPoint(40, 38 + 4));
     QVERIFY(!m_context->bubbleGrid().isPopped(2, 1));
-    m_window->sheetMouseDown(Qt::LeftButton, 10, 38 + 20 * m_context->bubbleGrid().rowCount() + 2);
+    SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(10, 38 + 20 * m_context->bubbleGrid().rowCount() + 2));
     QCOMPARE(m_context->appState().tokaloCount, qint64(1));
 }
 
@@ -363,7 +425,7 @@ void TestMainWindow::wringOnAPoppedSheetDoesNothing()
     const int bubbles = m_context->bubbleGrid().bubbleCount();
     m_context->appState().sound = false;
     for (int i = 0; i < bubbles; ++i)
-        m_window->sheetKeyPress(Qt::Key_Space);
+        SheetInput::space(m_window->sheet());
     m_context->appState().sound = true;
     const qint64 count = m_context->appState().tokaloCount;
     m_window->wring();
@@ -386,43 +448,68 @@ void TestMainWindow::newSheetIsIntactAndKeepsTheCount()
              m_window->sheetView().bubbleImage(0));
 }
 
-void TestMainWindow::inputDuringDrawingCannotStartAnotherDrawing()
+// Pops count and show at once while the sheet is drawn; New and the wring wait for its end.
+void TestMainWindow::inputDuringDrawingPopsButStartsNoOtherDrawing()
 {
-    ScriptedGauge gauge;
-    int progressCalls = 0;
+    RecordingGauge gauge;
     makeUndrawnWindow(&gauge);
-    gauge.onProgress = [&](int percent) {
-        ++progressCalls;
-        if (percent > 0 && percent < 50) {
-            m_window->sheetKeyPress(Qt::Key_Space);
-            m_window->newSheet();
-            m_window->wring();
-        }
-    };
     m_window->sheetView().drawSheet();
+    tick(2);
+    SheetInput::space(m_window->sheet());
+    const QRect third(m_context->bubbleGrid().cellPosition(3, 1), QSize(32, 20));
+    SheetInput::press(m_window->sheet(), Qt::LeftButton, third.center());
+    m_window->newSheet();
+    m_window->wring();
     QCOMPARE(gauge.shown, 1);
-    QCOMPARE(progressCalls, m_context->bubbleGrid().rowCount() + 1);
-    const qint64 pops = m_context->appState().tokaloCount;
-    QVERIFY(pops > 0);
-    QCOMPARE(m_context->bubbleGrid().row(1).count(QLatin1Char('1')), int(pops));
+    QCOMPARE(gauge.steps.size(), 3);
+    QCOMPARE(m_context->appState().tokaloCount, qint64(2));
+    QCOMPARE(m_context->bubbleGrid().row(1).left(3), QStringLiteral("101"));
+    tick(m_context->bubbleGrid().rowCount() - 1);
     QVERIFY(!m_window->sheetView().isDrawingSheet());
+    QCOMPARE(m_context->bubbleGrid().row(1).left(3), QStringLiteral("101"));
+    QCOMPARE(cellOnSheet(1, 1), m_window->sheetView().bubbleImage(1));
+    QCOMPARE(cellOnSheet(2, 1), m_window->sheetView().bubbleImage(0));
+    QCOMPARE(cellOnSheet(3, 1), m_window->sheetView().bubbleImage(1));
+}
+
+// A screen that grows while the sheet is drawn: the rows drawn so far are drawn again, longer,
+// and the drawing goes on to the last of the rows the sheet gained.
+void TestMainWindow::screenGrowingDuringDrawingDrawsTheRowsItGained()
+{
+    RecordingGauge gauge;
+    makeUndrawnWindow(&gauge);
+    BubbleGrid &grid = m_context->bubbleGrid();
+    grid.sizeGrid(6 * 32, 38 + 4 * 20, 38, 32, 20);
+    m_window->sheetView().drawSheet();
+    tick(2);
+    grid.pop(1, 1);
+    m_window->sheetView().growWithScreen();
+    const int rows = grid.rowCount();
+    QVERIFY(rows > 4);
+    QVERIFY(m_window->sheetView().isDrawingSheet());
+    QCOMPARE(cellOnSheet(1, 1), m_window->sheetView().bubbleImage(1));
+    QCOMPARE(cellOnSheet(grid.rowLength(2), 2), m_window->sheetView().bubbleImage(0));
+    tick(rows - 2);
+    QCOMPARE(gauge.steps.last(), 100);
+    QCOMPARE(cellOnSheet(grid.rowLength(rows), rows), m_window->sheetView().bubbleImage(0));
+    tick(1);
+    QVERIFY(!m_window->sheetView().isDrawingSheet());
+    QCOMPARE(gauge.unloaded, 1);
 }
 
 void TestMainWindow::closingDuringDrawingSavesAndStops()
 {
-    ScriptedGauge gauge;
-    int progressCalls = 0;
+    RecordingGauge gauge;
     makeUndrawnWindow(&gauge);
-    gauge.onProgress = [&](int percent) {
-        ++progressCalls;
-        if (percent == 0)
-            m_window->sheetKeyPress(Qt::Key_Space);
-        if (progressCalls == 5)
-            m_window->close();
-    };
     m_window->sheetView().drawSheet();
-    QCOMPARE(progressCalls, 5);
+    SheetInput::space(m_window->sheet());
+    tick(4);
+    m_window->close();
     QVERIFY(m_window->isClosing());
+    QVERIFY(!m_window->sheetView().isDrawingSheet());
+    QVERIFY(!m_window->sheetView().rowTimer().isActive());
+    tick(1);
+    QCOMPARE(gauge.steps.size(), 5);
     AppState saved;
     SettingsStore(m_context->settingsApp, m_context->settingsSection).loadSettings(saved, {1, 1});
     QCOMPARE(saved.tokaloCount, qint64(1));
@@ -432,8 +519,8 @@ void TestMainWindow::closingDuringDrawingSavesAndStops()
 void TestMainWindow::closeSequenceSavesRowsAndStopsSound()
 {
     makeWindow();
-    m_window->sheetKeyPress(Qt::Key_Space);
-    m_window->sheetKeyPress(Qt::Key_Space);
+    SheetInput::space(m_window->sheet());
+    SheetInput::space(m_window->sheet());
     m_window->close();
     m_window->close();
     QCOMPARE(m_sound->stops, 1);

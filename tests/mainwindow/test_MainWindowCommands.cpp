@@ -1,3 +1,4 @@
+#include "SheetInput.h"
 #include "MainWindowFixture.h"
 #include "RecordingSound.h"
 #include "platform/HelpViewer.h"
@@ -78,7 +79,7 @@ void TestMainWindowCommands::init()
     m_context = std::make_unique<TestContext>();
     m_sound = &m_context->sound;
     m_window = new MainWindow(*m_context);
-    QVERIFY(m_window->load());
+    m_window->load();
 }
 
 void TestMainWindowCommands::cleanup()
@@ -139,7 +140,7 @@ void TestMainWindowCommands::toolBarClickRunsItsCommand()
 {
     QFETCH(int, index);
     QFETCH(QString, effect);
-    m_window->sheetKeyPress(Qt::Key_Space);
+    SheetInput::space(m_window->sheet());
     const qint64 before = m_context->appState().tokaloCount;
     const ToolBarModel &bar = m_window->toolBar().model();
     const QPoint point = index < bar.itemCount() ? bar.pixelRect(index).center()
@@ -171,8 +172,8 @@ void TestMainWindowCommands::onlyLeftDoubleClicksOfTheBarCountTowardsTheSurprise
 
 void TestMainWindowCommands::pointerOnlyChangeKeepsTheSheet()
 {
-    m_window->sheetKeyPress(Qt::Key_Space);
-    m_window->sheetKeyPress(Qt::Key_Space);
+    SheetInput::space(m_window->sheet());
+    SheetInput::space(m_window->sheet());
     onNextModal([](QWidget *dialog) {
         dialog->findChild<QAbstractButton *>(QStringLiteral("fingerOption1"))->click();
         dialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click();
@@ -185,7 +186,7 @@ void TestMainWindowCommands::pointerOnlyChangeKeepsTheSheet()
 
 void TestMainWindowCommands::sizeChangeStartsAFreshSheet()
 {
-    m_window->sheetKeyPress(Qt::Key_Space);
+    SheetInput::space(m_window->sheet());
     onNextModal([](QWidget *dialog) {
         dialog->findChild<QAbstractButton *>(QStringLiteral("sizeOption1"))->click();
         dialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click();
@@ -201,8 +202,8 @@ void TestMainWindowCommands::sizeChangeStartsAFreshSheet()
 void TestMainWindowCommands::okWithoutATouchKeepsAnOutOfRangeColourAndTheSheet()
 {
     m_context->appState().color = 5;
-    m_window->sheetKeyPress(Qt::Key_Space);
-    m_window->sheetKeyPress(Qt::Key_Space);
+    SheetInput::space(m_window->sheet());
+    SheetInput::space(m_window->sheet());
     onNextModal([](QWidget *dialog) { dialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click(); });
     m_window->properties();
     QCOMPARE(m_context->appState().color, 5);

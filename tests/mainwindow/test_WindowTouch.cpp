@@ -1,3 +1,4 @@
+#include "SheetInput.h"
 #include "MainWindowFixture.h"
 #include "RecordingSound.h"
 #include "core/BubbleSheet.h"
@@ -86,7 +87,7 @@ void TestWindowTouch::init()
     m_context = std::make_unique<TestContext>();
     m_sound = &m_context->sound;
     m_window = new MainWindow(*m_context);
-    QVERIFY(m_window->load());
+    m_window->load();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_mouse = new MouseCounter(m_window->sheet());
     m_context->seed(Seed);
@@ -215,7 +216,7 @@ void TestWindowTouch::fingerOnTheToolBarClicksIt()
 {
     QFETCH(int, index);
     QFETCH(QString, effect);
-    m_window->sheetKeyPress(Qt::Key_Space);
+    SheetInput::space(m_window->sheet());
     const qint64 before = m_context->appState().tokaloCount;
     const QPoint point = m_window->toolBar().model().pixelRect(index).center();
     MouseCounter barMouse(&m_window->toolBar());

@@ -1,3 +1,4 @@
+#include "SheetInput.h"
 #include "AudioSamples.h"
 #include "ScriptedRandom.h"
 #include "core/AppContext.h"
@@ -8,7 +9,7 @@
 #include "mainwindow/MainWindow.h"
 #include "toolbar/ToolBar.h"
 #include "mainwindow/SheetView.h"
-#include "platform/PictureBox.h"
+#include "mainwindow/SheetWidget.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -179,7 +180,7 @@ void TestSdlSoundBackend::soundOffNeverOpensTheDevice()
     window.sheetView().buildBubbleImages(window.palette().color(QPalette::Button));
     window.sheetView().sizeGrid(window.toolBar().height());
     for (int i = 0; i < 20; ++i)
-        window.sheetKeyPress(Qt::Key_Space);
+        SheetInput::space(window.sheet());
     QCOMPARE(context.appState().tokaloCount, qint64(20));
     QVERIFY(!audio.backend->isOpen());
     QVERIFY(!QFileInfo::exists(audio.path()));

@@ -1,4 +1,4 @@
-#include "mainwindow/TouchInput.h"
+#include "platform/TouchInput.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -8,37 +8,41 @@
 #include <memory>
 
 namespace {
-// What a widget with touch input hears, one line per signal ("press 1,2", "move 3,4",
-// "release 5,6", "cancel"), and every mouse event that reaches the widget besides.
-class Recorder : public QObject {
+// A widget that takes touch as the program's widgets do, writing down each step ("press 1,2",
+// "move 3,4", "release 5,6", "cancel") and every mouse event that reaches it besides.
+class Recorder : public QWidget {
 public:
-    Recorder(QWidget *widget, TouchInput::Fingers fingers) : input(new TouchInput(widget, fingers))
+    explicit Recorder(TouchInput::Fingers fingers) : input(fingers)
     {
-        widget->installEventFilter(this);
-        connect(input, &TouchInput::pressed, this, note("press"));
-        connect(input, &TouchInput::moved, this, note("move"));
-        connect(input, &TouchInput::released, this, note("release"));
-        connect(input, &TouchInput::cancelled, this, [this] { heard << QStringLiteral("cancel"); });
+        setAttribute(Qt::WA_AcceptTouchEvents);
+        resize(200, 100);
     }
 
-    TouchInput *input;
+    TouchInput input;
     QStringList heard;
     int mouseEvents = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool event(QEvent *event) override
     {
         if (dynamic_cast<QMouseEvent *>(event))
             ++mouseEvents;
-        return false;
+        if (!TouchInput::takes(*this, *event))
+            return QWidget::event(event);
+        for (const TouchInput::Step &step : input.follow(static_cast<QTouchEvent &>(*event)))
+            heard << describe(step);
+        event->accept();
+        return true;
     }
 
 private:
-    std::function<void(const QPointF &)> note(const char *what)
+    static QString describe(const TouchInput::Step &step)
     {
-        return [this, what](const QPointF &at) {
-            heard << QStringLiteral("%1 %2,%3").arg(QLatin1String(what)).arg(at.x()).arg(at.y());
-        };
+        static const char *const names[] = {"press", "move", "release", "cancel"};
+        const QLatin1String name(names[int(step.kind)]);
+        if (step.kind == TouchInput::Step::Kind::Cancel)
+            return name;
+        return QStringLiteral("%1 %2,%3").arg(name).arg(step.position.x()).arg(step.position.y());
     }
 };
 }
@@ -47,7 +51,6 @@ class TestTouchInput : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
     void cleanup();
     void fingersBecomeButtonSteps_data();
     void fingersBecomeButtonSteps();
@@ -56,12 +59,14 @@ private slots:
     void touchpadIsNoScreen();
 
 private:
+    // Shows a recorder with the way it follows fingers.
+    void make(TouchInput::Fingers fingers);
     // Plays steps such as "p0:10,20 m1:30,40 r2:5,5 s3" (press, move, release, rest of a finger).
     void play(const QStringList &steps);
 
     // Qt registers the device but leaves its deletion to the test.
     std::unique_ptr<QPointingDevice> m_screen;
-    QWidget *m_widget = nullptr;
+    Recorder *m_widget = nullptr;
 };
 
 void TestTouchInput::initTestCase()
@@ -69,10 +74,9 @@ void TestTouchInput::initTestCase()
     m_screen.reset(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
 }
 
-void TestTouchInput::init()
+void TestTouchInput::make(TouchInput::Fingers fingers)
 {
-    m_widget = new QWidget;
-    m_widget->resize(200, 100);
+    m_widget = new Recorder(fingers);
     m_widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_widget));
 }
@@ -80,6 +84,7 @@ void TestTouchInput::init()
 void TestTouchInput::cleanup()
 {
     delete m_widget;
+    m_widget = nullptr;
 }
 
 void TestTouchInput::play(const QStringList &steps)
@@ -131,46 +136,46 @@ void TestTouchInput::fingersBecomeButtonSteps()
 {
     QFETCH(bool, firstOnly);
     QFETCH(QStringList, steps);
-    Recorder recorder(m_widget, firstOnly ? TouchInput::Fingers::FirstOnly : TouchInput::Fingers::Every);
+    make(firstOnly ? TouchInput::Fingers::FirstOnly : TouchInput::Fingers::Every);
     play(steps);
-    QTEST(recorder.heard, "heard");
-    QCOMPARE(recorder.mouseEvents, 0);
+    QTEST(m_widget->heard, "heard");
+    QCOMPARE(m_widget->mouseEvents, 0);
 }
 
 // After the system takes the fingers away, the bar follows the next finger that lands.
 void TestTouchInput::cancelForgetsTheFollowedFinger()
 {
-    Recorder recorder(m_widget, TouchInput::Fingers::FirstOnly);
+    make(TouchInput::Fingers::FirstOnly);
     play({"p0:10,20"});
     QTouchEvent cancel(QEvent::TouchCancel, m_screen.get());
     cancel.ignore();
     QApplication::sendEvent(m_widget, &cancel);
     QVERIFY(cancel.isAccepted());
     play({"p1:30,40", "r1:30,40"});
-    QCOMPARE(recorder.heard, (QStringList{"press 10,20", "cancel", "press 30,40", "release 30,40"}));
+    QCOMPARE(m_widget->heard, (QStringList{"press 10,20", "cancel", "press 30,40", "release 30,40"}));
 }
 
 void TestTouchInput::disabledWidgetTakesNoTouch()
 {
-    Recorder recorder(m_widget, TouchInput::Fingers::Every);
+    make(TouchInput::Fingers::Every);
     m_widget->setEnabled(false);
     play({"p0:10,20", "m0:30,20", "r0:30,20"});
-    QVERIFY(recorder.heard.isEmpty());
+    QVERIFY(m_widget->heard.isEmpty());
     m_widget->setEnabled(true);
     play({"p1:50,20", "r1:50,20"});
-    QCOMPARE(recorder.heard, (QStringList{"press 50,20", "release 50,20"}));
+    QCOMPARE(m_widget->heard, (QStringList{"press 50,20", "release 50,20"}));
 }
 
 // Fingers on a touchpad steer the pointer; where they lie on the pad is no place on the sheet.
 void TestTouchInput::touchpadIsNoScreen()
 {
     const std::unique_ptr<QPointingDevice> pad(QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad));
-    Recorder recorder(m_widget, TouchInput::Fingers::Every);
+    make(TouchInput::Fingers::Every);
     auto sequence = QTest::touchEvent(m_widget, pad.get(), false);
     sequence.press(0, QPoint(10, 20)).commit();
     sequence.move(0, QPoint(30, 20)).commit();
     sequence.release(0, QPoint(30, 20)).commit();
-    QVERIFY(recorder.heard.isEmpty());
+    QVERIFY(m_widget->heard.isEmpty());
 }
 
 QTEST_MAIN(TestTouchInput)

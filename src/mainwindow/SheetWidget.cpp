@@ -1,0 +1,98 @@
+#include "mainwindow/SheetWidget.h"
+
+#include "core/AppContext.h"
+#include "core/BubbleSheet.h"
+#include "mainwindow/SheetView.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTouchEvent>
+#include <QtMath>
+
+SheetWidget::SheetWidget(AppContext &context, QWidget *parent)
+    : PictureBox(parent), m_context(context), m_rules(context.bubbleSheet()),
+      m_view(std::make_unique<SheetView>(context, this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+SheetWidget::~SheetWidget() = default;
+
+void SheetWidget::smash()
+{
+    m_view->carryOut(m_rules.smash(soundOn()));
+}
+
+bool SheetWidget::soundOn() const
+{
+    return m_context.appState().sound;
+}
+
+BubbleGrid::Cell SheetWidget::cellAt(const QPointF &position) const
+{
+    return m_rules.rows().cellAt(qFloor(position.x()), qFloor(position.y()));
+}
+
+void SheetWidget::popAt(const QPointF &position)
+{
+    m_view->carryOut(m_rules.popAt(cellAt(position), soundOn()));
+}
+
+void SheetWidget::dragOver(const QPointF &position)
+{
+    m_view->carryOut(m_rules.dragOver(cellAt(position), soundOn()));
+}
+
+// A finger is the left button, down from landing to lifting.
+bool SheetWidget::event(QEvent *event)
+{
+    if (!TouchInput::takes(*this, *event))
+        return PictureBox::event(event);
+    for (const TouchInput::Step &step : m_fingers.follow(static_cast<QTouchEvent &>(*event))) {
+        if (step.kind == TouchInput::Step::Kind::Press)
+            popAt(step.position);
+        else if (step.kind == TouchInput::Step::Kind::Move)
+            dragOver(step.position);
+    }
+    event->accept();
+    return true;
+}
+
+void SheetWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        popAt(event->position());
+    else if (event->button() == Qt::RightButton && m_popupMenu)
+        m_popupMenu->exec(event->globalPosition().toPoint());
+}
+
+// A quick second click is a press like any other: no pop may be lost to a double click.
+void SheetWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
+void SheetWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::LeftButton)
+        dragOver(event->position());
+}
+
+// Space pops by the character it types, whatever the modifiers; other keys go on to the window
+// (Enter, Esc, mnemonics).
+void SheetWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->text().startsWith(QLatin1Char(' ')))
+        smash();
+    else
+        event->ignore();
+}
+
+void SheetWidget::resizeEvent(QResizeEvent *event)
+{
+    PictureBox::resizeEvent(event);
+    if (m_topBar)
+        m_topBar->resize(width(), m_topBar->height());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/BubbleGrid.h"
+#include "platform/PictureBox.h"
+#include "platform/TouchInput.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <memory>
+
+class AppContext;
+class BubbleSheet;
+class SheetView;
+
+// The sheet of bubbles: its picture, and the pointer, the fingers and the keyboard taken
+// straight to the pop rules, whose outcomes its view shows and plays.
+class SheetWidget : public PictureBox {
+    Q_OBJECT
+public:
+    explicit SheetWidget(AppContext &context, QWidget *parent = nullptr);
+    ~SheetWidget() override;
+
+    SheetView &view() const { return *m_view; }
+    // A bar over the sheet's top edge, kept as wide as the sheet.
+    void setTopBar(QWidget *bar) { m_topBar = bar; }
+    // What a right press opens.
+    void setPopupMenu(QMenu *menu) { m_popupMenu = menu; }
+    // Pops the first intact bubble, as Space does.
+    void smash();
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void popAt(const QPointF &position);
+    void dragOver(const QPointF &position);
+    // The cell whose pixel holds the point.
+    BubbleGrid::Cell cellAt(const QPointF &position) const;
+    bool soundOn() const;
+
+    AppContext &m_context;
+    BubbleSheet &m_rules;
+    std::unique_ptr<SheetView> m_view;
+    QPointer<QWidget> m_topBar;
+    QPointer<QMenu> m_popupMenu;
+    TouchInput m_fingers{TouchInput::Fingers::Every};
+};
