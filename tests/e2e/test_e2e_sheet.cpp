@@ -15,6 +15,10 @@ QString count(const Tokalo &tokalo)
     return tokalo.setting(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString();
 }
 
+// The toolbar's About button: after a separator, Exit, a separator, New, Wring, a separator,
+// Properties and a separator, 30 pixels a button and 8 a separator.
+constexpr QPoint AboutButton(4 * 8 + 4 * 30 + 15, 19);
+
 // The sheet as the screen shows it, well below the menu bar and the toolbar.
 QImage sheetOnScreen(const QString &window)
 {
@@ -30,6 +34,7 @@ private slots:
     void newAndWringFromTheKeyboard();
     void toolBarExitRunsTheCloseSequence();
     void spaceAfterWringPops();
+    void aboutOpenedDuringNewIsUncoveredAndTheSheetCompletes();
 };
 
 void TestSheet::spaceClickAndDragPop()
@@ -110,6 +115,34 @@ void TestSheet::spaceAfterWringPops()
         QVERIFY(row(tokalo, i).size() >= 32);
         QVERIFY2(!row(tokalo, i).contains(QLatin1Char('0')), qPrintable(row(tokalo, i)));
     }
+}
+
+// The gauge used to stop and stay over About until it closed. Now About comes first, and the
+// sheet goes on being drawn behind it: its left edge, beside About, becomes whole again.
+void TestSheet::aboutOpenedDuringNewIsUncoveredAndTheSheetCompletes()
+{
+    Tokalo tokalo;
+    const auto [app, window, origin] = tokalo.startReady();
+    QVERIFY(origin.y() >= 0);
+    const QRect leftEdge = Tokalo::geometry(window).adjusted(2, 120, 0, -6);
+    const auto edgeOnScreen = [&] { return e2e::screenshot().copy(leftEdge.left(), leftEdge.top(), 24, leftEdge.height()); };
+    const QImage whole = edgeOnScreen();
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+n")});
+    QVERIFY(e2e::waitFor([] { return !Tokalo::findGauge().isEmpty(); }));
+    e2e::click(origin + AboutButton);
+    const QString about = Tokalo::waitForWindow(QStringLiteral("のバージョン情報$"));
+    QVERIFY(!about.isEmpty());
+    QVERIFY(Tokalo::findGauge().isEmpty());
+    QVERIFY(Tokalo::geometry(about).left() > leftEdge.left() + 24);
+    QVERIFY(e2e::waitFor([&] { return edgeOnScreen() == whole; }));
+    QVERIFY(Tokalo::findGauge().isEmpty());
+    QVERIFY(!Tokalo::findWindow(QStringLiteral("のバージョン情報$")).isEmpty());
+    Tokalo::activate(about);
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY(e2e::waitFor([] { return Tokalo::findWindow(QStringLiteral("のバージョン情報$")).isEmpty(); }));
+    QVERIFY(Tokalo::findGauge().isEmpty());
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
 }
 
 QTEST_GUILESS_MAIN(TestSheet)
