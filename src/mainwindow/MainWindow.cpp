@@ -214,8 +214,6 @@ void MainWindow::drawFreshSheet()
 
 void MainWindow::wring()
 {
-    if (sheetView().isDrawingSheet())
-        return;
     setEnabled(false);
     sheetView().wring();
     setEnabled(true);
@@ -223,8 +221,7 @@ void MainWindow::wring()
 
 void MainWindow::newSheet()
 {
-    if (!sheetView().isDrawingSheet())
-        drawFreshSheet();
+    drawFreshSheet();
 }
 
 void MainWindow::smash()

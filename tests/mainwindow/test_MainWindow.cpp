@@ -54,7 +54,8 @@ private slots:
     void wringDrawsEveryPoppedCellOnTheScreen();
     void wringOnAPoppedSheetDoesNothing();
     void newSheetIsIntactAndKeepsTheCount();
-    void inputDuringDrawingPopsButStartsNoOtherDrawing();
+    void inputDuringDrawingActsAtOnce();
+    void newDuringDrawingStartsOverWithAFreshSheet();
     void screenGrowingDuringDrawingDrawsTheRowsItGained();
     void closingDuringDrawingSavesAndStops();
     void closeSequenceSavesRowsAndStopsSound();
@@ -448,8 +449,9 @@ void TestMainWindow::newSheetIsIntactAndKeepsTheCount()
              m_window->sheetView().bubbleImage(0));
 }
 
-// Pops count and show at once while the sheet is drawn; New and the wring wait for its end.
-void TestMainWindow::inputDuringDrawingPopsButStartsNoOtherDrawing()
+// Input acts at once while the sheet is drawn, and the drawing goes on: pops count and show,
+// the wring pops what it finds, and rows not yet drawn come popped.
+void TestMainWindow::inputDuringDrawingActsAtOnce()
 {
     RecordingGauge gauge;
     makeUndrawnWindow(&gauge);
@@ -458,18 +460,43 @@ void TestMainWindow::inputDuringDrawingPopsButStartsNoOtherDrawing()
     SheetInput::space(m_window->sheet());
     const QRect third(m_context->bubbleGrid().cellPosition(3, 1), QSize(32, 20));
     SheetInput::press(m_window->sheet(), Qt::LeftButton, third.center());
-    m_window->newSheet();
-    m_window->wring();
-    QCOMPARE(gauge.shown, 1);
-    QCOMPARE(gauge.steps.size(), 3);
     QCOMPARE(m_context->appState().tokaloCount, qint64(2));
     QCOMPARE(m_context->bubbleGrid().row(1).left(3), QStringLiteral("101"));
-    tick(m_context->bubbleGrid().rowCount() - 1);
-    QVERIFY(!m_window->sheetView().isDrawingSheet());
-    QCOMPARE(m_context->bubbleGrid().row(1).left(3), QStringLiteral("101"));
     QCOMPARE(cellOnSheet(1, 1), m_window->sheetView().bubbleImage(1));
-    QCOMPARE(cellOnSheet(2, 1), m_window->sheetView().bubbleImage(0));
     QCOMPARE(cellOnSheet(3, 1), m_window->sheetView().bubbleImage(1));
+    m_window->wring();
+    QVERIFY(m_context->appState().tokaloCount > 100);
+    QVERIFY(m_window->sheetView().isDrawingSheet());
+    const int rows = m_context->bubbleGrid().rowCount();
+    tick(rows - 2);
+    QCOMPARE(gauge.steps.size(), rows + 1);
+    tick(1);
+    QVERIFY(!m_window->sheetView().isDrawingSheet());
+    const BubbleGrid &grid = m_context->bubbleGrid();
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 2; column < grid.rowLength(row); ++column)
+            QCOMPARE(cellOnSheet(column, row), m_window->sheetView().bubbleImage(grid.isPopped(column, row) ? 1 : 0));
+}
+
+// New while a sheet is drawn starts over with a fresh sheet: pops made meanwhile are gone from
+// it, never from the count.
+void TestMainWindow::newDuringDrawingStartsOverWithAFreshSheet()
+{
+    RecordingGauge gauge;
+    makeUndrawnWindow(&gauge);
+    m_window->sheetView().drawSheet();
+    tick(3);
+    SheetInput::space(m_window->sheet());
+    m_window->newSheet();
+    QCOMPARE(gauge.shown, 2);
+    QCOMPARE(gauge.steps.last(), 0);
+    QVERIFY(!m_context->bubbleGrid().row(1).contains(QLatin1Char('1')));
+    QCOMPARE(m_context->appState().tokaloCount, qint64(1));
+    QVERIFY(cellOnSheet(2, 1) != m_window->sheetView().bubbleImage(0));
+    tick(m_context->bubbleGrid().rowCount() + 1);
+    QVERIFY(!m_window->sheetView().isDrawingSheet());
+    QCOMPARE(gauge.unloaded, 1);
+    QCOMPARE(cellOnSheet(1, 1), m_window->sheetView().bubbleImage(0));
 }
 
 // A screen that grows while the sheet is drawn: the rows drawn so far are drawn again, longer,
