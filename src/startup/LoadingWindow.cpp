@@ -79,12 +79,23 @@ void LoadingWindow::load()
 
 bool LoadingWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        const auto *widget = static_cast<QWidget *>(watched);
-        if (widget != this && widget->isWindow() && widget->isModal())
-            stepAside();
-    }
+    if (event->type() == QEvent::Show && watched->isWidgetType() && isOpenedOver(*static_cast<QWidget *>(watched)))
+        stepAside();
     return QWidget::eventFilter(watched, event);
+}
+
+// A dialog or the help, opened by the user: the title, tooltips and menus are no such window.
+bool LoadingWindow::isOpenedOver(const QWidget &widget) const
+{
+    const Qt::WindowType type = widget.windowType();
+    return widget.isWindow() && &widget != m_mainWindow && (type == Qt::Dialog || type == Qt::Window);
+}
+
+bool LoadingWindow::anyOpenedOver() const
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [this](const QWidget *window) { return window->isVisible() && isOpenedOver(*window); });
 }
 
 void LoadingWindow::stepAside()
@@ -118,7 +129,7 @@ void LoadingWindow::setProgress(int percent)
     m_progress->setUpdatesEnabled(false);
     m_progress->setValue(std::clamp(percent, m_progress->minimum(), m_progress->maximum()));
     m_progress->setUpdatesEnabled(true);
-    if (m_steppedAside && !QApplication::activeModalWidget())
+    if (m_steppedAside && !anyOpenedOver())
         comeBack();
 }
 

@@ -32,11 +32,13 @@ public:
 protected:
     // Closing by any means unloads: the default pointer comes back and the clip is released.
     void closeEvent(QCloseEvent *event) override;
-    // A dialog opened while the sheet is drawn comes first: the gauge stays on top of every
-    // other window, so it steps aside until no dialog is open.
+    // A dialog or the help opened while the sheet is drawn comes first: the gauge stays on top
+    // of every other window, so it steps aside until they are closed.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool isOpenedOver(const QWidget &widget) const;
+    bool anyOpenedOver() const;
     void stepAside();
     void comeBack();
     void layOutControls();

@@ -32,6 +32,8 @@ private slots:
     void closingByOtherMeansStillRestoresThePointer();
     void eachShowingBuildsFreshControls();
     void progressMovesTheBar();
+    void stepsAsideForAWindowOpenedOverIt_data();
+    void stepsAsideForAWindowOpenedOverIt();
 
 private:
     std::unique_ptr<AppContext> m_context;
@@ -260,6 +262,43 @@ void TestGauge::progressMovesTheBar()
     QCOMPARE(childOf<QProgressBar>(controller.gauge(), "gaugeBox")->value(), 100);
     controller.setProgress(-5);
     QCOMPARE(childOf<QProgressBar>(controller.gauge(), "gaugeBox")->value(), 0);
+}
+
+// The gauge stays on top of every window: a dialog or the help opened while the sheet is drawn
+// would sit under it. It goes, with its hourglass, until they close, and comes back at the next
+// row; the title, a tooltip or a menu leave it where it is.
+void TestGauge::stepsAsideForAWindowOpenedOverIt_data()
+{
+    QTest::addColumn<int>("windowType");
+    QTest::addColumn<bool>("stepsAside");
+    QTest::newRow("dialog") << int(Qt::Dialog) << true;
+    QTest::newRow("help window") << int(Qt::Window) << true;
+    QTest::newRow("tool window, as the title") << int(Qt::Tool) << false;
+    QTest::newRow("tooltip") << int(Qt::ToolTip) << false;
+}
+
+void TestGauge::stepsAsideForAWindowOpenedOverIt()
+{
+    QFETCH(int, windowType);
+    QFETCH(bool, stepsAside);
+    QWidget mainWindow;
+    mainWindow.show();
+    GaugeController controller(*m_context, &mainWindow);
+    controller.showGauge();
+    QVERIFY(controller.gauge()->isVisible());
+    QWidget opened(nullptr, Qt::WindowType(windowType));
+    opened.show();
+    QCOMPARE(controller.gauge()->isVisible(), !stepsAside);
+    QCOMPARE(QGuiApplication::overrideCursor() != nullptr, !stepsAside);
+    controller.setProgress(40);
+    QCOMPARE(controller.gauge()->isVisible(), !stepsAside);
+    opened.hide();
+    controller.setProgress(50);
+    QVERIFY(controller.gauge()->isVisible());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    controller.unloadGauge();
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestGauge)
