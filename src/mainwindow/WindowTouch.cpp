@@ -35,8 +35,8 @@ void WindowTouch::connectToolBar()
 {
     ToolBar *bar = &m_window.toolBar();
     auto *finger = new TouchInput(bar, TouchInput::Fingers::FirstOnly);
-    connect(finger, &TouchInput::pressed, bar, [bar](const QPointF &position) { bar->press(Qt::LeftButton, position); });
-    connect(finger, &TouchInput::moved, bar, [bar](const QPointF &position) { bar->move(Qt::LeftButton, position); });
-    connect(finger, &TouchInput::released, bar, [bar](const QPointF &position) { bar->release(Qt::LeftButton, position); });
-    connect(finger, &TouchInput::cancelled, bar, [bar] { bar->release(Qt::LeftButton, Nowhere); });
+    connect(finger, &TouchInput::pressed, bar, [bar](const QPointF &position) { bar->pointerPressed(Qt::LeftButton, position); });
+    connect(finger, &TouchInput::moved, bar, [bar](const QPointF &position) { bar->pointerMoved(Qt::LeftButton, position); });
+    connect(finger, &TouchInput::released, bar, [bar](const QPointF &position) { bar->pointerReleased(Qt::LeftButton, position); });
+    connect(finger, &TouchInput::cancelled, bar, [bar] { bar->pointerReleased(Qt::LeftButton, Nowhere); });
 }

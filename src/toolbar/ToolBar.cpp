@@ -30,17 +30,6 @@ ToolBar::ToolBar(const QImage &strip, int buttonPixels, QWidget *parent)
     setCursor(Qt::ArrowCursor);
     setMouseTracking(true);
     connect(&m_tipTimer, &QTimer::timeout, this, &ToolBar::tick);
-    connect(this, &PictureBox::mousePressed, this, [this](QMouseEvent *e) { press(e->button(), e->position()); });
-    connect(this, &PictureBox::mouseMoved, this, [this](QMouseEvent *e) { move(e->buttons(), e->position()); });
-    connect(this, &PictureBox::mouseReleased, this, [this](QMouseEvent *e) { release(e->button(), e->position()); });
-    connect(this, &PictureBox::mouseDoubleClicked, this, [this](QMouseEvent *e) {
-        if (e->button() == Qt::LeftButton)
-            emit leftDoubleClicked();
-    });
-    connect(this, &PictureBox::resized, this, [this] {
-        if (m_model.itemCount() != 0)
-            repaintWholeBar();
-    });
 }
 
 ToolBar::~ToolBar()
@@ -60,7 +49,35 @@ void ToolBar::setToolTipText(int index, const QString &text)
     m_model.setToolTipText(index, text);
 }
 
-void ToolBar::press(Qt::MouseButton button, const QPointF &at)
+void ToolBar::mousePressEvent(QMouseEvent *event)
+{
+    pointerPressed(event->button(), event->position());
+}
+
+void ToolBar::mouseMoveEvent(QMouseEvent *event)
+{
+    pointerMoved(event->buttons(), event->position());
+}
+
+void ToolBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    pointerReleased(event->button(), event->position());
+}
+
+void ToolBar::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit leftDoubleClicked();
+}
+
+void ToolBar::resizeEvent(QResizeEvent *event)
+{
+    PictureBox::resizeEvent(event);
+    if (m_model.itemCount() != 0)
+        repaintWholeBar();
+}
+
+void ToolBar::pointerPressed(Qt::MouseButton button, const QPointF &at)
 {
     hideToolTip();
     const int pressed = m_model.mouseDown(buttonMask(button), at.x(), at.y());
@@ -68,7 +85,7 @@ void ToolBar::press(Qt::MouseButton button, const QPointF &at)
         showPressed(pressed);
 }
 
-void ToolBar::release(Qt::MouseButton button, const QPointF &at)
+void ToolBar::pointerReleased(Qt::MouseButton button, const QPointF &at)
 {
     hideToolTip();
     if (m_model.mouseUp(buttonMask(button), at.x(), at.y()) >= 0)
@@ -77,7 +94,7 @@ void ToolBar::release(Qt::MouseButton button, const QPointF &at)
         emit clicked(m_model.selectedIndex());
 }
 
-void ToolBar::move(Qt::MouseButtons held, const QPointF &at)
+void ToolBar::pointerMoved(Qt::MouseButtons held, const QPointF &at)
 {
     switch (m_model.mouseMove(buttonMask(held), at.x(), at.y())) {
     case ToolBarModel::MoveResult::HideTip:

@@ -30,9 +30,9 @@ public:
     bool showTips() const { return m_model.showTips(); }
     void setShowTips(bool shown) { m_model.setShowTips(shown); }
 
-    void press(Qt::MouseButton button, const QPointF &at);
-    void move(Qt::MouseButtons held, const QPointF &at);
-    void release(Qt::MouseButton button, const QPointF &at);
+    void pointerPressed(Qt::MouseButton button, const QPointF &at);
+    void pointerMoved(Qt::MouseButtons held, const QPointF &at);
+    void pointerReleased(Qt::MouseButton button, const QPointF &at);
     // One tick of the tooltip's timer.
     void tick();
     const QTimer &tipTimer() const { return m_tipTimer; }
@@ -47,6 +47,13 @@ signals:
     // A left release over the button the left press went down on.
     void clicked(int index);
     void leftDoubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void repaintWholeBar();

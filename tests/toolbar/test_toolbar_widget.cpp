@@ -82,12 +82,12 @@ private:
             addMainBarItems(bar);
         }
 
-        void press(int button, int x, int y) { bar.press(Qt::MouseButton(button), QPointF(x, y)); }
-        void release(int button, int x, int y) { bar.release(Qt::MouseButton(button), QPointF(x, y)); }
+        void press(int button, int x, int y) { bar.pointerPressed(Qt::MouseButton(button), QPointF(x, y)); }
+        void release(int button, int x, int y) { bar.pointerReleased(Qt::MouseButton(button), QPointF(x, y)); }
         void hover(int x, int y)
         {
             QCursor::setPos(box->mapToGlobal(QPoint(x, y)));
-            bar.move(Qt::NoButton, QPointF(x, y));
+            bar.pointerMoved(Qt::NoButton, QPointF(x, y));
         }
         void tick(int times)
         {
@@ -226,7 +226,7 @@ private slots:
     {
         Fixture f;
         f.press(1, 60, 20);
-        f.bar.move(Qt::LeftButton, QPointF(90, 20));
+        f.bar.pointerMoved(Qt::LeftButton, QPointF(90, 20));
         QCOMPARE(f.shown(46, 4), ButtonShadow);
         QCOMPARE(f.shown(76, 4), Midlight);
         f.release(1, 90, 20);
@@ -431,7 +431,7 @@ private slots:
         else if (kind == 1)
             f->press(2, 60, 20);
         else if (kind == 2)
-            f->bar.move(Qt::LeftButton, QPointF(61, 20));
+            f->bar.pointerMoved(Qt::LeftButton, QPointF(61, 20));
         else
             f->release(1, 60, 20);
         QVERIFY(!tip->isVisible());
