@@ -34,6 +34,11 @@ const std::array<MainCommands::Command, 7> &commands()
 }
 }
 
+std::span<const MainCommands::Command> MainCommands::all()
+{
+    return commands();
+}
+
 const MainCommands::Command &MainCommands::command(CommandId id)
 {
     const auto &table = commands();
@@ -56,13 +61,6 @@ std::span<const CommandId> MainCommands::popupMenu()
 std::span<const CommandId> MainCommands::toolBar()
 {
     return toolBarItems;
-}
-
-const MainCommands::Command *MainCommands::toolBarCommand(int index)
-{
-    if (index < 0 || index >= int(toolBarItems.size()) || toolBarItems[std::size_t(index)] == Separator)
-        return nullptr;
-    return &command(toolBarItems[std::size_t(index)]);
 }
 
 QString MainCommands::caption(Language language, MainText text)

@@ -54,13 +54,13 @@ public:
         std::span<const CommandId> items;
     };
 
+    // Every command, separators aside.
+    static std::span<const Command> all();
     // Any command but a separator.
     static const Command &command(CommandId id);
     static std::span<const Menu> menuBar();
     static std::span<const CommandId> popupMenu();
     // The toolbar's items in the order the bar numbers them.
     static std::span<const CommandId> toolBar();
-    // The command of a toolbar index; null for a separator or an index of no item.
-    static const Command *toolBarCommand(int index);
     static QString caption(Language language, MainText text);
 };

@@ -8,51 +8,64 @@
 #include <QMenu>
 #include <QMenuBar>
 
-MainMenus::MainMenus(MainWindow &window) : m_window(window)
+MainMenus::MainMenus(MainWindow &window)
 {
+    createActions(window);
     for (const MainCommands::Menu &menu : MainCommands::menuBar()) {
-        QMenu *title = window.menuBar()->addMenu(MainCommands::caption(Language::Japanese, menu.caption));
-        m_captions.append({title->menuAction(), menu.caption});
-        // Shortcuts belong to the menu bar; the pop-up menu shows none.
-        for (const CommandId id : menu.items)
-            if (QAction *action = addCommand(title, id))
-                action->setShortcut(MainCommands::command(id).shortcut);
+        QMenu *title = window.menuBar()->addMenu(QString());
+        m_titles.append({title->menuAction(), menu.caption});
+        addItems(title, menu.items);
         // No tooltip may stay over an open menu.
         QObject::connect(title, &QMenu::aboutToShow, &window, [&window] { window.toolBar().destroyToolTip(); });
     }
     m_popupMenu = new QMenu(&window);
     m_popupMenu->setObjectName(QStringLiteral("popupMenu"));
-    for (const CommandId id : MainCommands::popupMenu()) {
-        QAction *action = addCommand(m_popupMenu, id);
-        if (id == MainCommands::PopupDefault)
-            m_popupMenu->setDefaultAction(action);
+    addItems(m_popupMenu, MainCommands::popupMenu());
+    m_popupMenu->setDefaultAction(action(MainCommands::PopupDefault));
+    applyLanguage(Language::Japanese);
+}
+
+void MainMenus::createActions(MainWindow &window)
+{
+    for (const MainCommands::Command &command : MainCommands::all()) {
+        auto *action = new QAction(&window);
+        action->setShortcut(command.shortcut);
+        // Shortcuts belong to the menu bar; the pop-up menu shows none.
+        action->setShortcutVisibleInContextMenu(false);
+        QObject::connect(action, &QAction::triggered, &window, [&window, run = command.run] { run(window); });
+        m_actions.emplace(command.id, action);
+    }
+    action(CommandId::HelpTopics)->setEnabled(false);
+}
+
+void MainMenus::addItems(QMenu *menu, std::span<const CommandId> items)
+{
+    for (const CommandId id : items) {
+        if (id == CommandId::Separator)
+            menu->addSeparator();
+        else
+            menu->addAction(action(id));
     }
 }
 
-QAction *MainMenus::addCommand(QMenu *menu, CommandId id)
+QAction *MainMenus::action(CommandId id) const
 {
-    if (id == CommandId::Separator) {
-        menu->addSeparator();
-        return nullptr;
-    }
-    const MainCommands::Command &command = MainCommands::command(id);
-    QAction *action = menu->addAction(MainCommands::caption(Language::Japanese, command.caption), &m_window,
-                                      [this, run = command.run] { run(m_window); });
-    m_captions.append({action, command.caption});
-    if (id == CommandId::HelpTopics) {
-        m_helpTopicAction = action;
-        action->setEnabled(false);
-    }
-    return action;
+    return m_actions.at(id);
 }
 
 void MainMenus::enableHelpTopics()
 {
-    m_helpTopicAction->setEnabled(true);
+    action(CommandId::HelpTopics)->setEnabled(true);
 }
 
 void MainMenus::applyLanguage(Language language)
 {
-    for (const auto &[action, text] : std::as_const(m_captions))
-        action->setText(MainCommands::caption(language, text));
+    for (const auto &[title, text] : std::as_const(m_titles))
+        title->setText(MainCommands::caption(language, text));
+    for (const MainCommands::Command &command : MainCommands::all()) {
+        QAction *shared = action(command.id);
+        shared->setText(MainCommands::caption(language, command.caption));
+        if (command.tip != MainText::None)
+            shared->setToolTip(MainCommands::caption(language, command.tip));
+    }
 }

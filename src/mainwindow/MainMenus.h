@@ -3,6 +3,8 @@
 #include "core/Language.h"
 
 #include <QList>
+#include <map>
+#include <span>
 #include <utility>
 
 class QAction;
@@ -11,24 +13,26 @@ class MainWindow;
 enum class CommandId;
 enum class MainText;
 
-// The main window's menu bar and pop-up menu, built from the command table, with every
-// caption kept for a change of language.
+// The main window's commands as one action each, and the menu bar and pop-up menu built from
+// the command table over them. The toolbar shows the same actions, so a caption, a tip or an
+// enabled state set here holds wherever the command is offered.
 class MainMenus {
 public:
     explicit MainMenus(MainWindow &window);
 
+    // Any command but a separator.
+    QAction *action(CommandId id) const;
     void applyLanguage(Language language);
     // The help topics wait for the help file, which the load sequence looks for.
     void enableHelpTopics();
     QMenu *popup() const { return m_popupMenu; }
 
 private:
-    // The command's item, or null for a separator.
-    QAction *addCommand(QMenu *menu, CommandId id);
+    void createActions(MainWindow &window);
+    void addItems(QMenu *menu, std::span<const CommandId> items);
 
-    MainWindow &m_window;
-    // Every captioned menu item and title with its caption's offset.
-    QList<std::pair<QAction *, MainText>> m_captions;
-    QAction *m_helpTopicAction = nullptr;
+    std::map<CommandId, QAction *> m_actions;
+    // Every menu title with its caption's offset.
+    QList<std::pair<QAction *, MainText>> m_titles;
     QMenu *m_popupMenu = nullptr;
 };

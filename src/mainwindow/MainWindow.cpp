@@ -37,7 +37,6 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     setCentralWidget(m_sheet);
     m_toolBar = new ToolBar(ResourceCatalogue::picture(Picture::ToolBarButtons), ToolBarButtonPixels, m_sheet);
     m_toolBar->setGeometry(0, 0, m_sheet->width(), ToolBarButtonPixels + 8);
-    connect(m_toolBar, &ToolBar::clicked, this, &MainWindow::runToolBarCommand);
     connect(m_toolBar, &ToolBar::leftDoubleClicked, this, &MainWindow::toolBarSurprise);
     m_sheet->setTopBar(m_toolBar);
     m_placement = std::make_unique<WindowPlacement>(this);
@@ -122,9 +121,6 @@ void MainWindow::applyLanguage(Language language)
     m_menus->applyLanguage(language);
     QtLanguage::apply(language);
     HelpViewer::instance().setLanguage(language);
-    for (int index = 0; index < m_toolBar->model().itemCount(); ++index)
-        if (const MainCommands::Command *command = MainCommands::toolBarCommand(index))
-            m_toolBar->setToolTipText(index, MainCommands::caption(language, command->tip));
 }
 
 void MainWindow::properties()
@@ -179,12 +175,10 @@ void MainWindow::fillToolBar(bool showTips)
 {
     m_toolBar->setShowTips(showTips);
     for (const CommandId id : MainCommands::toolBar()) {
-        if (id == CommandId::Separator) {
-            m_toolBar->add(QString(), ToolBarItem::SeparatorStyle, 0);
-            continue;
-        }
-        const MainCommands::Command &command = MainCommands::command(id);
-        m_toolBar->add(MainCommands::caption(Language::Japanese, command.tip), ToolBarItem::ButtonStyle, command.image);
+        if (id == CommandId::Separator)
+            m_toolBar->addSeparator();
+        else
+            m_toolBar->addButton(m_menus->action(id), MainCommands::command(id).image);
     }
 }
 
@@ -193,12 +187,6 @@ void MainWindow::keepToolBarWhole()
     const ToolBarModel &bar = m_toolBar->model();
     const int barWidth = bar.itemCount() == 0 ? 0 : bar.item(bar.itemCount() - 1).right;
     setMinimumSize(barWidth, menuBar()->sizeHint().height() + m_toolBar->height() + MinimumSheetHeight);
-}
-
-void MainWindow::runToolBarCommand(int index)
-{
-    if (const MainCommands::Command *command = MainCommands::toolBarCommand(index))
-        command->run(*this);
 }
 
 void MainWindow::buildBubbleImages()

@@ -79,7 +79,6 @@ private:
     void fillToolBar(bool showTips);
     // The window never gets narrower than its toolbar, nor lower than one row of bubbles.
     void keepToolBarWhole();
-    void runToolBarCommand(int index);
 
     AppContext &m_context;
     BubbleSheet &m_rules;

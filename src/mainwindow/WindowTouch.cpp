@@ -22,10 +22,10 @@ bool WindowTouch::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     for (const TouchInput::Step &step : m_finger.follow(static_cast<QTouchEvent &>(*event))) {
         switch (step.kind) {
-        case TouchInput::Step::Kind::Press: m_bar.press(Qt::LeftButton, step.position); break;
-        case TouchInput::Step::Kind::Move: m_bar.move(Qt::LeftButton, step.position); break;
-        case TouchInput::Step::Kind::Release: m_bar.release(Qt::LeftButton, step.position); break;
-        case TouchInput::Step::Kind::Cancel: m_bar.release(Qt::LeftButton, Nowhere); break;
+        case TouchInput::Step::Kind::Press: m_bar.pointerPressed(Qt::LeftButton, step.position); break;
+        case TouchInput::Step::Kind::Move: m_bar.pointerMoved(Qt::LeftButton, step.position); break;
+        case TouchInput::Step::Kind::Release: m_bar.pointerReleased(Qt::LeftButton, step.position); break;
+        case TouchInput::Step::Kind::Cancel: m_bar.pointerReleased(Qt::LeftButton, Nowhere); break;
         }
     }
     event->accept();

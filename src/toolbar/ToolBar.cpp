@@ -4,6 +4,7 @@
 #include "toolbar/ToolTipPlacement.h"
 #include "toolbar/ToolTipWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCursor>
@@ -30,17 +31,6 @@ ToolBar::ToolBar(const QImage &strip, int buttonPixels, QWidget *parent)
     setCursor(Qt::ArrowCursor);
     setMouseTracking(true);
     connect(&m_tipTimer, &QTimer::timeout, this, &ToolBar::tick);
-    connect(this, &PictureBox::mousePressed, this, [this](QMouseEvent *e) { press(e->button(), e->position()); });
-    connect(this, &PictureBox::mouseMoved, this, [this](QMouseEvent *e) { move(e->buttons(), e->position()); });
-    connect(this, &PictureBox::mouseReleased, this, [this](QMouseEvent *e) { release(e->button(), e->position()); });
-    connect(this, &PictureBox::mouseDoubleClicked, this, [this](QMouseEvent *e) {
-        if (e->button() == Qt::LeftButton)
-            emit leftDoubleClicked();
-    });
-    connect(this, &PictureBox::resized, this, [this] {
-        if (m_model.itemCount() != 0)
-            repaintWholeBar();
-    });
 }
 
 ToolBar::~ToolBar()
@@ -48,19 +38,78 @@ ToolBar::~ToolBar()
     delete m_toolTip.data();
 }
 
-void ToolBar::add(const QString &caption, int style, int imageIndex)
+void ToolBar::addButton(QAction *action, int imageIndex)
 {
-    m_model.add(caption, style, imageIndex);
+    const int index = m_model.itemCount();
+    m_model.add(action->toolTip(), ToolBarItem::ButtonStyle, imageIndex);
+    m_model.setEnabled(index, action->isEnabled());
+    m_actions.emplace_back(action);
+    connect(action, &QAction::changed, this, [this, index] { followAction(index); });
+    itemAdded();
+}
+
+void ToolBar::addSeparator()
+{
+    m_model.add(QString(), ToolBarItem::SeparatorStyle, 0);
+    m_actions.emplace_back();
+    itemAdded();
+}
+
+QAction *ToolBar::buttonAction(int index) const
+{
+    return index >= 0 && index < int(m_actions.size()) ? m_actions[std::size_t(index)].data() : nullptr;
+}
+
+void ToolBar::itemAdded()
+{
     resize(width(), m_model.boxHeight());
     repaintWholeBar();
 }
 
-void ToolBar::setToolTipText(int index, const QString &text)
+// A new language changes the tip; the tip window shows it from the next hover on.
+void ToolBar::followAction(int index)
 {
-    m_model.setToolTipText(index, text);
+    const QAction *action = buttonAction(index);
+    m_model.setToolTipText(index, action->toolTip());
+    if (m_model.item(index).enabled == action->isEnabled())
+        return;
+    m_model.setEnabled(index, action->isEnabled());
+    if (image().isNull())
+        return;
+    QPainter painter(&image());
+    drawButton(painter, index, false);
+    update(m_model.pixelRect(index));
 }
 
-void ToolBar::press(Qt::MouseButton button, const QPointF &at)
+void ToolBar::mousePressEvent(QMouseEvent *event)
+{
+    pointerPressed(event->button(), event->position());
+}
+
+void ToolBar::mouseMoveEvent(QMouseEvent *event)
+{
+    pointerMoved(event->buttons(), event->position());
+}
+
+void ToolBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    pointerReleased(event->button(), event->position());
+}
+
+void ToolBar::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit leftDoubleClicked();
+}
+
+void ToolBar::resizeEvent(QResizeEvent *event)
+{
+    PictureBox::resizeEvent(event);
+    if (m_model.itemCount() != 0)
+        repaintWholeBar();
+}
+
+void ToolBar::pointerPressed(Qt::MouseButton button, const QPointF &at)
 {
     hideToolTip();
     const int pressed = m_model.mouseDown(buttonMask(button), at.x(), at.y());
@@ -68,16 +117,16 @@ void ToolBar::press(Qt::MouseButton button, const QPointF &at)
         showPressed(pressed);
 }
 
-void ToolBar::release(Qt::MouseButton button, const QPointF &at)
+void ToolBar::pointerReleased(Qt::MouseButton button, const QPointF &at)
 {
     hideToolTip();
     if (m_model.mouseUp(buttonMask(button), at.x(), at.y()) >= 0)
         showRaised();
-    if (m_model.selectedIndex() >= 0)
-        emit clicked(m_model.selectedIndex());
+    if (QAction *action = buttonAction(m_model.selectedIndex()))
+        action->trigger();
 }
 
-void ToolBar::move(Qt::MouseButtons held, const QPointF &at)
+void ToolBar::pointerMoved(Qt::MouseButtons held, const QPointF &at)
 {
     switch (m_model.mouseMove(buttonMask(held), at.x(), at.y())) {
     case ToolBarModel::MoveResult::HideTip:
@@ -151,15 +200,41 @@ void ToolBar::drawButton(QPainter &painter, int index, bool pressed)
     const int shift = pressed ? 1 : 0;
     const QPoint place = face.topLeft() + QPoint(shift, shift);
     // The cell's last column and row are left out, so neighbouring cells never bleed in.
-    const int cellX = m_model.buttonWidth() * m_model.item(index).imageIndex;
-    const int cellWidth = m_model.buttonWidth() - 1;
-    const int cellHeight = m_model.buttonHeight() - 1;
-    const int maskY = m_model.buttonHeight();
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(place, m_strip, QRect(cellX, maskY, cellWidth, cellHeight));
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.drawImage(place, m_strip, QRect(cellX, 0, cellWidth, cellHeight));
+    const QRect cell(m_model.buttonWidth() * m_model.item(index).imageIndex, 0, m_model.buttonWidth() - 1,
+                     m_model.buttonHeight() - 1);
+    if (m_model.item(index).enabled) {
+        drawPicture(painter, place, cell);
+        return;
+    }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(place, greyedPicture(cell));
+}
+
+void ToolBar::drawPicture(QPainter &painter, const QPoint &place, const QRect &cell)
+{
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(place, m_strip, cell.translated(0, m_model.buttonHeight()));
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.drawImage(place, m_strip, cell);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// The picture where its mask is black, each pixel's grey taken halfway to the face colour.
+QImage ToolBar::greyedPicture(const QRect &cell) const
+{
+    const QColor face = palette().color(QPalette::Button);
+    QImage greyed(cell.size(), QImage::Format_ARGB32);
+    greyed.fill(Qt::transparent);
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const QPoint at = cell.topLeft() + QPoint(x, y);
+            if (qGray(m_strip.pixel(at + QPoint(0, m_model.buttonHeight()))) >= 128)
+                continue;
+            const int grey = qGray(m_strip.pixel(at));
+            greyed.setPixel(x, y, qRgb((grey + face.red()) / 2, (grey + face.green()) / 2, (grey + face.blue()) / 2));
+        }
+    }
+    return greyed;
 }
 
 void ToolBar::drawEdges(QPainter &painter)

@@ -7,12 +7,15 @@
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
+#include <vector>
 
+class QAction;
 class QPainter;
 
 // The owner-drawn toolbar: image buttons and separators drawn into its own picture, their
-// tooltips, and the press, hover and click rules of its model. The mouse and a finger come in
-// alike, in pixels of the bar; a click on a button is told by clicked().
+// tooltips, and the press, hover and click rules of its model. Each button stands for an action:
+// a click triggers it, its tip is the action's tooltip and a disabled action disables it. The
+// mouse and a finger come in alike, in pixels of the bar.
 class ToolBar : public PictureBox {
     Q_OBJECT
 public:
@@ -25,14 +28,17 @@ public:
     ToolBar(const QImage &strip, int buttonPixels, QWidget *parent = nullptr);
     ~ToolBar() override;
 
-    void add(const QString &caption, int style, int imageIndex);
-    void setToolTipText(int index, const QString &text);
+    // A button showing the strip's picture `imageIndex`; the action stays its owner's.
+    void addButton(QAction *action, int imageIndex);
+    void addSeparator();
+    // The action of a button item; null for a separator or an index of no item.
+    QAction *buttonAction(int index) const;
     bool showTips() const { return m_model.showTips(); }
     void setShowTips(bool shown) { m_model.setShowTips(shown); }
 
-    void press(Qt::MouseButton button, const QPointF &at);
-    void move(Qt::MouseButtons held, const QPointF &at);
-    void release(Qt::MouseButton button, const QPointF &at);
+    void pointerPressed(Qt::MouseButton button, const QPointF &at);
+    void pointerMoved(Qt::MouseButtons held, const QPointF &at);
+    void pointerReleased(Qt::MouseButton button, const QPointF &at);
     // One tick of the tooltip's timer.
     void tick();
     const QTimer &tipTimer() const { return m_tipTimer; }
@@ -44,14 +50,23 @@ public:
     void destroyToolTip();
 
 signals:
-    // A left release over the button the left press went down on.
-    void clicked(int index);
     void leftDoubleClicked();
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void itemAdded();
+    void followAction(int index);
     void repaintWholeBar();
     void drawAllButtons(QPainter &painter);
     void drawButton(QPainter &painter, int index, bool pressed);
+    void drawPicture(QPainter &painter, const QPoint &place, const QRect &cell);
+    QImage greyedPicture(const QRect &cell) const;
     void drawEdges(QPainter &painter);
     void showPressed(int index);
     void showRaised();
@@ -61,6 +76,8 @@ private:
     void hideToolTip();
 
     ToolBarModel m_model;
+    // One per item of the model, null for a separator.
+    std::vector<QPointer<QAction>> m_actions;
     QImage m_strip;
     QTimer m_tipTimer;
     QPointer<ToolTipWindow> m_toolTip;

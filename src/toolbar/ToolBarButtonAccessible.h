@@ -5,8 +5,9 @@
 #include <QAccessibleInterface>
 #include <QPointer>
 
-// One owner-drawn toolbar button for assistive technology: named by its tip text.
-class ToolBarButtonAccessible : public QAccessibleInterface {
+// One owner-drawn toolbar button for assistive technology: named by its tip text, disabled with
+// its action, and pressed by triggering that action.
+class ToolBarButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     ToolBarButtonAccessible(ToolBar *bar, int itemIndex);
 
@@ -22,9 +23,15 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::PushButton; }
     QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
     int itemIndex() const { return m_itemIndex; }
 
 private:
+    QAction *action() const;
+
     QPointer<ToolBar> m_bar;
     int m_itemIndex;
 };

@@ -11,6 +11,8 @@ struct ToolBarItem {
     qint16 style = 0;
     QString caption;
     bool isButton = false;
+    // A disabled button shows its tip but cannot be pressed.
+    bool enabled = true;
     qint32 left = 0;
     qint32 top = 0;
     qint32 right = 0;

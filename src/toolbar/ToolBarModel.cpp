@@ -19,6 +19,11 @@ void ToolBarModel::setToolTipText(int index, const QString &text)
     m_items.at(std::size_t(index)).caption = text;
 }
 
+void ToolBarModel::setEnabled(int index, bool enabled)
+{
+    m_items.at(std::size_t(index)).enabled = enabled;
+}
+
 int ToolBarModel::hitTest(double x, double y) const
 {
     for (int i = 0; i < itemCount(); ++i) {
@@ -42,7 +47,7 @@ int ToolBarModel::mouseDown(int button, double x, double y)
     m_selectedIndex = -1;
     m_pressedIndex = -1;
     const int hit = hitTest(x, y);
-    if (!isButton(hit))
+    if (!isPressable(hit))
         return -1;
     m_selectedIndex = hit;
     m_pressedIndex = hit;
@@ -59,7 +64,8 @@ int ToolBarModel::mouseUp(int button, double x, double y)
     }
     const int released = m_pressedIndex;
     m_pressedIndex = -1;
-    m_selectedIndex = hitTest(x, y) == released ? released : -1;
+    // A button disabled while held is raised again but not clicked.
+    m_selectedIndex = hitTest(x, y) == released && isPressable(released) ? released : -1;
     return released;
 }
 

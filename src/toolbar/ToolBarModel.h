@@ -37,6 +37,7 @@ public:
     const ToolBarItem &item(int index) const { return m_items.at(std::size_t(index)); }
     QString toolTipText(int index) const { return item(index).caption; }
     void setToolTipText(int index, const QString &text);
+    void setEnabled(int index, bool enabled);
 
     // The first item whose rectangle holds the point, edges included; -1 for none.
     int hitTest(double x, double y) const;
@@ -58,6 +59,7 @@ public:
 
 private:
     bool isButton(int index) const { return index >= 0 && item(index).isButton; }
+    bool isPressable(int index) const { return isButton(index) && item(index).enabled; }
     TickResult walkItemsUnderCursor(const QPoint &cursor, const QPoint &boxOrigin);
 
     std::vector<ToolBarItem> m_items;

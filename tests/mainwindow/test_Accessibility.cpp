@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -41,6 +42,7 @@ private slots:
     void cleanupTestCase();
     void sheetTellsIntactAndPoppedAsTheyPop();
     void toolBarButtonsAreNamedByTheirTips();
+    void toolBarButtonPressesItsActionWhileEnabled();
     void everyDialogControlHasAName_data();
     void everyDialogControlHasAName();
 
@@ -97,10 +99,38 @@ void TestAccessibility::toolBarButtonsAreNamedByTheirTips()
         QCOMPARE(bar->indexOfChild(button), i);
         QCOMPARE(button->rect().width(), 30);
         QCOMPARE(bar->childAt(button->rect().center().x(), button->rect().center().y()), button);
+        QVERIFY(!button->state().disabled);
+        QVERIFY(button->actionInterface());
+        QCOMPARE(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
     m_window->applyLanguage(Language::English);
     QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("Wring"));
     m_window->applyLanguage(Language::Japanese);
+}
+
+// Pressing the Wring button triggers the action it shares with the menus; disabled, the button
+// says so, offers no press and runs nothing.
+void TestAccessibility::toolBarButtonPressesItsActionWhileEnabled()
+{
+    QAction *wring = m_window->toolBar().buttonAction(4);
+    QSignalSpy triggered(wring, &QAction::triggered);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(&m_window->toolBar())->child(2);
+    QCOMPARE(button->text(QAccessible::Name), wring->toolTip());
+    QAccessibleActionInterface *press = button->actionInterface();
+    const qint64 before = m_context->appState().tokaloCount;
+
+    wring->setEnabled(false);
+    QVERIFY(button->state().disabled);
+    QVERIFY(press->actionNames().isEmpty());
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(triggered.count(), 0);
+    QCOMPARE(m_context->appState().tokaloCount, before);
+
+    wring->setEnabled(true);
+    QVERIFY(!button->state().disabled);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(triggered.count(), 1);
+    QVERIFY(m_context->appState().tokaloCount > before);
 }
 
 void TestAccessibility::everyDialogControlHasAName_data()

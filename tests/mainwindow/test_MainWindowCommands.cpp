@@ -11,6 +11,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -42,6 +46,45 @@ QStringList menuCaptions(const MainWindow &window)
         captions << window.toolBar().model().toolTipText(index);
     return captions;
 }
+
+QList<QAction *> menuBarItems(const MainWindow &window)
+{
+    QList<QAction *> items;
+    for (QAction *title : window.menuBar()->actions())
+        items << title->menu()->actions();
+    return items;
+}
+
+QMenu *popupMenu(const MainWindow &window)
+{
+    return window.findChild<QMenu *>(QStringLiteral("popupMenu"));
+}
+
+// Keeps what a menu asks its style to draw for each item: the text with any shortcut after a
+// tab, and whether the item is the default one.
+class MenuItemRecorder : public QProxyStyle {
+public:
+    mutable QList<QStyleOptionMenuItem> items;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+            item && element == CE_MenuItem && item->menuItemType != QStyleOptionMenuItem::Separator)
+            items << *item;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // The items of an open menu as it paints them.
+    static QList<QStyleOptionMenuItem> paintedItems(QMenu *menu)
+    {
+        MenuItemRecorder recorder;
+        menu->setStyle(&recorder);
+        menu->grab();
+        menu->setStyle(nullptr);
+        return recorder.items;
+    }
+};
 }
 
 class TestMainWindowCommands : public QObject {
@@ -51,6 +94,15 @@ private slots:
     void cleanup();
     void applyLanguageSwitchesEveryCaptionBothWays();
     void menusAsCreated();
+    void menusAndToolBarShareOneActionPerCommand();
+    void toolBarClickTriggersTheMenusAction_data();
+    void toolBarClickTriggersTheMenusAction();
+    void disabledCommandDoesNotRunFromTheBar();
+    void toolBarTipsFollowTheActionsLanguage_data();
+    void toolBarTipsFollowTheActionsLanguage();
+    void popupMenuShowsNoShortcutWhereTheFileMenuDoes();
+    void helpTopicsWaitForTheHelpFile_data();
+    void helpTopicsWaitForTheHelpFile();
     void toolBarClickRunsItsCommand_data();
     void toolBarClickRunsItsCommand();
     void onlyLeftDoubleClicksOfTheBarCountTowardsTheSurprise();
@@ -113,10 +165,161 @@ void TestMainWindowCommands::menusAsCreated()
     QMenu *file = titles[0]->menu();
     QCOMPARE(file->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(file->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
-    QCOMPARE(m_window->findChild<QMenu *>(QStringLiteral("popupMenu"))->defaultAction()->text(), QStringLiteral("潰す(&S)"));
-    for (QAction *item : m_window->findChild<QMenu *>(QStringLiteral("popupMenu"))->actions())
-        QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));
+    QCOMPARE(popupMenu(*m_window)->defaultAction()->text(), QStringLiteral("潰す(&S)"));
     QCOMPARE(HelpViewer::contextFor(m_window), int(HelpTopic::MainWindow));
+}
+
+// New, Wring and Properties are one action each, wherever they are offered.
+void TestMainWindowCommands::menusAndToolBarShareOneActionPerCommand()
+{
+    const QList<QAction *> menuBar = menuBarItems(*m_window);
+    const ToolBar &bar = m_window->toolBar();
+    QList<QAction *> onTheBar;
+    for (int index : {1, 3, 4, 6, 8}) {
+        QAction *button = bar.buttonAction(index);
+        QVERIFY2(menuBar.contains(button), qPrintable(bar.model().toolTipText(index)));
+        QCOMPARE(bar.model().toolTipText(index), button->toolTip());
+        onTheBar << button;
+    }
+    for (int noButton : {0, 2, 5, 7, 9})
+        QVERIFY(!bar.buttonAction(noButton));
+    QCOMPARE(QSet<QAction *>(onTheBar.begin(), onTheBar.end()).size(), 5);
+    int shared = 0;
+    for (QAction *item : popupMenu(*m_window)->actions()) {
+        if (item->isSeparator() || item == popupMenu(*m_window)->defaultAction())
+            continue;
+        QVERIFY2(menuBar.contains(item) && onTheBar.contains(item), qPrintable(item->text()));
+        ++shared;
+    }
+    QCOMPARE(shared, 3);
+}
+
+void TestMainWindowCommands::toolBarClickTriggersTheMenusAction_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("menuItem");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("new") << 3 << 0 << "fresh sheet";
+    QTest::newRow("wring") << 4 << 1 << "pops";
+}
+
+// The File menu's item and the bar's button are one action: a click on the button triggers it
+// once, and it runs the command once.
+void TestMainWindowCommands::toolBarClickTriggersTheMenusAction()
+{
+    QFETCH(int, index);
+    QFETCH(int, menuItem);
+    QFETCH(QString, effect);
+    m_window->sheetKeyPress(Qt::Key_Space);
+    const qint64 before = m_context->appState().tokaloCount;
+    QAction *item = m_window->menuBar()->actions().at(0)->menu()->actions().at(menuItem);
+    QSignalSpy triggered(item, &QAction::triggered);
+    QTest::mouseClick(&m_window->toolBar(), Qt::LeftButton, Qt::NoModifier,
+                      m_window->toolBar().model().pixelRect(index).center());
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(sheetEffect(*m_context, before), effect);
+}
+
+// Disabling a command's action disables its button; it comes back with the action.
+void TestMainWindowCommands::disabledCommandDoesNotRunFromTheBar()
+{
+    m_window->sheetKeyPress(Qt::Key_Space);
+    const qint64 before = m_context->appState().tokaloCount;
+    ToolBar &bar = m_window->toolBar();
+    QAction *wring = bar.buttonAction(4);
+    QSignalSpy triggered(wring, &QAction::triggered);
+    const QPoint onWring = bar.model().pixelRect(4).center();
+    wring->setEnabled(false);
+    QVERIFY(!bar.model().item(4).enabled);
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, onWring);
+    QCOMPARE(bar.model().selectedIndex(), -1);
+    QCOMPARE(triggered.count(), 0);
+    QCOMPARE(sheetEffect(*m_context, before), QStringLiteral("nothing"));
+
+    wring->setEnabled(true);
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, onWring);
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(sheetEffect(*m_context, before), QStringLiteral("pops"));
+}
+
+void TestMainWindowCommands::toolBarTipsFollowTheActionsLanguage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("japanese");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("exit") << 1 << QStringLiteral("終了") << QStringLiteral("Exit");
+    QTest::newRow("wring") << 4 << QStringLiteral("絞る") << QStringLiteral("Wring");
+    QTest::newRow("about") << 8 << QStringLiteral("バージョン情報") << QStringLiteral("About");
+}
+
+void TestMainWindowCommands::toolBarTipsFollowTheActionsLanguage()
+{
+    QFETCH(int, index);
+    QFETCH(QString, japanese);
+    QFETCH(QString, english);
+    const ToolBar &bar = m_window->toolBar();
+    QAction *action = bar.buttonAction(index);
+    QCOMPARE(bar.model().toolTipText(index), japanese);
+    m_window->applyLanguage(Language::English);
+    QCOMPARE(action->toolTip(), english);
+    QCOMPARE(bar.model().toolTipText(index), english);
+    m_window->applyLanguage(Language::Japanese);
+    QCOMPARE(bar.model().toolTipText(index), japanese);
+}
+
+// The menu bar's File menu shows New's and Wring's shortcuts; the pop-up menu offers the same
+// actions without them, Smash in bold as its default.
+void TestMainWindowCommands::popupMenuShowsNoShortcutWhereTheFileMenuDoes()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QMenu *file = m_window->menuBar()->actions().at(0)->menu();
+    m_window->menuBar()->setActiveAction(file->menuAction());
+    QTRY_VERIFY(file->isVisible());
+    const QList<QStyleOptionMenuItem> fileItems = MenuItemRecorder::paintedItems(file);
+    file->close();
+    QCOMPARE(fileItems.size(), 3);
+    QCOMPARE(fileItems.at(0).text, QStringLiteral("新規(&N)\t") + QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
+    QCOMPARE(fileItems.at(1).text, QStringLiteral("絞る(&W)\t") + QKeySequence(Qt::CTRL | Qt::Key_W).toString(QKeySequence::NativeText));
+
+    QMenu *popup = popupMenu(*m_window);
+    popup->popup(m_window->mapToGlobal(QPoint(40, 120)));
+    QTRY_VERIFY(popup->isVisible());
+    const QList<QStyleOptionMenuItem> popupItems = MenuItemRecorder::paintedItems(popup);
+    popup->close();
+    QStringList popupTexts;
+    for (const QStyleOptionMenuItem &item : popupItems)
+        popupTexts << item.text;
+    QCOMPARE(popupTexts, QStringList({QStringLiteral("潰す(&S)"), QStringLiteral("新規(&N)"), QStringLiteral("絞る(&W)"),
+                                      QStringLiteral("プロパティ(&P)...")}));
+    // The style draws the default item in bold.
+    QCOMPARE(popupItems.at(0).menuItemType, QStyleOptionMenuItem::DefaultItem);
+    QCOMPARE(popupItems.at(1).menuItemType, QStyleOptionMenuItem::Normal);
+}
+
+void TestMainWindowCommands::helpTopicsWaitForTheHelpFile_data()
+{
+    QTest::addColumn<bool>("helpFile");
+    QTest::newRow("no help file") << false;
+    QTest::newRow("a help file beside") << true;
+}
+
+void TestMainWindowCommands::helpTopicsWaitForTheHelpFile()
+{
+    QFETCH(bool, helpFile);
+    delete m_window;
+    if (helpFile) {
+        m_context->helpFilePath = m_config->configPath() + QStringLiteral("/tokalo.html");
+        QFile file(m_context->helpFilePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<h2><a name=\"500\"></a>500</h2>\n");
+    }
+    m_window = new MainWindow(*m_context);
+    QAction *helpTopics = m_window->menuBar()->actions().at(2)->menu()->actions().at(0);
+    QCOMPARE(helpTopics->text(), QStringLiteral("トピックの検索(&H)"));
+    QVERIFY(!helpTopics->isEnabled());
+    QVERIFY(m_window->load());
+    QCOMPARE(helpTopics->isEnabled(), helpFile);
 }
 
 void TestMainWindowCommands::toolBarClickRunsItsCommand_data()

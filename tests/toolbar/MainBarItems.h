@@ -1,19 +1,45 @@
 #pragma once
 
+#include "toolbar/ToolBar.h"
+#include "toolbar/ToolBarItem.h"
+#include "toolbar/ToolBarModel.h"
+
+#include <QAction>
 #include <QString>
+#include <array>
 
 // The main window's bar as the toolbar tests use it: Exit, New, Wring, Properties and About
-// with separators between the groups. Works for the model and the widget alike.
-template <typename Bar>
-void addMainBarItems(Bar &bar)
+// with separators between the groups. A null caption is a separator.
+struct MainBarItem {
+    const char *caption;
+    int image;
+};
+
+inline constexpr std::array<MainBarItem, 9> MainBarItems{{
+    {nullptr, 0}, {"Exit", 0}, {nullptr, 0}, {"New", 1}, {"Wring", 2},
+    {nullptr, 0}, {"Properties", 3}, {nullptr, 0}, {"About", 4},
+}};
+
+inline void addMainBarItems(ToolBarModel &bar)
 {
-    bar.add(QString(), 3, 0);
-    bar.add(QStringLiteral("Exit"), 1, 0);
-    bar.add(QString(), 3, 0);
-    bar.add(QStringLiteral("New"), 1, 1);
-    bar.add(QStringLiteral("Wring"), 1, 2);
-    bar.add(QString(), 3, 0);
-    bar.add(QStringLiteral("Properties"), 1, 3);
-    bar.add(QString(), 3, 0);
-    bar.add(QStringLiteral("About"), 1, 4);
+    for (const MainBarItem &item : MainBarItems) {
+        if (item.caption)
+            bar.add(QString::fromLatin1(item.caption), ToolBarItem::ButtonStyle, item.image);
+        else
+            bar.add(QString(), ToolBarItem::SeparatorStyle, 0);
+    }
+}
+
+// Each button triggers an action of its own, a child of the bar, whose tip is the caption.
+inline void addMainBarItems(ToolBar &bar)
+{
+    for (const MainBarItem &item : MainBarItems) {
+        if (!item.caption) {
+            bar.addSeparator();
+            continue;
+        }
+        auto *action = new QAction(QString::fromLatin1(item.caption), &bar);
+        action->setToolTip(QString::fromLatin1(item.caption));
+        bar.addButton(action, item.image);
+    }
 }

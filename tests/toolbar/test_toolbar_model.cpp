@@ -206,6 +206,51 @@ private slots:
         QCOMPARE(bar.selectedIndex(), selected);
     }
 
+    void disabledButtonNeitherPressesNorClicks_data()
+    {
+        QTest::addColumn<int>("disabled");
+        QTest::addColumn<int>("disabledAfterEvents");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("press and release on it") << 4 << 0 << "D1@90,20 U1@90,20" << -1 << "";
+        QTest::newRow("its neighbour still clicks") << 4 << 0 << "D1@60,20 U1@60,20" << 3 << "P3 R3";
+        QTest::newRow("release on it after a press beside")
+            << 4 << 0 << "D1@60,20 M1@90,20 U1@90,20" << -1 << "P3 R3";
+        QTest::newRow("press on it, release on a neighbour") << 4 << 0 << "D1@90,20 U1@60,20" << -1 << "";
+        QTest::newRow("disabled while held") << 3 << 1 << "D1@60,20 U1@60,20" << -1 << "P3 R3";
+        QTest::newRow("disabled after its click") << 3 << 2 << "D1@60,20 U1@60,20" << 3 << "P3 R3";
+    }
+
+    void disabledButtonNeitherPressesNorClicks()
+    {
+        QFETCH(int, disabled);
+        QFETCH(int, disabledAfterEvents);
+        QFETCH(QString, script);
+        QFETCH(int, selected);
+        QFETCH(QString, drawn);
+        ToolBarModel bar = mainBar();
+        const QStringList events = script.split(u' ');
+        const QString before = play(bar, events.mid(0, disabledAfterEvents).join(u' '));
+        bar.setEnabled(disabled, false);
+        QVERIFY(!bar.item(disabled).enabled);
+        const QString after = play(bar, events.mid(disabledAfterEvents).join(u' '));
+        QCOMPARE(QStringList({before, after}).join(u' ').trimmed(), drawn);
+        QCOMPARE(bar.selectedIndex(), selected);
+    }
+
+    void enabledAgainPressesAndKeepsItsTip()
+    {
+        ToolBarModel bar = mainBar();
+        bar.setEnabled(3, false);
+        QCOMPARE(bar.mouseMove(0, 60, 20), ToolBarModel::MoveResult::ArmTip);
+        QCOMPARE(bar.movingButtonIndex(), 3);
+        QCOMPARE(play(bar, QStringLiteral("D1@60,20 U1@60,20")), QString());
+        bar.setEnabled(3, true);
+        QCOMPARE(play(bar, QStringLiteral("D1@60,20 U1@60,20")), QStringLiteral("P3 R3"));
+        QCOMPARE(bar.selectedIndex(), 3);
+    }
+
     void hover_data()
     {
         QTest::addColumn<bool>("showTips");

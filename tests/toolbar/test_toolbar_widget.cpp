@@ -5,14 +5,17 @@
 #include "toolbar/ToolTipWindow.h"
 #include "toolbar/MainBarItems.h"
 
+#include <QAction>
 #include <QCursor>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
 // The toolbar on a real picture box: what it draws into the persistent image and the overlay,
-// and the tooltip window driven tick by tick with the pointer placed on the screen.
+// the actions its clicks trigger, and the tooltip window driven tick by tick with the pointer
+// placed on the screen.
 class TestToolBarWidget : public QObject {
     Q_OBJECT
 
@@ -82,12 +85,12 @@ private:
             addMainBarItems(bar);
         }
 
-        void press(int button, int x, int y) { bar.press(Qt::MouseButton(button), QPointF(x, y)); }
-        void release(int button, int x, int y) { bar.release(Qt::MouseButton(button), QPointF(x, y)); }
+        void press(int button, int x, int y) { bar.pointerPressed(Qt::MouseButton(button), QPointF(x, y)); }
+        void release(int button, int x, int y) { bar.pointerReleased(Qt::MouseButton(button), QPointF(x, y)); }
         void hover(int x, int y)
         {
             QCursor::setPos(box->mapToGlobal(QPoint(x, y)));
-            bar.move(Qt::NoButton, QPointF(x, y));
+            bar.pointerMoved(Qt::NoButton, QPointF(x, y));
         }
         void tick(int times)
         {
@@ -226,7 +229,7 @@ private slots:
     {
         Fixture f;
         f.press(1, 60, 20);
-        f.bar.move(Qt::LeftButton, QPointF(90, 20));
+        f.bar.pointerMoved(Qt::LeftButton, QPointF(90, 20));
         QCOMPARE(f.shown(46, 4), ButtonShadow);
         QCOMPARE(f.shown(76, 4), Midlight);
         f.release(1, 90, 20);
@@ -256,6 +259,122 @@ private slots:
         f.release(button, point.x(), point.y());
         QCOMPARE(f.bar.model().selectedIndex(), -1);
         QCOMPARE(f.box->image(), before);
+    }
+
+    void clickTriggersThatButtonsActionAlone_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("pressAt");
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::addColumn<int>("triggered");
+        QTest::newRow("exit") << 1 << QPoint(20, 20) << QPoint(20, 20) << 1;
+        QTest::newRow("new") << 1 << QPoint(60, 20) << QPoint(60, 20) << 3;
+        QTest::newRow("about") << 1 << QPoint(170, 20) << QPoint(170, 20) << 8;
+        QTest::newRow("separator") << 1 << QPoint(42, 20) << QPoint(42, 20) << -1;
+        QTest::newRow("press new, release on wring") << 1 << QPoint(60, 20) << QPoint(90, 20) << -1;
+        QTest::newRow("press a separator, release on new") << 1 << QPoint(42, 20) << QPoint(60, 20) << -1;
+        QTest::newRow("right click on new") << 2 << QPoint(60, 20) << QPoint(60, 20) << -1;
+    }
+
+    // Mouse events as the window system delivers them to the bar.
+    void clickTriggersThatButtonsActionAlone()
+    {
+        QFETCH(int, button);
+        QFETCH(QPoint, pressAt);
+        QFETCH(QPoint, releaseAt);
+        QFETCH(int, triggered);
+        Fixture f;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (int i = 0; i < f.bar.model().itemCount(); ++i)
+            spies.push_back(f.bar.buttonAction(i) ? std::make_unique<QSignalSpy>(f.bar.buttonAction(i), &QAction::triggered)
+                                                  : nullptr);
+        QTest::mousePress(f.box, Qt::MouseButton(button), Qt::NoModifier, pressAt);
+        QTest::mouseRelease(f.box, Qt::MouseButton(button), Qt::NoModifier, releaseAt);
+        for (int i = 0; i < f.bar.model().itemCount(); ++i)
+            if (spies[std::size_t(i)])
+                QCOMPARE(spies[std::size_t(i)]->count(), i == triggered ? 1 : 0);
+    }
+
+    void doubleClickTriggersOnceAndToldWhenLeft_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("triggered");
+        QTest::addColumn<int>("told");
+        QTest::newRow("left on new") << 1 << QPoint(60, 20) << 1 << 1;
+        QTest::newRow("left on a separator") << 1 << QPoint(42, 20) << 0 << 1;
+        QTest::newRow("right on new") << 2 << QPoint(60, 20) << 0 << 0;
+    }
+
+    // A double click arrives as press, release, double click, release: the second release
+    // follows no press of the bar's and triggers nothing.
+    void doubleClickTriggersOnceAndToldWhenLeft()
+    {
+        QFETCH(int, button);
+        QFETCH(QPoint, point);
+        QFETCH(int, triggered);
+        QFETCH(int, told);
+        Fixture f;
+        QSignalSpy newTriggered(f.bar.buttonAction(3), &QAction::triggered);
+        QSignalSpy doubleClicked(&f.bar, &ToolBar::leftDoubleClicked);
+        const auto mouseButton = Qt::MouseButton(button);
+        QTest::mousePress(f.box, mouseButton, Qt::NoModifier, point);
+        QTest::mouseRelease(f.box, mouseButton, Qt::NoModifier, point);
+        QTest::mouseDClick(f.box, mouseButton, Qt::NoModifier, point);
+        QTest::mouseRelease(f.box, mouseButton, Qt::NoModifier, point);
+        QCOMPARE(newTriggered.count(), triggered);
+        QCOMPARE(doubleClicked.count(), told);
+    }
+
+    // The edges stay raised; the picture's opaque square shows in a grey that is neither its
+    // colour nor the face, and nothing else of the bar changes.
+    void disabledButtonLooksGreyedAndNeitherPressesNorTriggers()
+    {
+        Fixture f;
+        const QImage enabled = f.box->image().copy();
+        QAction *action = f.bar.buttonAction(3);
+        QSignalSpy triggered(action, &QAction::triggered);
+        action->setEnabled(false);
+        const QRect square(46 + Inset, 4 + Inset, Square, Square);
+        for (int y = 0; y < enabled.height(); ++y)
+            for (int x = 0; x < enabled.width(); ++x)
+                if (!square.contains(x, y))
+                    QCOMPARE(f.persistent(x, y), enabled.pixelColor(x, y));
+        for (const QPoint &inside : {square.topLeft(), square.center(), square.bottomRight()}) {
+            const QColor greyed = f.persistent(inside.x(), inside.y());
+            QVERIFY(greyed != pictureColour(1));
+            QVERIFY(greyed != Face);
+            QCOMPARE(greyed.red(), greyed.green());
+            QCOMPARE(greyed.green(), greyed.blue());
+        }
+        const QImage disabled = f.box->image().copy();
+
+        QTest::mousePress(f.box, Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+        QVERIFY(f.overlayIsEmpty());
+        QCOMPARE(f.bar.model().selectedIndex(), -1);
+        QTest::mouseRelease(f.box, Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+        QCOMPARE(triggered.count(), 0);
+        // A resize draws it greyed again.
+        f.box->resize(420, f.box->height());
+        QCOMPARE(f.box->image().copy(0, 0, 400, 38), disabled.copy(0, 0, 400, 38));
+
+        action->setEnabled(true);
+        QCOMPARE(f.box->image().copy(0, 0, 400, 38), enabled);
+        QTest::mouseClick(f.box, Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    void buttonDisabledWhileHeldIsRaisedWithoutATrigger()
+    {
+        Fixture f;
+        QAction *action = f.bar.buttonAction(3);
+        QSignalSpy triggered(action, &QAction::triggered);
+        f.press(1, 60, 20);
+        QVERIFY(!f.overlayIsEmpty());
+        action->setEnabled(false);
+        f.release(1, 60, 20);
+        QVERIFY(f.overlayIsEmpty());
+        QCOMPARE(triggered.count(), 0);
     }
 
     void resizeRepaintsAcrossTheNewWidth_data()
@@ -431,11 +550,30 @@ private slots:
         else if (kind == 1)
             f->press(2, 60, 20);
         else if (kind == 2)
-            f->bar.move(Qt::LeftButton, QPointF(61, 20));
+            f->bar.pointerMoved(Qt::LeftButton, QPointF(61, 20));
         else
             f->release(1, 60, 20);
         QVERIFY(!tip->isVisible());
         QVERIFY(f->timer.isActive());
+    }
+
+    // The tip is the action's tooltip, whatever changes it, and never the action's text.
+    void tipFollowsTheActionsToolTip()
+    {
+        auto f = activeFixture();
+        QVERIFY(f);
+        QAction *wring = f->bar.buttonAction(4);
+        wring->setText(QStringLiteral("&Wring"));
+        QCOMPARE(f->bar.model().toolTipText(4), QStringLiteral("Wring"));
+        wring->setToolTip(QStringLiteral("Wring every bubble"));
+        QCOMPARE(f->bar.model().toolTipText(4), QStringLiteral("Wring every bubble"));
+        QCOMPARE(f->bar.model().toolTipText(3), QStringLiteral("New"));
+        f->hover(90, 20);
+        f->tick(11);
+        ToolTipWindow *tip = f->bar.toolTipWindow();
+        QVERIFY(tip->isVisible());
+        QCOMPARE(tip->tag(), QStringLiteral("Wring every bubble"));
+        QCOMPARE(tip->width(), tip->textSize(QStringLiteral("Wring every bubble")).width() + 6);
     }
 
     void tipsOffArmNothing()
