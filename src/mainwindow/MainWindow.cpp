@@ -17,7 +17,6 @@
 #include "mainwindow/SheetWidget.h"
 #include "mainwindow/TokaloAccessibility.h"
 #include "mainwindow/WindowPlacement.h"
-#include "mainwindow/WindowTouch.h"
 #include "toolbar/ToolBar.h"
 
 #include <QCloseEvent>
@@ -41,7 +40,6 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_sheet->setTopBar(m_toolBar);
     m_placement = std::make_unique<WindowPlacement>(this);
     setWindowIcon(ResourceCatalogue::icon(Icon::Program));
-    new WindowTouch(*this);
     m_menus = std::make_unique<MainMenus>(*this);
     m_sheet->setPopupMenu(m_menus->popup());
     followTheScreen(QGuiApplication::primaryScreen());

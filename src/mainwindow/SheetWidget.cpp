@@ -60,18 +60,14 @@ bool SheetWidget::event(QEvent *event)
     return true;
 }
 
+// A quick second click comes here too, through QWidget's double-click handler: no pop may be
+// lost to a double click.
 void SheetWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         popAt(event->position());
     else if (event->button() == Qt::RightButton && m_popupMenu)
         m_popupMenu->exec(event->globalPosition().toPoint());
-}
-
-// A quick second click is a press like any other: no pop may be lost to a double click.
-void SheetWidget::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mousePressEvent(event);
 }
 
 void SheetWidget::mouseMoveEvent(QMouseEvent *event)

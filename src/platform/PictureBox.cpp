@@ -138,21 +138,6 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
     emit mousePressed(event);
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent *event)
-{
-    emit mouseMoved(event);
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    emit mouseReleased(event);
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    emit mouseDoubleClicked(event);
-}
-
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
     // Keys go on to the window (Enter, Esc, mnemonics) unless a handler accepts them.
@@ -172,8 +157,3 @@ void PictureBox::focusOutEvent(QFocusEvent *event)
     emit lostFocus();
 }
 
-void PictureBox::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    emit resized();
-}

@@ -6,7 +6,8 @@
 
 // A surface that keeps what is drawn on it in an off-screen image and repaints from it.
 // Transient drawing (a pressed button, a focus mark) goes into an overlay shown over the image
-// until it is cleared. Events are passed on as signals, so the owner decides what they mean.
+// until it is cleared. A press, a key and the focus are passed on as signals to an owner that
+// draws a control on it; widgets of their own override the handlers instead.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -42,23 +43,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 signals:
     void mousePressed(QMouseEvent *event);
-    void mouseMoved(QMouseEvent *event);
-    void mouseReleased(QMouseEvent *event);
-    void mouseDoubleClicked(QMouseEvent *event);
     void keyPressed(QKeyEvent *event);
     void gotFocus();
     void lostFocus();
-    void resized();
 
 private:
     bool copyStraightToBackingStore(QPainter &painter, const QRegion &region);

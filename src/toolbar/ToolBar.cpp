@@ -11,8 +11,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <QMouseEvent>
+#include <QTouchEvent>
 
 namespace {
+// Far off every button of the bar: a release there clicks nothing.
+constexpr QPointF Nowhere(-1e6, -1e6);
+
 // The model's button mask: 1 left, 2 right, 4 middle, as Qt numbers them too.
 int buttonMask(Qt::MouseButtons buttons)
 {
@@ -30,6 +34,7 @@ ToolBar::ToolBar(const QImage &strip, int buttonPixels, QWidget *parent)
     // The bar keeps the arrow whatever pointer the sheet shows; hover moves arm the tooltip.
     setCursor(Qt::ArrowCursor);
     setMouseTracking(true);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     connect(&m_tipTimer, &QTimer::timeout, this, &ToolBar::tick);
 }
 
@@ -79,6 +84,22 @@ void ToolBar::followAction(int index)
     QPainter painter(&image());
     drawButton(painter, index, false);
     update(m_model.pixelRect(index));
+}
+
+bool ToolBar::event(QEvent *event)
+{
+    if (!TouchInput::takes(*this, *event))
+        return PictureBox::event(event);
+    for (const TouchInput::Step &step : m_finger.follow(static_cast<QTouchEvent &>(*event))) {
+        switch (step.kind) {
+        case TouchInput::Step::Kind::Press: pointerPressed(Qt::LeftButton, step.position); break;
+        case TouchInput::Step::Kind::Move: pointerMoved(Qt::LeftButton, step.position); break;
+        case TouchInput::Step::Kind::Release: pointerReleased(Qt::LeftButton, step.position); break;
+        case TouchInput::Step::Kind::Cancel: pointerReleased(Qt::LeftButton, Nowhere); break;
+        }
+    }
+    event->accept();
+    return true;
 }
 
 void ToolBar::mousePressEvent(QMouseEvent *event)

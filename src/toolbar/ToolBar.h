@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PictureBox.h"
+#include "platform/TouchInput.h"
 #include "toolbar/ToolBarModel.h"
 #include "toolbar/ToolTipWindow.h"
 
@@ -53,6 +54,8 @@ signals:
     void leftDoubleClicked();
 
 protected:
+    // A finger clicks like the left button: the first one down until it lifts.
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -81,4 +84,5 @@ private:
     QImage m_strip;
     QTimer m_tipTimer;
     QPointer<ToolTipWindow> m_toolTip;
+    TouchInput m_finger{TouchInput::Fingers::FirstOnly};
 };

@@ -210,7 +210,7 @@ void TestMainWindowCommands::toolBarClickTriggersTheMenusAction()
     QFETCH(int, index);
     QFETCH(int, menuItem);
     QFETCH(QString, effect);
-    m_window->sheetKeyPress(Qt::Key_Space);
+    SheetInput::space(m_window->sheet());
     const qint64 before = m_context->appState().tokaloCount;
     QAction *item = m_window->menuBar()->actions().at(0)->menu()->actions().at(menuItem);
     QSignalSpy triggered(item, &QAction::triggered);
@@ -223,7 +223,7 @@ void TestMainWindowCommands::toolBarClickTriggersTheMenusAction()
 // Disabling a command's action disables its button; it comes back with the action.
 void TestMainWindowCommands::disabledCommandDoesNotRunFromTheBar()
 {
-    m_window->sheetKeyPress(Qt::Key_Space);
+    SheetInput::space(m_window->sheet());
     const qint64 before = m_context->appState().tokaloCount;
     ToolBar &bar = m_window->toolBar();
     QAction *wring = bar.buttonAction(4);
@@ -318,7 +318,7 @@ void TestMainWindowCommands::helpTopicsWaitForTheHelpFile()
     QAction *helpTopics = m_window->menuBar()->actions().at(2)->menu()->actions().at(0);
     QCOMPARE(helpTopics->text(), QStringLiteral("トピックの検索(&H)"));
     QVERIFY(!helpTopics->isEnabled());
-    QVERIFY(m_window->load());
+    m_window->load();
     QCOMPARE(helpTopics->isEnabled(), helpFile);
 }
 

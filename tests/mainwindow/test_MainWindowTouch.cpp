@@ -40,7 +40,7 @@ protected:
 };
 }
 
-class TestWindowTouch : public QObject {
+class TestMainWindowTouch : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -76,12 +76,12 @@ private:
     QList<Sound> m_expectedSounds;
 };
 
-void TestWindowTouch::initTestCase()
+void TestMainWindowTouch::initTestCase()
 {
     m_screen.reset(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
 }
 
-void TestWindowTouch::init()
+void TestMainWindowTouch::init()
 {
     m_config = new TempConfig;
     m_context = std::make_unique<TestContext>();
@@ -98,7 +98,7 @@ void TestWindowTouch::init()
     m_expectedSounds.clear();
 }
 
-void TestWindowTouch::cleanup()
+void TestMainWindowTouch::cleanup()
 {
     delete m_twin;
     delete m_mouse;
@@ -107,31 +107,31 @@ void TestWindowTouch::cleanup()
     delete m_config;
 }
 
-QTest::QTouchEventWidgetSequence TestWindowTouch::touch()
+QTest::QTouchEventWidgetSequence TestMainWindowTouch::touch()
 {
     return QTest::touchEvent(m_window->sheet(), m_screen.get(), false);
 }
 
-QPoint TestWindowTouch::centreOf(int column, int row) const
+QPoint TestMainWindowTouch::centreOf(int column, int row) const
 {
     const QRect cell(m_context->bubbleGrid().cellPosition(column, row),
                      QSize(m_context->bubbleGrid().cellWidth(), m_context->bubbleGrid().cellHeight()));
     return cell.center();
 }
 
-void TestWindowTouch::expectPress(int column, int row)
+void TestMainWindowTouch::expectPress(int column, int row)
 {
     if (const std::optional<Sound> sound = m_twin->popAt({column, row}, true).sound)
         m_expectedSounds << *sound;
 }
 
-void TestWindowTouch::expectDrag(const QPoint &pixel)
+void TestMainWindowTouch::expectDrag(const QPoint &pixel)
 {
     if (const std::optional<Sound> sound = m_twin->dragOver(m_twin->rows().cellAt(pixel.x(), pixel.y()), true).sound)
         m_expectedSounds << *sound;
 }
 
-void TestWindowTouch::compareWithTheRules()
+void TestMainWindowTouch::compareWithTheRules()
 {
     QCOMPARE(m_sound->played, m_expectedSounds);
     QCOMPARE(m_context->appState().tokaloCount, m_twinCount);
@@ -140,7 +140,7 @@ void TestWindowTouch::compareWithTheRules()
     QCOMPARE(m_mouse->events, 0);
 }
 
-void TestWindowTouch::oneFingerPopsLikeALeftPress()
+void TestMainWindowTouch::oneFingerPopsLikeALeftPress()
 {
     auto finger = touch();
     finger.press(0, centreOf(3, 2)).commit();
@@ -155,7 +155,7 @@ void TestWindowTouch::oneFingerPopsLikeALeftPress()
 }
 
 // Every bubble the finger crosses pops, and the sound follows the drag's rolls, not a press's.
-void TestWindowTouch::oneFingerDragPopsTheRowWithTheDragsSilentShare()
+void TestMainWindowTouch::oneFingerDragPopsTheRowWithTheDragsSilentShare()
 {
     const int row = 4;
     const int lastVisible = m_window->sheet()->width() / m_context->bubbleGrid().cellWidth() - 1;
@@ -178,7 +178,7 @@ void TestWindowTouch::oneFingerDragPopsTheRowWithTheDragsSilentShare()
 }
 
 // Two fingers land in one moment and drag along two rows at once, each popping its own path.
-void TestWindowTouch::twoFingersDragTwoPaths()
+void TestMainWindowTouch::twoFingersDragTwoPaths()
 {
     const int upper = 3;
     const int lower = 7;
@@ -202,7 +202,7 @@ void TestWindowTouch::twoFingersDragTwoPaths()
     compareWithTheRules();
 }
 
-void TestWindowTouch::fingerOnTheToolBarClicksIt_data()
+void TestMainWindowTouch::fingerOnTheToolBarClicksIt_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("effect");
@@ -212,7 +212,7 @@ void TestWindowTouch::fingerOnTheToolBarClicksIt_data()
 }
 
 // A finger on a button runs its command once; the sheet under the bar pops nothing of it.
-void TestWindowTouch::fingerOnTheToolBarClicksIt()
+void TestMainWindowTouch::fingerOnTheToolBarClicksIt()
 {
     QFETCH(int, index);
     QFETCH(QString, effect);
@@ -234,7 +234,7 @@ void TestWindowTouch::fingerOnTheToolBarClicksIt()
     QCOMPARE(m_mouse->events, 0);
 }
 
-void TestWindowTouch::fingerSlidOffAButtonClicksNothing()
+void TestMainWindowTouch::fingerSlidOffAButtonClicksNothing()
 {
     const ToolBarModel &bar = m_window->toolBar().model();
     auto finger = QTest::touchEvent(&m_window->toolBar(), m_screen.get(), false);
@@ -247,7 +247,7 @@ void TestWindowTouch::fingerSlidOffAButtonClicksNothing()
 
 // The pen is not taken as touch: left unaccepted, Qt turns it into the mouse events that pop
 // once, so handling it here as well would pop twice.
-void TestWindowTouch::penIsLeftToTheMouseItBecomes()
+void TestMainWindowTouch::penIsLeftToTheMouseItBecomes()
 {
     const QPointingDevice pen(QStringLiteral("pen"), 4242, QInputDevice::DeviceType::Stylus,
                               QPointingDevice::PointerType::Pen,
@@ -260,5 +260,5 @@ void TestWindowTouch::penIsLeftToTheMouseItBecomes()
     QCOMPARE(m_context->appState().tokaloCount, qint64(0));
 }
 
-QTEST_MAIN(TestWindowTouch)
-#include "test_WindowTouch.moc"
+QTEST_MAIN(TestMainWindowTouch)
+#include "test_MainWindowTouch.moc"
