@@ -3,16 +3,13 @@
 #include "core/Language.h"
 #include "core/SettingsStore.h"
 
-#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
 
 class AppContext;
 class BubbleSheet;
-class LoadingGauge;
 class MainMenus;
-class QMenu;
 class QScreen;
 class SheetView;
 class SheetWidget;

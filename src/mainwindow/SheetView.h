@@ -4,12 +4,12 @@
 #include "core/SheetDrawing.h"
 
 #include <QElapsedTimer>
-#include <QObject>
-#include <QTimer>
 #include <QImage>
 #include <QList>
+#include <QObject>
 #include <QRect>
 #include <QRegion>
+#include <QTimer>
 #include <array>
 
 class AppContext;
