@@ -51,6 +51,8 @@ private slots:
     void keysPopByTheSpaceTheyType_data();
     void keysPopByTheSpaceTheyType();
     void evenRowHalfCellPopsTheFirstBubble();
+    void pressPopsTheBubbleOfItsPixel_data();
+    void pressPopsTheBubbleOfItsPixel();
     void wringDrawsEveryPoppedCellOnTheScreen();
     void wringOnAPoppedSheetDoesNothing();
     void newSheetIsIntactAndKeepsTheCount();
@@ -379,6 +381,31 @@ void TestMainWindow::evenRowHalfCellPopsTheFirstBubble()
     QVERIFY(!m_context->bubbleGrid().isPopped(2, 1));
     SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(10, 38 + 20 * m_context->bubbleGrid().rowCount() + 2));
     QCOMPARE(m_context->appState().tokaloCount, qint64(1));
+}
+
+// A point between pixels belongs to the pixel it lies in, and only the left button pops.
+void TestMainWindow::pressPopsTheBubbleOfItsPixel_data()
+{
+    QTest::addColumn<QPointF>("position");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("row1");
+    QTest::newRow("last pixel of the first bubble") << QPointF(31.75, 45) << Qt::LeftButton << "100";
+    QTest::newRow("first pixel of the second") << QPointF(32, 45) << Qt::LeftButton << "010";
+    QTest::newRow("last pixel row of the first row") << QPointF(40, 57.75) << Qt::LeftButton << "010";
+    QTest::newRow("middle button") << QPointF(40, 45) << Qt::MiddleButton << "000";
+    QTest::newRow("side button") << QPointF(40, 45) << Qt::BackButton << "000";
+}
+
+void TestMainWindow::pressPopsTheBubbleOfItsPixel()
+{
+    QFETCH(QPointF, position);
+    QFETCH(Qt::MouseButton, button);
+    makeWindow();
+    QMouseEvent press(QEvent::MouseButtonPress, position, m_window->sheet()->mapToGlobal(position), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(m_window->sheet(), &press);
+    QTEST(m_context->bubbleGrid().row(1).left(3), "row1");
+    QCOMPARE(m_context->bubbleGrid().row(2).count(QLatin1Char('1')), 0);
 }
 
 // The wring's cells reach the sheet image and the window only at its refreshes: after it,
