@@ -3,6 +3,7 @@
 #include "core/UniformRandom.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 constexpr double Loud = 0.5;      // a d6 of 4: the pop is heard
@@ -97,6 +98,8 @@ private slots:
     void newSheetIsIntactAndKeepsTheCount();
     void silentShare_data();
     void silentShare();
+    void silentShareTurnsAtOneSixth_data();
+    void silentShareTurnsAtOneSixth();
 
 private:
     void addWringRows();
@@ -270,6 +273,29 @@ void TestBubbleSheet::silentShare()
     }
     QCOMPARE(tokaloCount, qint64(pops));
     QVERIFY2(qAbs(sounds - pops * heard) < pops / 15.0, qPrintable(QString::number(sounds)));
+}
+
+// The pop's die at the edge between its silent face and the next: a die of five or seven faces
+// puts one of these rolls on the other side.
+void TestBubbleSheet::silentShareTurnsAtOneSixth_data()
+{
+    QTest::addColumn<double>("roll");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("just under a sixth: silent") << std::nextafter(1.0 / 6, 0.0) << false;
+    QTest::newRow("a sixth: heard") << 1.0 / 6 << true;
+    QTest::newRow("a seventh: silent") << 1.0 / 7 << false;
+}
+
+void TestBubbleSheet::silentShareTurnsAtOneSixth()
+{
+    QFETCH(double, roll);
+    ScriptedRandom random({roll});
+    qint64 tokaloCount = 0;
+    BubbleSheet sheet(random, tokaloCount);
+    sheet.rows().sizeGrid(across(3), 20, 0, 32, 20);
+    QTEST(sheet.smash(true).sound.has_value(), "heard");
+    QCOMPARE(random.unused(), 0);
+    QCOMPARE(random.overrun, 0);
 }
 
 QTEST_APPLESS_MAIN(TestBubbleSheet)
