@@ -3,6 +3,7 @@
 #include "dialogs/ConfigRules.h"
 #include "dialogs/TabStrip.h"
 #include "dialogs/PropertiesDialog.h"
+#include "platform/FrameWatcher.h"
 #include "platform/PictureBox.h"
 #include "platform/SystemFonts.h"
 #include "resources/ResourceCatalogue.h"
@@ -608,14 +609,17 @@ void TestPropertiesDialog::centredOverTheMainWindow()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     PropertiesDialog dialog(*m_context, &main);
+    // Placed before it is shown with the frame last seen on any window, and again once its own
+    // frame is known: what the user sees is the second.
+    dialog.show();
     const QPoint mainCentre = main.frameGeometry().center();
-    const QPoint dialogCentre = dialog.frameGeometry().center();
-    QVERIFY2(std::abs(mainCentre.x() - dialogCentre.x()) <= 1 && std::abs(mainCentre.y() - dialogCentre.y()) <= 1,
-             qPrintable(QStringLiteral("main %1,%2 dialog %3,%4")
-                            .arg(mainCentre.x())
-                            .arg(mainCentre.y())
-                            .arg(dialogCentre.x())
-                            .arg(dialogCentre.y())));
+    const auto offCentre = [&] { return dialog.frameGeometry().center() - mainCentre; };
+    QTRY_VERIFY2(FrameWatcher::isFramed(&dialog) && std::abs(offCentre().x()) <= 1 && std::abs(offCentre().y()) <= 1,
+                 qPrintable(QStringLiteral("main %1,%2 dialog off by %3,%4")
+                                .arg(mainCentre.x())
+                                .arg(mainCentre.y())
+                                .arg(offCentre().x())
+                                .arg(offCentre().y())));
     QCOMPARE(dialog.parentWidget(), &main);
 }
 
