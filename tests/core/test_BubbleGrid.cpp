@@ -1,6 +1,10 @@
 #include "core/BubbleGrid.h"
 
 #include <QTest>
+#include <optional>
+
+using Hit = std::optional<BubbleGrid::Cell>;
+Q_DECLARE_METATYPE(Hit)
 
 class TestBubbleGrid : public QObject {
     Q_OBJECT
@@ -11,6 +15,8 @@ private slots:
     void rowCount();
     void cellAtPoint_data();
     void cellAtPoint();
+    void cellAtEdgePixel_data();
+    void cellAtEdgePixel();
     void cellAtPointInvertsThePositionRule_data();
     void cellAtPointInvertsThePositionRule();
     void evenRowsEndHalfACellLeft();
@@ -96,6 +102,67 @@ void TestBubbleGrid::cellAtPoint()
     BubbleGrid grid;
     grid.sizeGrid(1024, 740, 38, 32, 20);
     QCOMPARE(grid.cellAt(x, y), (BubbleGrid::Cell{column, row}));
+}
+
+// Pixels at the edges of cells, of the sheet and beyond it, negative ones too: the division
+// truncates toward zero, so a pixel up to one cell left of or above the sheet still hits it.
+void TestBubbleGrid::cellAtEdgePixel_data()
+{
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<QSize>("cellSize");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<Hit>("cell");
+    const QSize normal(32, 20);
+    const QSize large(64, 40);
+    const auto at = [](int column, int row) { return Hit(BubbleGrid::Cell{column, row}); };
+    QTest::newRow("first pixel") << 1024 << normal << 0 << 38 << at(0, 0);
+    QTest::newRow("last pixel of the first cell") << 1024 << normal << 31 << 57 << at(0, 0);
+    QTest::newRow("first pixel of the second cell") << 1024 << normal << 32 << 38 << at(1, 0);
+    QTest::newRow("one pixel left of the sheet") << 1024 << normal << -1 << 38 << at(0, 0);
+    QTest::newRow("almost a cell left of the sheet") << 1024 << normal << -31 << 38 << at(0, 0);
+    QTest::newRow("a cell left of the sheet") << 1024 << normal << -32 << 38 << Hit();
+    QTest::newRow("last pixel of the screen") << 1024 << normal << 1023 << 38 << at(31, 0);
+    QTest::newRow("right of the screen") << 1024 << normal << 1024 << 38 << Hit();
+    QTest::newRow("shifted row, first pixel") << 1024 << normal << 0 << 58 << at(0, 1);
+    QTest::newRow("shifted row, last pixel of the half cell") << 1024 << normal << 15 << 58 << at(0, 1);
+    QTest::newRow("shifted row, second cell") << 1024 << normal << 16 << 58 << at(1, 1);
+    QTest::newRow("shifted row, left edge of the first cell") << 1024 << normal << -16 << 58 << at(0, 1);
+    QTest::newRow("shifted row, one pixel left of the first cell") << 1024 << normal << -17 << 58 << at(0, 1);
+    QTest::newRow("shifted row, almost a cell left") << 1024 << normal << -47 << 58 << at(0, 1);
+    QTest::newRow("shifted row, a cell left") << 1024 << normal << -48 << 58 << Hit();
+    QTest::newRow("shifted row, last pixel of its last cell") << 1024 << normal << 1039 << 58 << at(32, 1);
+    QTest::newRow("shifted row, past its last cell") << 1024 << normal << 1040 << 58 << Hit();
+    QTest::newRow("third row, left of the sheet") << 1024 << normal << -1 << 78 << at(0, 2);
+    QTest::newRow("third row, second cell") << 1024 << normal << 40 << 78 << at(1, 2);
+    QTest::newRow("last pixel of the toolbar") << 1024 << normal << 5 << 37 << at(0, 0);
+    QTest::newRow("almost a cell above the sheet") << 1024 << normal << 5 << 19 << at(0, 0);
+    QTest::newRow("a cell above the sheet") << 1024 << normal << 5 << 18 << Hit();
+    QTest::newRow("top of the screen") << 1024 << normal << 5 << 0 << Hit();
+    QTest::newRow("above the screen") << 1024 << normal << 5 << -1 << Hit();
+    QTest::newRow("two cells above the sheet") << 1024 << normal << 5 << -3 << Hit();
+    QTest::newRow("last pixel of the screen's height") << 1024 << normal << 0 << 739 << at(0, 35);
+    QTest::newRow("below the screen, in the last row") << 1024 << normal << 0 << 757 << at(0, 35);
+    QTest::newRow("below the last row") << 1024 << normal << 0 << 758 << Hit();
+    QTest::newRow("far up and left") << 1024 << normal << -100000 << -100000 << Hit();
+    QTest::newRow("large, first row's last cell") << 1000 << large << 999 << 38 << at(15, 0);
+    QTest::newRow("large, shifted row's last cell") << 1000 << large << 991 << 78 << at(15, 1);
+    QTest::newRow("large, strip right of the shifted row") << 1000 << large << 995 << 78 << Hit();
+}
+
+void TestBubbleGrid::cellAtEdgePixel()
+{
+    QFETCH(int, screenWidth);
+    QFETCH(QSize, cellSize);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(Hit, cell);
+    BubbleGrid grid;
+    grid.sizeGrid(screenWidth, 740, 38, cellSize.width(), cellSize.height());
+    const BubbleGrid::Cell found = grid.cellAt(x, y);
+    const Hit hit = grid.exists(found.column, found.row) ? Hit(BubbleGrid::Cell{found.column - 1, found.row - 1})
+                                                         : std::nullopt;
+    QCOMPARE(hit, cell);
 }
 
 void TestBubbleGrid::cellAtPointInvertsThePositionRule_data()
