@@ -46,9 +46,9 @@ double microsecondsPerPop(MainWindow &window)
     clock.start();
     int pops = 0;
     // Each press pops its bubble and shows it at once, as a click does.
-    for (int row = 1; row <= grid.rowCount(); ++row) {
-        for (int column = 1; column <= grid.rowLength(row); ++column) {
-            const QPoint centre = grid.cellPosition(column, row) + QPoint(grid.cellWidth() / 2, grid.cellHeight() / 2);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (int column = 0; column < grid.rowLength(row); ++column) {
+            const QPoint centre = grid.cellPosition({column, row}) + QPoint(grid.cellWidth() / 2, grid.cellHeight() / 2);
             QMouseEvent press(QEvent::MouseButtonPress, centre, window.sheet()->mapToGlobal(centre), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(window.sheet(), &press);

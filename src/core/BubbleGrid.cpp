@@ -1,5 +1,7 @@
 #include "core/BubbleGrid.h"
 
+#include <algorithm>
+
 namespace {
 int ceilDiv(int total, int part)
 {
@@ -8,37 +10,44 @@ int ceilDiv(int total, int part)
     return (total + part - 1) / part;
 }
 
-// Division that drops the fraction towards zero, as the layout rule asks.
-int truncDiv(int a, int b)
+// The layout rule drops the fraction toward zero, not down: a pixel less than a cell left of or
+// above the sheet still falls in its first cell.
+int divideTowardZero(int pixels, int cellSize)
 {
-    return a / b;
+    return pixels / cellSize;
+}
+
+// Every second row starts half a cell left, the first one not.
+bool isShifted(int row)
+{
+    return row % 2 != 0;
 }
 }
 
-void BubbleGrid::sizeGrid(int fsw, int fsh, int toolbarHeight, int w, int h)
+void BubbleGrid::sizeGrid(int screenWidth, int screenHeight, int toolbarHeight, int cellWidth, int cellHeight)
 {
-    m_w = w;
-    m_h = h;
-    m_t = toolbarHeight;
-    const int rows = ceilDiv(fsh - toolbarHeight, h);
-    const int oddLength = ceilDiv(fsw, w);
-    const int evenLength = (fsw > 0 ? fsw / w : 0) + 1;
+    m_cellWidth = cellWidth;
+    m_cellHeight = cellHeight;
+    m_toolbarHeight = toolbarHeight;
+    const int rows = ceilDiv(screenHeight - toolbarHeight, cellHeight);
+    const int unshiftedLength = ceilDiv(screenWidth, cellWidth);
+    const int shiftedLength = (screenWidth > 0 ? screenWidth / cellWidth : 0) + 1;
     m_rows.clear();
     m_rows.reserve(rows);
-    for (int i = 1; i <= rows; ++i)
-        m_rows.append(QString(i % 2 ? oddLength : evenLength, QLatin1Char('0')));
+    for (int row = 0; row < rows; ++row)
+        m_rows.append(Row(isShifted(row) ? shiftedLength : unshiftedLength, Bubble::Intact));
 }
 
-bool BubbleGrid::growTo(int fsw, int fsh)
+bool BubbleGrid::growTo(int screenWidth, int screenHeight)
 {
-    const QList<QString> kept = m_rows;
-    sizeGrid(fsw, fsh, m_t, m_w, m_h);
+    const QList<Row> kept = m_rows;
+    sizeGrid(screenWidth, screenHeight, m_toolbarHeight, m_cellWidth, m_cellHeight);
     bool grew = m_rows.size() > kept.size();
     for (qsizetype i = 0; i < kept.size(); ++i) {
         if (i == m_rows.size())
             m_rows.append(kept.at(i));
         else if (m_rows.at(i).size() > kept.at(i).size()) {
-            m_rows[i].replace(0, kept.at(i).size(), kept.at(i));
+            std::copy(kept.at(i).cbegin(), kept.at(i).cend(), m_rows[i].begin());
             grew = true;
         } else {
             m_rows[i] = kept.at(i);
@@ -47,77 +56,73 @@ bool BubbleGrid::growTo(int fsw, int fsh)
     return grew;
 }
 
-BubbleGrid::Cell BubbleGrid::cellAt(int x, int y) const
+std::optional<BubbleGrid::Cell> BubbleGrid::cellAt(int x, int y) const
 {
-    const int row = truncDiv(y - m_t, m_h) + 1;
-    const int column = row % 2 ? truncDiv(x, m_w) + 1 : truncDiv(x + m_w / 2, m_w) + 1;
-    return {column, row};
+    const int row = divideTowardZero(y - m_toolbarHeight, m_cellHeight);
+    const int shift = isShifted(row) ? m_cellWidth / 2 : 0;
+    const Cell cell{divideTowardZero(x + shift, m_cellWidth), row};
+    if (!exists(cell))
+        return std::nullopt;
+    return cell;
 }
 
-QPoint BubbleGrid::cellPosition(int column, int row) const
+QPoint BubbleGrid::cellPosition(Cell cell) const
 {
-    const int shift = row % 2 ? 0 : m_w / 2;
-    return {m_w * (column - 1) - shift, m_t + m_h * (row - 1)};
+    const int shift = isShifted(cell.row) ? m_cellWidth / 2 : 0;
+    return {m_cellWidth * cell.column - shift, m_toolbarHeight + m_cellHeight * cell.row};
 }
 
 int BubbleGrid::rowLength(int row) const
 {
-    return row >= 1 && row <= rowCount() ? int(m_rows.at(row - 1).size()) : 0;
+    return row >= 0 && row < rowCount() ? int(m_rows.at(row).size()) : 0;
 }
 
 int BubbleGrid::bubbleCount() const
 {
     int count = 0;
-    for (const QString &r : m_rows)
-        count += int(r.size());
+    for (const Row &row : m_rows)
+        count += int(row.size());
     return count;
 }
 
 int BubbleGrid::poppedCount() const
 {
     int count = 0;
-    for (const QString &r : m_rows)
-        count += int(r.count(QLatin1Char('1')));
+    for (const Row &row : m_rows)
+        count += int(row.count(Bubble::Popped));
     return count;
 }
 
-bool BubbleGrid::exists(int column, int row) const
+bool BubbleGrid::exists(Cell cell) const
 {
-    return column >= 1 && column <= rowLength(row);
+    return cell.column >= 0 && cell.column < rowLength(cell.row);
 }
 
-bool BubbleGrid::isPopped(int column, int row) const
+bool BubbleGrid::isPopped(Cell cell) const
 {
-    return exists(column, row) && m_rows.at(row - 1).at(column - 1) == QLatin1Char('1');
+    return exists(cell) && m_rows.at(cell.row).at(cell.column) == Bubble::Popped;
 }
 
-bool BubbleGrid::pop(int column, int row)
+bool BubbleGrid::pop(Cell cell)
 {
-    if (!exists(column, row) || isPopped(column, row))
+    if (!exists(cell) || isPopped(cell))
         return false;
-    m_rows[row - 1][column - 1] = QLatin1Char('1');
+    m_rows[cell.row][cell.column] = Bubble::Popped;
     return true;
 }
 
-BubbleGrid::Cell BubbleGrid::firstIntact() const
+std::optional<BubbleGrid::Cell> BubbleGrid::firstIntact() const
 {
-    for (int i = 0; i < rowCount(); ++i) {
-        const qsizetype j = m_rows.at(i).indexOf(QLatin1Char('0'));
-        if (j >= 0)
-            return {int(j) + 1, i + 1};
+    for (int row = 0; row < rowCount(); ++row) {
+        const qsizetype column = m_rows.at(row).indexOf(Bubble::Intact);
+        if (column >= 0)
+            return Cell{int(column), row};
     }
-    return {};
+    return std::nullopt;
 }
 
-void BubbleGrid::mergeSavedRow(int row, const QString &saved)
+void BubbleGrid::restoreRow(int row, const Row &stored)
 {
-    QString &current = m_rows[row - 1];
-    const qsizetype length = current.size();
-    QString merged = saved.left(length);
-    for (QChar &c : merged) {
-        if (c != QLatin1Char('1'))
-            c = QLatin1Char('0');
-    }
-    merged += current.mid(merged.size());
-    current = merged;
+    Row &current = m_rows[row];
+    std::copy_n(stored.cbegin(), std::min(stored.size(), current.size()), current.begin());
 }

@@ -15,13 +15,19 @@ int BubbleSheet::rollDie(int sides)
     return int(sides * m_random.uniform()) + 1;
 }
 
-PopOutcome BubbleSheet::popAt(BubbleGrid::Cell cell, bool sound)
+// The same roll as a die of `count` sides, counted from 0.
+int BubbleSheet::rollIndex(int count)
+{
+    return rollDie(count) - 1;
+}
+
+PopOutcome BubbleSheet::popAt(std::optional<BubbleGrid::Cell> cell, bool sound)
 {
     m_popRun = 0;
     return popBubble(cell, sound);
 }
 
-PopOutcome BubbleSheet::dragOver(BubbleGrid::Cell cell, bool sound)
+PopOutcome BubbleSheet::dragOver(std::optional<BubbleGrid::Cell> cell, bool sound)
 {
     m_popRun = 0;
     const bool silenced = rollDie(2) == 1;
@@ -30,8 +36,8 @@ PopOutcome BubbleSheet::dragOver(BubbleGrid::Cell cell, bool sound)
 
 PopOutcome BubbleSheet::smash(bool sound)
 {
-    const BubbleGrid::Cell cell = m_rows.firstIntact();
-    if (cell.row == 0)
+    const std::optional<BubbleGrid::Cell> cell = m_rows.firstIntact();
+    if (!cell)
         return {};
     return popAt(cell, sound);
 }
@@ -43,11 +49,11 @@ QList<PopOutcome> BubbleSheet::wring(bool sound)
     const int attempts = m_rows.bubbleCount() + 1;
     outcomes.reserve(attempts + attempts / PopsPerCrackle + 1);
     for (int k = 0; k < attempts; ++k) {
-        const int row = rollDie(m_rows.rowCount());
-        const int column = rollDie(m_rows.rowLength(row));
+        const int row = rollIndex(m_rows.rowCount());
+        const int column = rollIndex(m_rows.rowLength(row));
         if (m_popRun == PopsPerCrackle)
             outcomes.append(crackle(sound));
-        const PopOutcome pop = popBubble({column, row}, false);
+        const PopOutcome pop = popBubble(BubbleGrid::Cell{column, row}, false);
         if (pop.cell)
             outcomes.append(pop);
     }
@@ -61,9 +67,9 @@ PopOutcome BubbleSheet::crackle(bool sound)
     return {std::nullopt, played, true};
 }
 
-PopOutcome BubbleSheet::popBubble(BubbleGrid::Cell cell, bool soundFlag)
+PopOutcome BubbleSheet::popBubble(std::optional<BubbleGrid::Cell> cell, bool soundFlag)
 {
-    if (!m_rows.pop(cell.column, cell.row))
+    if (!cell || !m_rows.pop(*cell))
         return {};
     const std::optional<Sound> sound = countAndSound(Sound::Pop, soundFlag);
     const bool refresh = m_popRun == 0;

@@ -4,7 +4,7 @@
 
 void PendingCells::mark(BubbleGrid::Cell cell, int rows, int columns)
 {
-    fit(std::max(rows, cell.row), std::max(columns, cell.column));
+    fit(std::max(rows, cell.row + 1), std::max(columns, cell.column + 1));
     setMark(cell);
 }
 
@@ -13,7 +13,7 @@ std::vector<BubbleGrid::Cell> PendingCells::take()
     std::vector<BubbleGrid::Cell> cells;
     for (int index = m_first; index <= m_last; ++index) {
         if (m_marks[size_t(index)])
-            cells.push_back({index % m_columns + 1, index / m_columns + 1});
+            cells.push_back({index % m_columns, index / m_columns});
     }
     clear();
     return cells;
@@ -29,7 +29,7 @@ void PendingCells::clear()
 
 void PendingCells::setMark(BubbleGrid::Cell cell)
 {
-    const int index = (cell.row - 1) * m_columns + cell.column - 1;
+    const int index = cell.row * m_columns + cell.column;
     m_marks[size_t(index)] = 1;
     m_first = isEmpty() ? index : std::min(m_first, index);
     m_last = std::max(m_last, index);

@@ -50,7 +50,25 @@ QString fromBool(bool value)
 
 QString rowKey(int row)
 {
-    return QStringLiteral("Tokalo") + QStringLiteral("%1").arg(row, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("Tokalo") + QStringLiteral("%1").arg(row + 1, 4, 10, QLatin1Char('0'));
+}
+
+QList<Bubble> toRow(const QString &text)
+{
+    QList<Bubble> row;
+    row.reserve(text.size());
+    for (const QChar c : text)
+        row.append(c == QLatin1Char('1') ? Bubble::Popped : Bubble::Intact);
+    return row;
+}
+
+QString fromRow(const QList<Bubble> &row)
+{
+    QString text;
+    text.reserve(row.size());
+    for (const Bubble bubble : row)
+        text.append(bubble == Bubble::Popped ? QLatin1Char('1') : QLatin1Char('0'));
+    return text;
 }
 
 }

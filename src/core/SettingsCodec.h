@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Bubble.h"
+
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -14,6 +17,10 @@ qint64 toCount(const QString &text, qint64 maximum);
 
 QString fromInt(qint64 value);
 QString fromBool(bool value);
+// A row of the sheet, counted from 0; the keys count from 1 (Tokalo0001).
 QString rowKey(int row);
+// A stored row: one character a bubble, '1' popped and any other character intact.
+QList<Bubble> toRow(const QString &text);
+QString fromRow(const QList<Bubble> &row);
 
 }

@@ -220,11 +220,11 @@ void SettingsStore::loadRows(BubbleGrid &grid) const
         return;
     QSettings s(filePath(), QSettings::IniFormat);
     s.beginGroup(rowsSection());
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        const QString saved = s.value(SettingsCodec::rowKey(i), NoData).toString();
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QString saved = s.value(SettingsCodec::rowKey(row), NoData).toString();
         if (saved == NoData)
             return;
-        grid.mergeSavedRow(i, saved);
+        grid.restoreRow(row, SettingsCodec::toRow(saved));
     }
 }
 
@@ -257,8 +257,8 @@ SettingsStore::Values SettingsStore::valuesToSave(const AppState &state, const s
         if (placement || !setting.placement)
             values.append({setting.keyName(), setting.text(stored)});
     }
-    for (int i = 1; i <= grid.rowCount(); ++i)
-        values.append({QStringLiteral("Tokalo Array/") + SettingsCodec::rowKey(i), grid.row(i)});
+    for (int row = 0; row < grid.rowCount(); ++row)
+        values.append({QStringLiteral("Tokalo Array/") + SettingsCodec::rowKey(row), SettingsCodec::fromRow(grid.row(row))});
     return values;
 }
 

@@ -17,7 +17,7 @@ std::optional<int> SheetDrawing::advance(int rowCount)
         stop();
         return std::nullopt;
     }
-    return ++*m_drawnRows;
+    return (*m_drawnRows)++;
 }
 
 int SheetDrawing::percent(int rowCount) const

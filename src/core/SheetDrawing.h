@@ -20,8 +20,8 @@ public:
     // The rows drawn so far; while no drawing runs, the whole sheet is.
     int drawnRows(int rowCount) const { return m_drawnRows.value_or(rowCount); }
 
-    // The next step: the row to draw now, or none once every row is drawn, which ends the
-    // drawing. Nothing while none runs.
+    // The next step: the row to draw now, counted from 0, or none once every row is drawn,
+    // which ends the drawing. Nothing while none runs.
     std::optional<int> advance(int rowCount);
     // How far the gauge has gone.
     int percent(int rowCount) const;

@@ -39,16 +39,17 @@ void SheetView::sizeGrid(int toolbarHeight)
                             m_bubbleImages[0].width(), m_bubbleImages[0].height());
 }
 
-QRect SheetView::cellRect(int column, int row) const
+QRect SheetView::cellRect(BubbleGrid::Cell cell) const
 {
-    return QRect(m_rules.rows().cellPosition(column, row), m_bubbleImages[0].size());
+    return QRect(m_rules.rows().cellPosition(cell), m_bubbleImages[0].size());
 }
 
 void SheetView::drawRow(QPainter &painter, int row)
 {
-    const QString &text = m_rules.rows().row(row);
-    for (int j = 1; j <= text.size(); ++j)
-        painter.drawImage(m_rules.rows().cellPosition(j, row), m_bubbleImages[text.at(j - 1) == QLatin1Char('1') ? 1 : 0]);
+    const BubbleGrid::Row &bubbles = m_rules.rows().row(row);
+    for (int column = 0; column < bubbles.size(); ++column)
+        painter.drawImage(m_rules.rows().cellPosition({column, row}),
+                          m_bubbleImages[bubbles.at(column) == Bubble::Popped ? 1 : 0]);
 }
 
 void SheetView::drawSheet()
@@ -87,7 +88,7 @@ void SheetView::drawNextRow()
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         drawRow(painter, *row);
     }
-    m_sheet->update(0, grid.toolbarHeight() + (*row - 1) * grid.cellHeight(), m_sheet->image().width(),
+    m_sheet->update(0, grid.toolbarHeight() + *row * grid.cellHeight(), m_sheet->image().width(),
                     grid.cellHeight());
     if (m_gauge)
         m_gauge->setProgress(m_drawing.percent(grid.rowCount()));
@@ -117,8 +118,8 @@ void SheetView::growWithScreen()
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         const int drawn = m_drawing.drawnRows(m_rules.rows().rowCount());
-        for (int i = 1; i <= drawn; ++i)
-            drawRow(painter, i);
+        for (int row = 0; row < drawn; ++row)
+            drawRow(painter, row);
     }
     m_sheet->setImage(std::move(image));
     m_pending.clear();
@@ -131,14 +132,14 @@ QSize SheetView::sheetImageSize() const
     const BubbleGrid &grid = m_rules.rows();
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     return screen.expandedTo(
-        QSize(grid.rowLength(2) * grid.cellWidth(), grid.toolbarHeight() + grid.rowCount() * grid.cellHeight()));
+        QSize(grid.rowLength(1) * grid.cellWidth(), grid.toolbarHeight() + grid.rowCount() * grid.cellHeight()));
 }
 
 void SheetView::carryOut(const PopOutcome &outcome)
 {
     play(outcome);
     if (outcome.cell)
-        markPending(outcome.cell->column, outcome.cell->row);
+        markPending(*outcome.cell);
     if (outcome.refresh)
         refresh();
     if (outcome.cell && QAccessible::isActive()) {
@@ -154,15 +155,14 @@ void SheetView::play(const PopOutcome &outcome)
     // A pop is heard from where its bubble is; a crackle from the middle.
     double pan = 0.0;
     if (outcome.cell)
-        pan = SoundPlacement::panAt(QRectF(cellRect(outcome.cell->column, outcome.cell->row)).center().x(),
-                                    m_sheet->width());
+        pan = SoundPlacement::panAt(QRectF(cellRect(*outcome.cell)).center().x(), m_sheet->width());
     m_context.soundPlayer().play(*outcome.sound, pan);
 }
 
-void SheetView::markPending(int column, int row)
+void SheetView::markPending(BubbleGrid::Cell cell)
 {
     const BubbleGrid &grid = m_rules.rows();
-    m_pending.mark({column, row}, grid.rowCount(), grid.rowLength(row));
+    m_pending.mark(cell, grid.rowCount(), grid.rowLength(cell.row));
 }
 
 QRegion SheetView::drawPendingCells()
@@ -173,7 +173,7 @@ QRegion SheetView::drawPendingCells()
     QList<QRect> runs;
     const QSize cellSize = m_bubbleImages[1].size();
     for (const BubbleGrid::Cell &cell : m_pending.take()) {
-        const QRect rect(m_rules.rows().cellPosition(cell.column, cell.row), cellSize);
+        const QRect rect(m_rules.rows().cellPosition(cell), cellSize);
         if (!runs.isEmpty() && runs.last().top() == rect.top() && runs.last().right() + 1 == rect.left())
             runs.last().setRight(rect.right());
         else

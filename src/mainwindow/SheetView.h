@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BubbleGrid.h"
 #include "core/PendingCells.h"
 #include "core/SheetDrawing.h"
 
@@ -59,8 +60,8 @@ private:
     void refresh();
     QRegion drawPendingCells();
     const QImage &poppedRun(int width);
-    QRect cellRect(int column, int row) const;
-    void markPending(int column, int row);
+    QRect cellRect(BubbleGrid::Cell cell) const;
+    void markPending(BubbleGrid::Cell cell);
     void drawRow(QPainter &painter, int row);
     QSize sheetImageSize() const;
 

@@ -30,7 +30,7 @@ bool SheetWidget::soundOn() const
     return m_context.appState().sound;
 }
 
-BubbleGrid::Cell SheetWidget::cellAt(const QPointF &position) const
+std::optional<BubbleGrid::Cell> SheetWidget::cellAt(const QPointF &position) const
 {
     return m_rules.rows().cellAt(qFloor(position.x()), qFloor(position.y()));
 }

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class AppContext;
 class BubbleSheet;
@@ -38,8 +39,8 @@ protected:
 private:
     void popAt(const QPointF &position);
     void dragOver(const QPointF &position);
-    // The cell whose pixel holds the point.
-    BubbleGrid::Cell cellAt(const QPointF &position) const;
+    // The cell whose pixel holds the point; none off the sheet.
+    std::optional<BubbleGrid::Cell> cellAt(const QPointF &position) const;
     bool soundOn() const;
 
     AppContext &m_context;

@@ -35,10 +35,13 @@ QString describe(const PopOutcome &outcome)
     return words.join(QLatin1Char(' '));
 }
 
-BubbleGrid::Cell parseCell(const QString &text)
+// "column,row", or "off" for a point off the sheet.
+std::optional<BubbleGrid::Cell> parseCell(const QString &text)
 {
+    if (text == QLatin1String("off"))
+        return std::nullopt;
     const QStringList parts = text.split(QLatin1Char(','));
-    return {parts.at(0).toInt(), parts.at(1).toInt()};
+    return BubbleGrid::Cell{parts.at(0).toInt(), parts.at(1).toInt()};
 }
 
 QStringList runStep(BubbleSheet &sheet, const QString &step, bool sound)
@@ -53,7 +56,7 @@ QStringList runStep(BubbleSheet &sheet, const QString &step, bool sound)
             outcomes << describe(outcome);
         return outcomes;
     }
-    const BubbleGrid::Cell cell = parseCell(words.at(1));
+    const std::optional<BubbleGrid::Cell> cell = parseCell(words.at(1));
     if (verb == QLatin1String("press"))
         return {describe(sheet.popAt(cell, sound))};
     if (verb == QLatin1String("drag"))
@@ -61,7 +64,8 @@ QStringList runStep(BubbleSheet &sheet, const QString &step, bool sound)
     return {describe(sheet.popBubble(cell, sound))};
 }
 
-// Runs steps such as "press 2,1; drag 3,1; pop 1,2; space; wring" and describes every outcome.
+// Runs steps such as "press 1,0; drag 2,0; pop 0,1; drag off; space; wring" and describes every
+// outcome; cells count from 0.
 QStringList run(BubbleSheet &sheet, const QString &script, bool sound)
 {
     QStringList outcomes;
@@ -75,16 +79,16 @@ QList<double> wringAcross(int length, int first, int last)
 {
     QList<double> rolls;
     for (int column = first; column <= last; ++column)
-        rolls << face(1, 1) << face(column, length);
+        rolls << face(1, 1) << face(column + 1, length);
     return rolls;
 }
 
-// The wring's pops of row 1 at the columns first..last: silent, the first one shown at once.
+// The wring's pops of the first row at the columns first..last: silent, the first one shown at once.
 QStringList wrungPops(int first, int last)
 {
-    QStringList pops{QStringLiteral("%1,1 silent refresh").arg(first)};
+    QStringList pops{QStringLiteral("%1,0 silent refresh").arg(first)};
     for (int column = first + 1; column <= last; ++column)
-        pops << QStringLiteral("%1,1 silent").arg(column);
+        pops << QStringLiteral("%1,0 silent").arg(column);
     return pops;
 }
 }
@@ -107,7 +111,7 @@ private:
 
 void TestBubbleSheet::operations_data()
 {
-    QTest::addColumn<int>("fsw");
+    QTest::addColumn<int>("screenWidth");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("script");
     QTest::addColumn<bool>("sound");
@@ -118,42 +122,44 @@ void TestBubbleSheet::operations_data()
     using L = QList<double>;
     using S = QStringList;
     const int three = across(3);
-    QTest::newRow("press, heard") << three << 2 << "press 2,1" << true << L{Loud} << S{"2,1 400 refresh"} << 1LL << 1;
+    QTest::newRow("press, heard") << three << 2 << "press 1,0" << true << L{Loud} << S{"1,0 400 refresh"} << 1LL << 1;
     QTest::newRow("press, silenced by its roll")
-        << three << 2 << "press 2,1" << true << L{Silent} << S{"2,1 silent refresh"} << 1LL << 1;
+        << three << 2 << "press 1,0" << true << L{Silent} << S{"1,0 silent refresh"} << 1LL << 1;
     QTest::newRow("press with sound off rolls nothing")
-        << three << 2 << "press 2,1" << false << L{} << S{"2,1 silent refresh"} << 1LL << 1;
+        << three << 2 << "press 1,0" << false << L{} << S{"1,0 silent refresh"} << 1LL << 1;
     QTest::newRow("popped bubble neither counts nor rolls")
-        << three << 2 << "press 2,1; press 2,1" << true << L{Loud} << S{"2,1 400 refresh", "nothing"} << 1LL << 0;
+        << three << 2 << "press 1,0; press 1,0" << true << L{Loud} << S{"1,0 400 refresh", "nothing"} << 1LL << 0;
     QTest::newRow("press past a row's end, below the last row, before the first")
-        << three << 2 << "press 4,1; press 1,3; press 0,1; press 1,0" << true << L{}
+        << three << 2 << "press 3,0; press 0,2; press -1,0; press 0,-1" << true << L{}
         << S{"nothing", "nothing", "nothing", "nothing"} << 0LL << 0;
     QTest::newRow("pops without a reset wait for the next refresh")
-        << three << 2 << "pop 1,1; pop 2,1; pop 3,1" << true << L{Loud, Loud, Silent}
-        << S{"1,1 400 refresh", "2,1 400", "3,1 silent"} << 3LL << 3;
+        << three << 2 << "pop 0,0; pop 1,0; pop 2,0" << true << L{Loud, Loud, Silent}
+        << S{"0,0 400 refresh", "1,0 400", "2,0 silent"} << 3LL << 3;
     QTest::newRow("a press after pops is shown at once")
-        << three << 2 << "pop 1,1; pop 2,1; press 3,1" << false << L{}
-        << S{"1,1 silent refresh", "2,1 silent", "3,1 silent refresh"} << 3LL << 1;
+        << three << 2 << "pop 0,0; pop 1,0; press 2,0" << false << L{}
+        << S{"0,0 silent refresh", "1,0 silent", "2,0 silent refresh"} << 3LL << 1;
     QTest::newRow("drag, loud half, heard")
-        << three << 2 << "drag 2,1" << true << L{DragLoud, Loud} << S{"2,1 400 refresh"} << 1LL << 1;
+        << three << 2 << "drag 1,0" << true << L{DragLoud, Loud} << S{"1,0 400 refresh"} << 1LL << 1;
     QTest::newRow("drag, loud half, silenced by the pop's roll")
-        << three << 2 << "drag 2,1" << true << L{DragLoud, Silent} << S{"2,1 silent refresh"} << 1LL << 1;
+        << three << 2 << "drag 1,0" << true << L{DragLoud, Silent} << S{"1,0 silent refresh"} << 1LL << 1;
     QTest::newRow("drag, silent half: no pop roll")
-        << three << 2 << "drag 2,1" << true << L{Silent} << S{"2,1 silent refresh"} << 1LL << 1;
+        << three << 2 << "drag 1,0" << true << L{Silent} << S{"1,0 silent refresh"} << 1LL << 1;
     QTest::newRow("drag with sound off still rolls its half")
-        << three << 2 << "drag 2,1; drag 3,1" << false << L{DragLoud, Silent}
-        << S{"2,1 silent refresh", "3,1 silent refresh"} << 2LL << 1;
+        << three << 2 << "drag 1,0; drag 2,0" << false << L{DragLoud, Silent}
+        << S{"1,0 silent refresh", "2,0 silent refresh"} << 2LL << 1;
     QTest::newRow("drag over a popped bubble or off the sheet only rolls")
-        << three << 2 << "drag 2,1; drag 2,1; drag 9,9" << true << L{Silent, DragLoud, Silent}
-        << S{"2,1 silent refresh", "nothing", "nothing"} << 1LL << 0;
+        << three << 2 << "drag 1,0; drag 1,0; drag 8,8" << true << L{Silent, DragLoud, Silent}
+        << S{"1,0 silent refresh", "nothing", "nothing"} << 1LL << 0;
+    QTest::newRow("off the sheet a drag rolls its half, a press nothing")
+        << three << 2 << "drag off; press off" << true << L{DragLoud} << S{"nothing", "nothing"} << 0LL << 0;
     QTest::newRow("space pops in reading order")
         << across(2) << 2 << "space; space; space" << true << L{Loud, Silent, Loud}
-        << S{"1,1 400 refresh", "2,1 silent refresh", "1,2 400 refresh"} << 3LL << 1;
+        << S{"0,0 400 refresh", "1,0 silent refresh", "0,1 400 refresh"} << 3LL << 1;
     QTest::newRow("space skips what a press popped")
-        << across(2) << 2 << "press 1,1; space" << true << L{Loud, Loud} << S{"1,1 400 refresh", "2,1 400 refresh"}
+        << across(2) << 2 << "press 0,0; space" << true << L{Loud, Loud} << S{"0,0 400 refresh", "1,0 400 refresh"}
         << 2LL << 1;
     QTest::newRow("space on a popped sheet does nothing, not even a reset")
-        << across(1) << 1 << "space; space" << true << L{Loud} << S{"1,1 400 refresh", "nothing"} << 1LL << 1;
+        << across(1) << 1 << "space; space" << true << L{Loud} << S{"0,0 400 refresh", "nothing"} << 1LL << 1;
     addWringRows();
 }
 
@@ -163,40 +169,40 @@ void TestBubbleSheet::addWringRows()
     using S = QStringList;
     QTest::newRow("wring pops silently, the first shown at once")
         << across(2) << 1 << "wring" << true << L{face(1, 1), face(1, 2), face(1, 1), face(1, 2), face(1, 1), face(2, 2)}
-        << S{"1,1 silent refresh", "2,1 silent"} << 2LL << 2;
+        << S{"0,0 silent refresh", "1,0 silent"} << 2LL << 2;
     // Rows of 2 and 3: the column is drawn over the drawn row's length, after the row.
     L rowThenColumn{face(2, 2), 0.9, face(1, 2), 0.9};
     for (int k = 0; k < 4; ++k)
         rowThenColumn << face(2, 2) << 0.9;
     QTest::newRow("wring draws a row, then a column of that row")
-        << 64 << 2 << "wring" << true << rowThenColumn << S{"3,2 silent refresh", "2,1 silent"} << 2LL << 2;
+        << 64 << 2 << "wring" << true << rowThenColumn << S{"2,1 silent refresh", "1,0 silent"} << 2LL << 2;
 
-    const L twentyOne = wringAcross(22, 1, 21);
-    const L tail = wringAcross(22, 22, 22) + wringAcross(22, 1, 1);
-    const S crackled = wrungPops(1, 20);
+    const L twentyOne = wringAcross(22, 0, 20);
+    const L tail = wringAcross(22, 21, 21) + wringAcross(22, 0, 0);
+    const S crackled = wrungPops(0, 19);
     QTest::newRow("a crackle after 20 pops, heard")
         << across(22) << 1 << "wring" << true << twentyOne + L{Loud} + tail
-        << crackled + S{"- 401 refresh"} + wrungPops(21, 22) << 23LL << 2;
+        << crackled + S{"- 401 refresh"} + wrungPops(20, 21) << 23LL << 2;
     QTest::newRow("a crackle silenced by its roll")
         << across(22) << 1 << "wring" << true << twentyOne + L{Silent} + tail
-        << crackled + S{"- silent refresh"} + wrungPops(21, 22) << 23LL << 2;
+        << crackled + S{"- silent refresh"} + wrungPops(20, 21) << 23LL << 2;
     QTest::newRow("a crackle with sound off rolls nothing")
         << across(22) << 1 << "wring" << false << twentyOne + tail
-        << crackled + S{"- silent refresh"} + wrungPops(21, 22) << 23LL << 2;
+        << crackled + S{"- silent refresh"} + wrungPops(20, 21) << 23LL << 2;
     QTest::newRow("a crackle before an attempt that pops nothing")
-        << across(20) << 1 << "wring" << true << wringAcross(20, 1, 20) + wringAcross(20, 1, 1) + L{Loud}
+        << across(20) << 1 << "wring" << true << wringAcross(20, 0, 19) + wringAcross(20, 0, 0) + L{Loud}
         << crackled + S{"- 401 refresh"} << 21LL << 0;
     QTest::newRow("19 pops make no crackle")
-        << across(19) << 1 << "wring" << true << wringAcross(19, 1, 19) + wringAcross(19, 1, 1) << wrungPops(1, 19)
+        << across(19) << 1 << "wring" << true << wringAcross(19, 0, 18) + wringAcross(19, 0, 0) << wrungPops(0, 18)
         << 19LL << 19;
     QTest::newRow("wring on a popped sheet pops, counts and plays nothing")
-        << across(2) << 1 << "space; space; wring" << true << L{Loud, Loud} + wringAcross(2, 1, 2) + wringAcross(2, 2, 2)
-        << S{"1,1 400 refresh", "2,1 400 refresh"} << 2LL << 0;
+        << across(2) << 1 << "space; space; wring" << true << L{Loud, Loud} + wringAcross(2, 0, 1) + wringAcross(2, 1, 1)
+        << S{"0,0 400 refresh", "1,0 400 refresh"} << 2LL << 0;
 }
 
 void TestBubbleSheet::operations()
 {
-    QFETCH(int, fsw);
+    QFETCH(int, screenWidth);
     QFETCH(int, rows);
     QFETCH(QString, script);
     QFETCH(bool, sound);
@@ -207,7 +213,7 @@ void TestBubbleSheet::operations()
     ScriptedRandom random(rolls);
     qint64 tokaloCount = 0;
     BubbleSheet sheet(random, tokaloCount);
-    sheet.rows().sizeGrid(fsw, 20 * rows, 0, 32, 20);
+    sheet.rows().sizeGrid(screenWidth, 20 * rows, 0, 32, 20);
 
     QCOMPARE(run(sheet, script, sound), expected);
     QCOMPARE(tokaloCount, count);
@@ -242,7 +248,7 @@ void TestBubbleSheet::newSheetIsIntactAndKeepsTheCount()
     sheet.rows().sizeGrid(across(2), 40, 0, 32, 20);
     QCOMPARE(sheet.rows().poppedCount(), 0);
     QCOMPARE(tokaloCount, qint64(3));
-    QCOMPARE(run(sheet, "space", false), QStringList{"1,1 silent refresh"});
+    QCOMPARE(run(sheet, "space", false), QStringList{"0,0 silent refresh"});
 }
 
 // With the real generator the shares come out as described: a press is heard five times in six,
@@ -267,7 +273,7 @@ void TestBubbleSheet::silentShare()
     const int pops = 900;
     int sounds = 0;
     for (int i = 0; i < pops; ++i) {
-        const BubbleGrid::Cell cell = sheet.rows().firstIntact();
+        const std::optional<BubbleGrid::Cell> cell = sheet.rows().firstIntact();
         const PopOutcome outcome = dragging ? sheet.dragOver(cell, true) : sheet.popAt(cell, true);
         sounds += outcome.sound == Sound::Pop;
     }

@@ -18,11 +18,11 @@ void TestPendingCells::cellsComeBackInReadingOrderOnce_data()
 {
     QTest::addColumn<Cells>("marked");
     QTest::addColumn<Cells>("taken");
-    QTest::newRow("one") << Cells{{3, 2}} << Cells{{3, 2}};
-    QTest::newRow("scattered") << Cells{{5, 3}, {1, 1}, {4, 2}, {2, 1}, {6, 3}}
-                               << Cells{{1, 1}, {2, 1}, {4, 2}, {5, 3}, {6, 3}};
-    QTest::newRow("marked twice") << Cells{{2, 2}, {1, 1}, {2, 2}} << Cells{{1, 1}, {2, 2}};
-    QTest::newRow("last cell of a longer row") << Cells{{7, 2}, {6, 1}} << Cells{{6, 1}, {7, 2}};
+    QTest::newRow("one") << Cells{{2, 1}} << Cells{{2, 1}};
+    QTest::newRow("scattered") << Cells{{4, 2}, {0, 0}, {3, 1}, {1, 0}, {5, 2}}
+                               << Cells{{0, 0}, {1, 0}, {3, 1}, {4, 2}, {5, 2}};
+    QTest::newRow("marked twice") << Cells{{1, 1}, {0, 0}, {1, 1}} << Cells{{0, 0}, {1, 1}};
+    QTest::newRow("last cell of a longer row") << Cells{{6, 1}, {5, 0}} << Cells{{5, 0}, {6, 1}};
 }
 
 void TestPendingCells::cellsComeBackInReadingOrderOnce()
@@ -31,9 +31,9 @@ void TestPendingCells::cellsComeBackInReadingOrderOnce()
     QFETCH(Cells, taken);
     PendingCells pending;
     QVERIFY(pending.isEmpty());
-    // Odd rows hold six cells, even rows seven, as on the sheet.
+    // The first row and every second one after it hold six cells, the others seven, as on the sheet.
     for (const BubbleGrid::Cell &cell : marked)
-        pending.mark(cell, 3, cell.row % 2 ? 6 : 7);
+        pending.mark(cell, 3, cell.row % 2 ? 7 : 6);
     QVERIFY(!pending.isEmpty());
     QCOMPARE(pending.take(), taken);
 }
@@ -41,14 +41,14 @@ void TestPendingCells::cellsComeBackInReadingOrderOnce()
 void TestPendingCells::takingEmptiesTheTable()
 {
     PendingCells pending;
-    pending.mark({2, 1}, 2, 4);
-    pending.mark({4, 2}, 2, 4);
+    pending.mark({1, 0}, 2, 4);
+    pending.mark({3, 1}, 2, 4);
     pending.take();
     QVERIFY(pending.isEmpty());
     QVERIFY(pending.take().empty());
-    pending.mark({1, 2}, 2, 4);
-    QCOMPARE(pending.take(), (Cells{{1, 2}}));
-    pending.mark({3, 1}, 2, 4);
+    pending.mark({0, 1}, 2, 4);
+    QCOMPARE(pending.take(), (Cells{{0, 1}}));
+    pending.mark({2, 0}, 2, 4);
     pending.clear();
     QVERIFY(pending.isEmpty());
     QVERIFY(pending.take().empty());
@@ -57,15 +57,15 @@ void TestPendingCells::takingEmptiesTheTable()
 void TestPendingCells::aLargerGridKeepsWhatIsMarked()
 {
     PendingCells pending;
-    pending.mark({3, 2}, 2, 4);
-    pending.mark({1, 1}, 2, 4);
+    pending.mark({2, 1}, 2, 4);
+    pending.mark({0, 0}, 2, 4);
     // A larger screen's grid: the table grows and nothing marked before is lost or moved.
-    pending.mark({9, 5}, 5, 10);
-    pending.mark({2, 3}, 5, 10);
-    QCOMPARE(pending.take(), (Cells{{1, 1}, {3, 2}, {2, 3}, {9, 5}}));
+    pending.mark({8, 4}, 5, 10);
+    pending.mark({1, 2}, 5, 10);
+    QCOMPARE(pending.take(), (Cells{{0, 0}, {2, 1}, {1, 2}, {8, 4}}));
     // A cell beyond the grid it is said to be in is still kept.
-    pending.mark({12, 1}, 1, 4);
-    QCOMPARE(pending.take(), (Cells{{12, 1}}));
+    pending.mark({11, 0}, 1, 4);
+    QCOMPARE(pending.take(), (Cells{{11, 0}}));
 }
 
 QTEST_APPLESS_MAIN(TestPendingCells)

@@ -2,6 +2,12 @@
 
 #include <QTest>
 
+namespace {
+using Row = QList<Bubble>;
+constexpr Bubble I = Bubble::Intact;
+constexpr Bubble P = Bubble::Popped;
+}
+
 class TestSettingsCodec : public QObject {
     Q_OBJECT
 private slots:
@@ -14,6 +20,10 @@ private slots:
     void writtenForms();
     void rowKeys_data();
     void rowKeys();
+    void rowToText_data();
+    void rowToText();
+    void textToRow_data();
+    void textToRow();
 };
 
 void TestSettingsCodec::toInt32_data()
@@ -104,10 +114,10 @@ void TestSettingsCodec::rowKeys_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("key");
-    QTest::newRow("1") << 1 << "Tokalo0001";
-    QTest::newRow("36") << 36 << "Tokalo0036";
-    QTest::newRow("9999") << 9999 << "Tokalo9999";
-    QTest::newRow("10000 keeps all its digits") << 10000 << "Tokalo10000";
+    QTest::newRow("first row") << 0 << "Tokalo0001";
+    QTest::newRow("36th row") << 35 << "Tokalo0036";
+    QTest::newRow("9999th row") << 9998 << "Tokalo9999";
+    QTest::newRow("10000th row keeps all its digits") << 9999 << "Tokalo10000";
 }
 
 void TestSettingsCodec::rowKeys()
@@ -115,6 +125,44 @@ void TestSettingsCodec::rowKeys()
     QFETCH(int, row);
     QFETCH(QString, key);
     QCOMPARE(SettingsCodec::rowKey(row), key);
+}
+
+void TestSettingsCodec::rowToText_data()
+{
+    QTest::addColumn<Row>("row");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << Row{} << "";
+    QTest::newRow("intact") << Row{I, I, I} << "000";
+    QTest::newRow("popped") << Row{P} << "1";
+    QTest::newRow("mixed") << Row{P, I, P, P, I} << "10110";
+}
+
+void TestSettingsCodec::rowToText()
+{
+    QFETCH(Row, row);
+    QFETCH(QString, text);
+    QCOMPARE(SettingsCodec::fromRow(row), text);
+    QCOMPARE(SettingsCodec::toRow(text), row);
+}
+
+// Stored rows are read as they are, whatever their length; the grid keeps its own.
+void TestSettingsCodec::textToRow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Row>("row");
+    QTest::newRow("empty") << "" << Row{};
+    QTest::newRow("short") << "1" << Row{P};
+    QTest::newRow("long") << "1010110" << Row{P, I, P, I, P, P, I};
+    QTest::newRow("other characters are intact") << "1x1 9" << Row{P, I, P, I, I};
+    QTest::newRow("digits other than 1 are intact") << "29081" << Row{I, I, I, I, P};
+    QTest::newRow("one bubble a UTF-16 unit") << QStringLiteral("\u00e91\U0001F600") << Row{I, P, I, I};
+}
+
+void TestSettingsCodec::textToRow()
+{
+    QFETCH(QString, text);
+    QFETCH(Row, row);
+    QCOMPARE(SettingsCodec::toRow(text), row);
 }
 
 QTEST_APPLESS_MAIN(TestSettingsCodec)

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "core/SettingsStore.h"
 #include "core/BubbleGrid.h"
+#include "core/SettingsCodec.h"
 #include "core/SettingsTable.h"
 
 #include <QDir>
@@ -230,9 +231,9 @@ void TestSettingsStore::everythingRoundTrips()
     saved.tokaloAdvice = false;
     saved.tokaloCount = 12345;
     BubbleGrid grid = fiveByFour();
-    grid.pop(1, 1);
-    grid.pop(5, 2);
-    grid.pop(3, 4);
+    grid.pop({0, 0});
+    grid.pop({4, 1});
+    grid.pop({2, 3});
     const SettingsStore store(App, Section);
     QCOMPARE(store.save(saved, SettingsStore::Placement{150, 300, 30000, 20000}, 2, grid), Saved);
 
@@ -256,13 +257,18 @@ void TestSettingsStore::everythingRoundTrips()
 
     BubbleGrid restored = fiveByFour();
     store.loadRows(restored);
-    for (int row = 1; row <= grid.rowCount(); ++row)
+    for (int row = 0; row < grid.rowCount(); ++row)
         QCOMPARE(restored.row(row), grid.row(row));
 
     QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
     QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/Sound")).toString(), QStringLiteral("False"));
     QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString(), QStringLiteral("12345"));
-    QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0002")).toString(), grid.row(2));
+    const QStringList stored{QStringLiteral("10000"), QStringLiteral("00001"), QStringLiteral("00000"),
+                             QStringLiteral("00100")};
+    for (int row = 0; row < stored.size(); ++row) {
+        const QString key = QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo000%1").arg(row + 1);
+        QCOMPARE(raw.value(key).toString(), stored.at(row));
+    }
 }
 
 // The file was written by the store as it stood before its keys were declared in one table,
@@ -287,7 +293,7 @@ void TestSettingsStore::aFileSavedByTheEarlierStoreIsSavedAgainByteForByte()
     QCOMPARE(loaded.tokaloCount, qint64(12'345'678'901'234));
     BubbleGrid grid = fiveByFour();
     store.loadRows(grid);
-    QCOMPARE(grid.row(4), QStringLiteral("00110"));
+    QCOMPARE(SettingsCodec::fromRow(grid.row(3)), QStringLiteral("00110"));
 
     QCOMPARE(store.save(loaded, SettingsStore::Placement{loaded.left, loaded.top, loaded.width, loaded.height},
                        loaded.windowState, grid), Saved);
@@ -332,10 +338,10 @@ void TestSettingsStore::loadRowsStopsAtTheFirstMissingRow()
     writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0004"), QStringLiteral("11111"));
     BubbleGrid grid = fiveByFour();
     SettingsStore(App, Section).loadRows(grid);
-    QCOMPARE(grid.row(1), QStringLiteral("11111"));
-    QCOMPARE(grid.row(2), QStringLiteral("10000"));
-    QCOMPARE(grid.row(3), QStringLiteral("00000"));
-    QCOMPARE(grid.row(4), QStringLiteral("00000"));
+    QCOMPARE(SettingsCodec::fromRow(grid.row(0)), QStringLiteral("11111"));
+    QCOMPARE(SettingsCodec::fromRow(grid.row(1)), QStringLiteral("10000"));
+    QCOMPARE(SettingsCodec::fromRow(grid.row(2)), QStringLiteral("00000"));
+    QCOMPARE(SettingsCodec::fromRow(grid.row(3)), QStringLiteral("00000"));
 }
 
 void TestSettingsStore::savedRowsBeyondTheSheetAreIgnored()
@@ -346,7 +352,7 @@ void TestSettingsStore::savedRowsBeyondTheSheetAreIgnored()
     BubbleGrid grid = fiveByFour();
     SettingsStore(App, Section).loadRows(grid);
     QCOMPARE(grid.rowCount(), 4);
-    QCOMPARE(grid.row(4), QStringLiteral("11111"));
+    QCOMPARE(SettingsCodec::fromRow(grid.row(3)), QStringLiteral("11111"));
 }
 
 void TestSettingsStore::badValuesReadAsDefaults_data()

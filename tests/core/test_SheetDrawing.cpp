@@ -45,9 +45,9 @@ void TestSheetDrawing::stepsDrawEveryRowThenEnd()
     while (const std::optional<int> row = drawing.advance(3)) {
         rows << *row;
         percents << drawing.percent(3);
-        QCOMPARE(drawing.drawnRows(3), *row);
+        QCOMPARE(drawing.drawnRows(3), *row + 1);
     }
-    QCOMPARE(rows, (QList<int>{1, 2, 3}));
+    QCOMPARE(rows, (QList<int>{0, 1, 2}));
     QCOMPARE(percents, (QList<int>{33, 67, 100}));
     QVERIFY(!drawing.isRunning());
 }
@@ -56,11 +56,11 @@ void TestSheetDrawing::rowsGainedMeanwhileAreDrawnToo()
 {
     SheetDrawing drawing;
     drawing.start();
-    QCOMPARE(drawing.advance(2), std::optional<int>(1));
-    QCOMPARE(drawing.advance(4), std::optional<int>(2));
+    QCOMPARE(drawing.advance(2), std::optional<int>(0));
+    QCOMPARE(drawing.advance(4), std::optional<int>(1));
     QCOMPARE(drawing.percent(4), 50);
+    QCOMPARE(drawing.advance(4), std::optional<int>(2));
     QCOMPARE(drawing.advance(4), std::optional<int>(3));
-    QCOMPARE(drawing.advance(4), std::optional<int>(4));
     QVERIFY(drawing.isRunning());
     QCOMPARE(drawing.advance(4), std::nullopt);
     QVERIFY(!drawing.isRunning());

@@ -109,7 +109,7 @@ void TestHiDpi::runsAtRatioTwo()
 void TestHiDpi::sheetPixelsAreTwoByTwoBlocks()
 {
     SheetInput::space(m_window->sheet());
-    const QRect cell(m_context->bubbleGrid().cellPosition(1, 1), QSize(32, 20));
+    const QRect cell(m_context->bubbleGrid().cellPosition({0, 0}), QSize(32, 20));
     for (int state = 0; state < 2; ++state) {
         const QRect area = state ? cell : cell.translated(32, 0);
         const QImage shot = grabbed(m_window->sheet(), area);
@@ -166,12 +166,12 @@ void TestHiDpi::samplePixelsAreTwoByTwoBlocks()
 void TestHiDpi::hitTestingStaysExact()
 {
     const BubbleGrid &grid = m_context->bubbleGrid();
-    const QPoint inside = grid.cellPosition(3, 4) + QPoint(31, 19);
+    const QPoint inside = grid.cellPosition({2, 3}) + QPoint(31, 19);
     QTest::mouseClick(m_window->sheet(), Qt::LeftButton, {}, inside);
-    QVERIFY(grid.isPopped(3, 4));
-    QVERIFY(!grid.isPopped(4, 4));
+    QVERIFY(grid.isPopped({2, 3}));
+    QVERIFY(!grid.isPopped({3, 3}));
     QTest::mouseClick(m_window->sheet(), Qt::LeftButton, {}, inside + QPoint(1, 0));
-    QVERIFY(grid.isPopped(4, 4));
+    QVERIFY(grid.isPopped({3, 3}));
 }
 
 void TestHiDpi::dialogsLayOutWithoutClipping_data()

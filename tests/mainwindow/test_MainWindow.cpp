@@ -114,7 +114,7 @@ void TestMainWindow::tick(int times)
 
 QImage TestMainWindow::cellOnSheet(int column, int row) const
 {
-    return m_window->sheet()->image().copy(QRect(m_context->bubbleGrid().cellPosition(column, row), QSize(32, 20)));
+    return m_window->sheet()->image().copy(QRect(m_context->bubbleGrid().cellPosition({column, row}), QSize(32, 20)));
 }
 
 void TestMainWindow::drawSheetPaintsEveryBubbleWithTheGauge()
@@ -122,7 +122,7 @@ void TestMainWindow::drawSheetPaintsEveryBubbleWithTheGauge()
     RecordingGauge gauge;
     makeUndrawnWindow(&gauge);
     QSignalSpy drawn(&m_window->sheetView(), &SheetView::sheetDrawn);
-    m_context->bubbleGrid().pop(2, 1);
+    m_context->bubbleGrid().pop({1, 0});
     m_window->sheetView().drawSheet();
     QCOMPARE(gauge.shown, 1);
     QCOMPARE(gauge.steps, QList<int>{0});
@@ -140,9 +140,9 @@ void TestMainWindow::drawSheetPaintsEveryBubbleWithTheGauge()
     QCOMPARE(drawn.size(), 1);
     QVERIFY(!m_window->sheetView().rowTimer().isActive());
     QVERIFY(!m_window->sheetView().isDrawingSheet());
-    QCOMPARE(cellOnSheet(1, 1), m_window->sheetView().bubbleImage(0));
-    QCOMPARE(cellOnSheet(2, 1), m_window->sheetView().bubbleImage(1));
-    QCOMPARE(cellOnSheet(3, 3), m_window->sheetView().bubbleImage(0));
+    QCOMPARE(cellOnSheet(0, 0), m_window->sheetView().bubbleImage(0));
+    QCOMPARE(cellOnSheet(1, 0), m_window->sheetView().bubbleImage(1));
+    QCOMPARE(cellOnSheet(2, 2), m_window->sheetView().bubbleImage(0));
     tick(1);
     QCOMPARE(drawn.size(), 1);
     QCOMPARE(gauge.steps.size(), rows + 1);
@@ -154,13 +154,13 @@ void TestMainWindow::rowsComeOneATickInOrder()
     RecordingGauge gauge;
     makeUndrawnWindow(&gauge);
     m_window->sheetView().drawSheet();
-    const QImage cleared = cellOnSheet(2, 1);
+    const QImage cleared = cellOnSheet(1, 0);
     QVERIFY(cleared != m_window->sheetView().bubbleImage(0));
-    for (int row = 1; row <= 3; ++row) {
-        QCOMPARE(cellOnSheet(2, row), cleared);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(cellOnSheet(1, row), cleared);
         tick(1);
-        QCOMPARE(cellOnSheet(2, row), m_window->sheetView().bubbleImage(0));
-        QCOMPARE(cellOnSheet(2, row + 1), cleared);
+        QCOMPARE(cellOnSheet(1, row), m_window->sheetView().bubbleImage(0));
+        QCOMPARE(cellOnSheet(1, row + 1), cleared);
     }
     QCOMPARE(gauge.steps.size(), 4);
 }
@@ -169,7 +169,7 @@ void TestMainWindow::popDrawsOneCellAndCounts()
 {
     makeWindow();
     const QImage before = m_window->sheet()->image();
-    const QRect cell(m_context->bubbleGrid().cellPosition(3, 2), QSize(32, 20));
+    const QRect cell(m_context->bubbleGrid().cellPosition({2, 1}), QSize(32, 20));
     SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(cell.center().x(), cell.center().y()));
     const QImage &after = m_window->sheet()->image();
     QCOMPARE(after.copy(cell), m_window->sheetView().bubbleImage(1));
@@ -182,7 +182,7 @@ void TestMainWindow::popDrawsOneCellAndCounts()
     }
     QCOMPARE(outside, expected);
     QCOMPARE(m_context->appState().tokaloCount, qint64(1));
-    QVERIFY(m_context->bubbleGrid().isPopped(3, 2));
+    QVERIFY(m_context->bubbleGrid().isPopped({2, 1}));
     QCOMPARE(m_window->bubbleSheet().popRun(), qint16(1));
 }
 
@@ -190,11 +190,11 @@ void TestMainWindow::popDrawsOneCellAndCounts()
 void TestMainWindow::popBubbleShowsAtTheNextRefresh()
 {
     makeWindow();
-    const QRect first(m_context->bubbleGrid().cellPosition(1, 1), QSize(32, 20));
-    const QRect later(m_context->bubbleGrid().cellPosition(3, 2), QSize(32, 20));
+    const QRect first(m_context->bubbleGrid().cellPosition({0, 0}), QSize(32, 20));
+    const QRect later(m_context->bubbleGrid().cellPosition({2, 1}), QSize(32, 20));
     SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(first.center().x(), first.center().y()));
-    m_window->sheetView().carryOut(m_context->bubbleSheet().popBubble({3, 2}, m_context->appState().sound));
-    QVERIFY(m_context->bubbleGrid().isPopped(3, 2));
+    m_window->sheetView().carryOut(m_context->bubbleSheet().popBubble(BubbleGrid::Cell{2, 1}, m_context->appState().sound));
+    QVERIFY(m_context->bubbleGrid().isPopped({2, 1}));
     QCOMPARE(m_context->appState().tokaloCount, qint64(2));
     QCOMPARE(m_window->sheet()->image().copy(later), m_window->sheetView().bubbleImage(0));
     SheetInput::space(m_window->sheet());
@@ -244,7 +244,7 @@ void TestMainWindow::windowPlaysAndShowsWhatTheRulesReturn()
         }
     } else if (input == QLatin1String("drag")) {
         const int y = 38 + 20 * 2 + 5;
-        for (int x = 10; x < 32 * m_context->bubbleGrid().rowLength(3); x += 16) {
+        for (int x = 10; x < 32 * m_context->bubbleGrid().rowLength(2); x += 16) {
             SheetInput::move(m_window->sheet(), Qt::LeftButton, QPoint(x, y));
             expect(twin.dragOver(twin.rows().cellAt(x, y), true));
         }
@@ -256,7 +256,7 @@ void TestMainWindow::windowPlaysAndShowsWhatTheRulesReturn()
     QVERIFY(!expectedSounds.isEmpty());
     QCOMPARE(m_sound->played, expectedSounds);
     QCOMPARE(m_context->appState().tokaloCount, twinCount);
-    for (int row = 1; row <= m_context->bubbleGrid().rowCount(); ++row)
+    for (int row = 0; row < m_context->bubbleGrid().rowCount(); ++row)
         QCOMPARE(m_context->bubbleGrid().row(row), twin.rows().row(row));
     QVERIFY(m_context->appState().sound);
     QVERIFY(m_window->isEnabled());
@@ -277,16 +277,16 @@ void TestMainWindow::popsAreHeardFromTheirBubblesPlace()
 {
     makeWindow();
     // Narrower than the sheet, whose rows then run past the window's right edge.
-    m_window->resize(32 * m_context->bubbleGrid().rowLength(1) / 2, 300);
+    m_window->resize(32 * m_context->bubbleGrid().rowLength(0) / 2, 300);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     const double width = m_window->sheet()->width();
     QList<double> expected;
-    for (int row = 1; row <= 2; ++row) {
-        for (int column = 1; column <= m_context->bubbleGrid().rowLength(row); ++column) {
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < m_context->bubbleGrid().rowLength(row); ++column) {
             const qsizetype heard = m_sound->played.size();
             SheetInput::space(m_window->sheet());
-            const double centre = m_context->bubbleGrid().cellPosition(column, row).x() + 16.0;
+            const double centre = m_context->bubbleGrid().cellPosition({column, row}).x() + 16.0;
             if (m_sound->played.size() > heard)
                 expected << qBound(-0.6, 0.6 * (2 * centre / width - 1), 0.6);
         }
@@ -321,29 +321,29 @@ void TestMainWindow::counterStopsAtItsMaximum()
 void TestMainWindow::dragPopsEveryBubbleItCrosses()
 {
     makeWindow();
-    const int row = 3;
-    const int y = 38 + 20 * (row - 1) + 5;
+    const int row = 2;
+    const int y = 38 + 20 * row + 5;
     const int moves = m_context->bubbleGrid().rowLength(row);
-    for (int column = 1; column <= moves; ++column)
-        SheetInput::move(m_window->sheet(), Qt::LeftButton, QPoint(32 * (column - 1) + 10, y));
-    QCOMPARE(m_context->bubbleGrid().row(row), QString(moves, QLatin1Char('1')));
+    for (int column = 0; column < moves; ++column)
+        SheetInput::move(m_window->sheet(), Qt::LeftButton, QPoint(32 * column + 10, y));
+    QCOMPARE(m_context->bubbleGrid().row(row), BubbleGrid::Row(moves, Bubble::Popped));
     QCOMPARE(m_context->appState().tokaloCount, qint64(moves));
     QVERIFY(m_sound->count(Sound::Pop) < moves);
     QVERIFY(m_context->appState().sound);
 
     SheetInput::move(m_window->sheet(), Qt::LeftButton | Qt::RightButton, QPoint(10, 38 + 5));
     SheetInput::move(m_window->sheet(), Qt::NoButton, QPoint(10, 38 + 5));
-    QVERIFY(!m_context->bubbleGrid().isPopped(1, 1));
+    QVERIFY(!m_context->bubbleGrid().isPopped({0, 0}));
 }
 
 void TestMainWindow::spacePopsInReadingOrder()
 {
     makeWindow();
-    const int length = m_context->bubbleGrid().rowLength(1);
+    const int length = m_context->bubbleGrid().rowLength(0);
     for (int i = 0; i < length + 2; ++i)
         SheetInput::space(m_window->sheet());
-    QCOMPARE(m_context->bubbleGrid().row(1), QString(length, QLatin1Char('1')));
-    QCOMPARE(m_context->bubbleGrid().row(2).left(3), QStringLiteral("110"));
+    QCOMPARE(m_context->bubbleGrid().row(0), BubbleGrid::Row(length, Bubble::Popped));
+    QCOMPARE(rowText(m_context->bubbleGrid(), 1).left(3), QStringLiteral("110"));
 }
 
 // Space pops by the character it types: with Shift too, and never another key that types
@@ -376,9 +376,9 @@ void TestMainWindow::evenRowHalfCellPopsTheFirstBubble()
 {
     makeWindow();
     SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(3, 38 + 20 + 4));
-    QVERIFY(m_context->bubbleGrid().isPopped(1, 2));
+    QVERIFY(m_context->bubbleGrid().isPopped({0, 1}));
     SheetInput::press(m_window->sheet(), Qt::MiddleButton, QPoint(40, 38 + 4));
-    QVERIFY(!m_context->bubbleGrid().isPopped(2, 1));
+    QVERIFY(!m_context->bubbleGrid().isPopped({1, 0}));
     SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(10, 38 + 20 * m_context->bubbleGrid().rowCount() + 2));
     QCOMPARE(m_context->appState().tokaloCount, qint64(1));
 }
@@ -404,8 +404,8 @@ void TestMainWindow::pressPopsTheBubbleOfItsPixel()
     QMouseEvent press(QEvent::MouseButtonPress, position, m_window->sheet()->mapToGlobal(position), button, button,
                       Qt::NoModifier);
     QApplication::sendEvent(m_window->sheet(), &press);
-    QTEST(m_context->bubbleGrid().row(1).left(3), "row1");
-    QCOMPARE(m_context->bubbleGrid().row(2).count(QLatin1Char('1')), 0);
+    QTEST(rowText(m_context->bubbleGrid(), 0).left(3), "row1");
+    QCOMPARE(m_context->bubbleGrid().row(1).count(Bubble::Popped), 0);
 }
 
 // The wring's cells reach the sheet image and the window only at its refreshes: after it,
@@ -422,14 +422,14 @@ void TestMainWindow::wringDrawsEveryPoppedCellOnTheScreen()
     const QImage &image = m_window->sheet()->image();
     const BubbleGrid &grid = m_context->bubbleGrid();
     int popped = 0;
-    for (int row = 1; row <= grid.rowCount(); ++row) {
-        for (int column = 1; column <= grid.rowLength(row); ++column) {
-            const QRect cell(grid.cellPosition(column, row), QSize(grid.cellWidth(), grid.cellHeight()));
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (int column = 0; column < grid.rowLength(row); ++column) {
+            const QRect cell(grid.cellPosition({column, row}), QSize(grid.cellWidth(), grid.cellHeight()));
             // A cell half off the left edge shows its right half.
             const QRect visible = cell & image.rect();
             if (visible.isEmpty())
                 continue;
-            const bool isPopped = grid.isPopped(column, row);
+            const bool isPopped = grid.isPopped({column, row});
             popped += isPopped;
             const QImage expected = m_window->sheetView().bubbleImage(isPopped ? 1 : 0).copy(visible.translated(-cell.topLeft()));
             QVERIFY2(image.copy(visible) == expected,
@@ -468,11 +468,11 @@ void TestMainWindow::newSheetIsIntactAndKeepsTheCount()
     const qint64 count = m_context->appState().tokaloCount;
     QVERIFY(count > 0);
     m_window->newSheet();
-    QCOMPARE(m_context->bubbleGrid().firstIntact(), (BubbleGrid::Cell{1, 1}));
-    for (int row = 1; row <= m_context->bubbleGrid().rowCount(); ++row)
-        QVERIFY(!m_context->bubbleGrid().row(row).contains(QLatin1Char('1')));
+    QCOMPARE(m_context->bubbleGrid().firstIntact(), std::optional(BubbleGrid::Cell{0, 0}));
+    for (int row = 0; row < m_context->bubbleGrid().rowCount(); ++row)
+        QVERIFY(!m_context->bubbleGrid().row(row).contains(Bubble::Popped));
     QCOMPARE(m_context->appState().tokaloCount, count);
-    QCOMPARE(m_window->sheet()->image().copy(QRect(m_context->bubbleGrid().cellPosition(1, 1), QSize(32, 20))),
+    QCOMPARE(m_window->sheet()->image().copy(QRect(m_context->bubbleGrid().cellPosition({0, 0}), QSize(32, 20))),
              m_window->sheetView().bubbleImage(0));
 }
 
@@ -485,12 +485,12 @@ void TestMainWindow::inputDuringDrawingActsAtOnce()
     m_window->sheetView().drawSheet();
     tick(2);
     SheetInput::space(m_window->sheet());
-    const QRect third(m_context->bubbleGrid().cellPosition(3, 1), QSize(32, 20));
+    const QRect third(m_context->bubbleGrid().cellPosition({2, 0}), QSize(32, 20));
     SheetInput::press(m_window->sheet(), Qt::LeftButton, third.center());
     QCOMPARE(m_context->appState().tokaloCount, qint64(2));
-    QCOMPARE(m_context->bubbleGrid().row(1).left(3), QStringLiteral("101"));
-    QCOMPARE(cellOnSheet(1, 1), m_window->sheetView().bubbleImage(1));
-    QCOMPARE(cellOnSheet(3, 1), m_window->sheetView().bubbleImage(1));
+    QCOMPARE(rowText(m_context->bubbleGrid(), 0).left(3), QStringLiteral("101"));
+    QCOMPARE(cellOnSheet(0, 0), m_window->sheetView().bubbleImage(1));
+    QCOMPARE(cellOnSheet(2, 0), m_window->sheetView().bubbleImage(1));
     m_window->wring();
     QVERIFY(m_context->appState().tokaloCount > 100);
     QVERIFY(m_window->sheetView().isDrawingSheet());
@@ -500,9 +500,9 @@ void TestMainWindow::inputDuringDrawingActsAtOnce()
     tick(1);
     QVERIFY(!m_window->sheetView().isDrawingSheet());
     const BubbleGrid &grid = m_context->bubbleGrid();
-    for (int row = 1; row <= rows; ++row)
-        for (int column = 2; column < grid.rowLength(row); ++column)
-            QCOMPARE(cellOnSheet(column, row), m_window->sheetView().bubbleImage(grid.isPopped(column, row) ? 1 : 0));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 1; column < grid.rowLength(row) - 1; ++column)
+            QCOMPARE(cellOnSheet(column, row), m_window->sheetView().bubbleImage(grid.isPopped({column, row}) ? 1 : 0));
 }
 
 // New while a sheet is drawn starts over with a fresh sheet: pops made meanwhile are gone from
@@ -517,13 +517,13 @@ void TestMainWindow::newDuringDrawingStartsOverWithAFreshSheet()
     m_window->newSheet();
     QCOMPARE(gauge.shown, 2);
     QCOMPARE(gauge.steps.last(), 0);
-    QVERIFY(!m_context->bubbleGrid().row(1).contains(QLatin1Char('1')));
+    QVERIFY(!rowText(m_context->bubbleGrid(), 0).contains(QLatin1Char('1')));
     QCOMPARE(m_context->appState().tokaloCount, qint64(1));
-    QVERIFY(cellOnSheet(2, 1) != m_window->sheetView().bubbleImage(0));
+    QVERIFY(cellOnSheet(1, 0) != m_window->sheetView().bubbleImage(0));
     tick(m_context->bubbleGrid().rowCount() + 1);
     QVERIFY(!m_window->sheetView().isDrawingSheet());
     QCOMPARE(gauge.unloaded, 1);
-    QCOMPARE(cellOnSheet(1, 1), m_window->sheetView().bubbleImage(0));
+    QCOMPARE(cellOnSheet(0, 0), m_window->sheetView().bubbleImage(0));
 }
 
 // A screen that grows while the sheet is drawn: the rows drawn so far are drawn again, longer,
@@ -536,16 +536,16 @@ void TestMainWindow::screenGrowingDuringDrawingDrawsTheRowsItGained()
     grid.sizeGrid(6 * 32, 38 + 4 * 20, 38, 32, 20);
     m_window->sheetView().drawSheet();
     tick(2);
-    grid.pop(1, 1);
+    grid.pop({0, 0});
     m_window->sheetView().growWithScreen();
     const int rows = grid.rowCount();
     QVERIFY(rows > 4);
     QVERIFY(m_window->sheetView().isDrawingSheet());
-    QCOMPARE(cellOnSheet(1, 1), m_window->sheetView().bubbleImage(1));
-    QCOMPARE(cellOnSheet(grid.rowLength(2), 2), m_window->sheetView().bubbleImage(0));
+    QCOMPARE(cellOnSheet(0, 0), m_window->sheetView().bubbleImage(1));
+    QCOMPARE(cellOnSheet(grid.rowLength(1) - 1, 1), m_window->sheetView().bubbleImage(0));
     tick(rows - 2);
     QCOMPARE(gauge.steps.last(), 100);
-    QCOMPARE(cellOnSheet(grid.rowLength(rows), rows), m_window->sheetView().bubbleImage(0));
+    QCOMPARE(cellOnSheet(grid.rowLength(rows - 1) - 1, rows - 1), m_window->sheetView().bubbleImage(0));
     tick(1);
     QVERIFY(!m_window->sheetView().isDrawingSheet());
     QCOMPARE(gauge.unloaded, 1);
@@ -579,9 +579,9 @@ void TestMainWindow::closeSequenceSavesRowsAndStopsSound()
     m_window->close();
     QCOMPARE(m_sound->stops, 1);
     BubbleGrid restored;
-    restored.sizeGrid(m_context->bubbleGrid().rowLength(1) * 32, 38 + 20 * m_context->bubbleGrid().rowCount(), 38, 32, 20);
+    restored.sizeGrid(m_context->bubbleGrid().rowLength(0) * 32, 38 + 20 * m_context->bubbleGrid().rowCount(), 38, 32, 20);
     SettingsStore(m_context->settingsApp, m_context->settingsSection).loadRows(restored);
-    QCOMPARE(restored.row(1).left(3), QStringLiteral("110"));
+    QCOMPARE(rowText(restored, 0).left(3), QStringLiteral("110"));
 }
 
 QTEST_MAIN(TestMainWindow)

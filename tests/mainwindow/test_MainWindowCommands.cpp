@@ -383,7 +383,7 @@ void TestMainWindowCommands::pointerOnlyChangeKeepsTheSheet()
     });
     m_window->properties();
     QCOMPARE(m_context->appState().finger, 1);
-    QVERIFY(m_context->bubbleGrid().row(1).startsWith(QStringLiteral("110")));
+    QVERIFY(rowText(m_context->bubbleGrid(), 0).startsWith(QStringLiteral("110")));
     QVERIFY(m_window->sheet()->cursor().shape() == Qt::BitmapCursor);
 }
 
@@ -398,7 +398,7 @@ void TestMainWindowCommands::sizeChangeStartsAFreshSheet()
     QCOMPARE(m_context->appState().size, 1);
     QCOMPARE(m_window->sheetView().bubbleImage(0).size(), QSize(64, 40));
     QCOMPARE(m_context->bubbleGrid().cellWidth(), 64);
-    QVERIFY(!m_context->bubbleGrid().row(1).contains(QLatin1Char('1')));
+    QVERIFY(!m_context->bubbleGrid().row(0).contains(Bubble::Popped));
     QCOMPARE(m_context->appState().tokaloCount, qint64(1));
 }
 
@@ -410,7 +410,7 @@ void TestMainWindowCommands::okWithoutATouchKeepsAnOutOfRangeColourAndTheSheet()
     onNextModal([](QWidget *dialog) { dialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click(); });
     m_window->properties();
     QCOMPARE(m_context->appState().color, 5);
-    QVERIFY(m_context->bubbleGrid().row(1).startsWith(QStringLiteral("110")));
+    QVERIFY(rowText(m_context->bubbleGrid(), 0).startsWith(QStringLiteral("110")));
 }
 
 void TestMainWindowCommands::cancelStillAppliesTipsAndKeepOnTop()

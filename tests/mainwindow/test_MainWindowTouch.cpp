@@ -114,14 +114,14 @@ QTest::QTouchEventWidgetSequence TestMainWindowTouch::touch()
 
 QPoint TestMainWindowTouch::centreOf(int column, int row) const
 {
-    const QRect cell(m_context->bubbleGrid().cellPosition(column, row),
+    const QRect cell(m_context->bubbleGrid().cellPosition({column, row}),
                      QSize(m_context->bubbleGrid().cellWidth(), m_context->bubbleGrid().cellHeight()));
     return cell.center();
 }
 
 void TestMainWindowTouch::expectPress(int column, int row)
 {
-    if (const std::optional<Sound> sound = m_twin->popAt({column, row}, true).sound)
+    if (const std::optional<Sound> sound = m_twin->popAt(BubbleGrid::Cell{column, row}, true).sound)
         m_expectedSounds << *sound;
 }
 
@@ -135,7 +135,7 @@ void TestMainWindowTouch::compareWithTheRules()
 {
     QCOMPARE(m_sound->played, m_expectedSounds);
     QCOMPARE(m_context->appState().tokaloCount, m_twinCount);
-    for (int row = 1; row <= m_context->bubbleGrid().rowCount(); ++row)
+    for (int row = 0; row < m_context->bubbleGrid().rowCount(); ++row)
         QCOMPARE(m_context->bubbleGrid().row(row), m_twin->rows().row(row));
     QCOMPARE(m_mouse->events, 0);
 }
@@ -143,36 +143,36 @@ void TestMainWindowTouch::compareWithTheRules()
 void TestMainWindowTouch::oneFingerPopsLikeALeftPress()
 {
     auto finger = touch();
-    finger.press(0, centreOf(3, 2)).commit();
-    expectPress(3, 2);
-    QVERIFY(m_context->bubbleGrid().isPopped(3, 2));
+    finger.press(0, centreOf(2, 1)).commit();
+    expectPress(2, 1);
+    QVERIFY(m_context->bubbleGrid().isPopped({2, 1}));
     QCOMPARE(m_context->appState().tokaloCount, qint64(1));
     // Painted at once, like the pop of a click.
-    QCOMPARE(m_window->sheet()->image().copy(QRect(m_context->bubbleGrid().cellPosition(3, 2), m_window->sheetView().bubbleImage(1).size())),
+    QCOMPARE(m_window->sheet()->image().copy(QRect(m_context->bubbleGrid().cellPosition({2, 1}), m_window->sheetView().bubbleImage(1).size())),
              m_window->sheetView().bubbleImage(1));
-    finger.release(0, centreOf(3, 2)).commit();
+    finger.release(0, centreOf(2, 1)).commit();
     compareWithTheRules();
 }
 
 // Every bubble the finger crosses pops, and the sound follows the drag's rolls, not a press's.
 void TestMainWindowTouch::oneFingerDragPopsTheRowWithTheDragsSilentShare()
 {
-    const int row = 4;
-    const int lastVisible = m_window->sheet()->width() / m_context->bubbleGrid().cellWidth() - 1;
+    const int row = 3;
+    const int visible = m_window->sheet()->width() / m_context->bubbleGrid().cellWidth() - 1;
     auto finger = touch();
-    finger.press(0, centreOf(1, row)).commit();
-    expectPress(1, row);
-    for (int column = 2; column <= lastVisible; ++column) {
+    finger.press(0, centreOf(0, row)).commit();
+    expectPress(0, row);
+    for (int column = 1; column < visible; ++column) {
         for (const int step : {-6, 0, 6}) {
             const QPoint pixel = centreOf(column, row) + QPoint(step, 0);
             finger.move(0, pixel).commit();
             expectDrag(pixel);
         }
     }
-    finger.release(0, centreOf(lastVisible, row)).commit();
-    QCOMPARE(m_context->bubbleGrid().row(row).left(lastVisible), QString(lastVisible, QLatin1Char('1')));
-    QCOMPARE(m_context->bubbleGrid().poppedCount(), lastVisible);
-    QVERIFY(m_sound->count(Sound::Pop) < lastVisible);
+    finger.release(0, centreOf(visible - 1, row)).commit();
+    QCOMPARE(rowText(m_context->bubbleGrid(), row).left(visible), QString(visible, QLatin1Char('1')));
+    QCOMPARE(m_context->bubbleGrid().poppedCount(), visible);
+    QVERIFY(m_sound->count(Sound::Pop) < visible);
     QVERIFY(m_context->appState().sound);
     compareWithTheRules();
 }
@@ -180,24 +180,25 @@ void TestMainWindowTouch::oneFingerDragPopsTheRowWithTheDragsSilentShare()
 // Two fingers land in one moment and drag along two rows at once, each popping its own path.
 void TestMainWindowTouch::twoFingersDragTwoPaths()
 {
-    const int upper = 3;
-    const int lower = 7;
+    const int upper = 2;
+    const int lower = 6;
     const int columns = 8;
     auto fingers = touch();
-    fingers.press(0, centreOf(1, upper)).press(1, centreOf(1, lower)).commit();
-    expectPress(1, upper);
-    expectPress(1, lower);
-    for (int column = 2; column <= columns; ++column) {
+    fingers.press(0, centreOf(0, upper)).press(1, centreOf(0, lower)).commit();
+    expectPress(0, upper);
+    expectPress(0, lower);
+    for (int column = 1; column < columns; ++column) {
         fingers.move(0, centreOf(column, upper)).move(1, centreOf(column, lower)).commit();
         expectDrag(centreOf(column, upper));
         expectDrag(centreOf(column, lower));
     }
     // One finger rests while the other goes on: the resting one pops nothing more.
-    fingers.stationary(0).move(1, centreOf(columns + 1, lower)).commit();
-    expectDrag(centreOf(columns + 1, lower));
-    fingers.release(0, centreOf(columns, upper)).release(1, centreOf(columns + 1, lower)).commit();
-    QCOMPARE(m_context->bubbleGrid().row(upper).left(columns + 1), QString(columns, QLatin1Char('1')) + QLatin1Char('0'));
-    QCOMPARE(m_context->bubbleGrid().row(lower).left(columns + 2), QString(columns + 1, QLatin1Char('1')) + QLatin1Char('0'));
+    fingers.stationary(0).move(1, centreOf(columns, lower)).commit();
+    expectDrag(centreOf(columns, lower));
+    fingers.release(0, centreOf(columns - 1, upper)).release(1, centreOf(columns, lower)).commit();
+    const BubbleGrid &grid = m_context->bubbleGrid();
+    QCOMPARE(rowText(grid, upper).left(columns + 1), QString(columns, QLatin1Char('1')) + QLatin1Char('0'));
+    QCOMPARE(rowText(grid, lower).left(columns + 2), QString(columns + 1, QLatin1Char('1')) + QLatin1Char('0'));
     QCOMPARE(m_context->bubbleGrid().poppedCount(), 2 * columns + 1);
     compareWithTheRules();
 }
@@ -252,7 +253,7 @@ void TestMainWindowTouch::penIsLeftToTheMouseItBecomes()
     const QPointingDevice pen(QStringLiteral("pen"), 4242, QInputDevice::DeviceType::Stylus,
                               QPointingDevice::PointerType::Pen,
                               QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
-    const QPointF at = centreOf(2, 2);
+    const QPointF at = centreOf(1, 1);
     QTabletEvent press(QEvent::TabletPress, &pen, at, m_window->sheet()->mapToGlobal(at), 0.5, 0, 0, 0, 0, 0,
                        Qt::NoModifier, Qt::LeftButton, Qt::LeftButton);
     QApplication::sendEvent(m_window->sheet(), &press);

@@ -53,7 +53,7 @@ void TestSheetView::cleanup()
 
 bool TestSheetView::cellShows(int column, int row, int state) const
 {
-    const QRect cell(m_context->bubbleGrid().cellPosition(column, row), QSize(32, 20));
+    const QRect cell(m_context->bubbleGrid().cellPosition({column, row}), QSize(32, 20));
     const QRect shown = cell & m_box->image().rect();
     return !shown.isEmpty()
         && m_box->image().copy(shown) == m_view->bubbleImage(state).copy(shown.translated(-cell.topLeft()));
@@ -62,8 +62,8 @@ bool TestSheetView::cellShows(int column, int row, int state) const
 void TestSheetView::verifyCells(const Cells &popped) const
 {
     const BubbleGrid &grid = m_context->bubbleGrid();
-    for (int row = 1; row <= grid.rowCount(); ++row)
-        for (int column = 1; column <= grid.rowLength(row); ++column) {
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int column = 0; column < grid.rowLength(row); ++column) {
             const int state = popped.contains(QPoint(column, row)) ? 1 : 0;
             QVERIFY2(cellShows(column, row, state),
                      qPrintable(QStringLiteral("cell %1,%2 not drawn %3").arg(column).arg(row).arg(state)));
@@ -72,9 +72,9 @@ void TestSheetView::verifyCells(const Cells &popped) const
 
 void TestSheetView::drawSheetShowsEveryCellAsTheGridHasIt()
 {
-    const Cells popped{{2, 1}, {1, 3}, {3, 2}};
+    const Cells popped{{1, 0}, {0, 2}, {2, 1}};
     for (const QPoint &cell : popped)
-        QVERIFY(m_context->bubbleGrid().pop(cell.x(), cell.y()));
+        QVERIFY(m_context->bubbleGrid().pop({cell.x(), cell.y()}));
     m_view->drawSheet();
     verifyCells(popped);
 }
@@ -82,12 +82,12 @@ void TestSheetView::drawSheetShowsEveryCellAsTheGridHasIt()
 void TestSheetView::pendingCellsAppearAtTheRefresh_data()
 {
     QTest::addColumn<Cells>("cells");
-    QTest::newRow("one cell") << Cells{{3, 2}};
-    QTest::newRow("a run of three") << Cells{{2, 1}, {3, 1}, {4, 1}};
-    QTest::newRow("two runs on a row") << Cells{{1, 3}, {2, 3}, {4, 3}, {5, 3}};
-    QTest::newRow("runs on every row") << Cells{{1, 1}, {2, 1}, {5, 1}, {3, 2}, {4, 2}, {2, 3}};
-    QTest::newRow("the ends of a row") << Cells{{1, 2}, {5, 2}};
-    QTest::newRow("out of order") << Cells{{4, 3}, {1, 1}, {3, 3}, {2, 1}};
+    QTest::newRow("one cell") << Cells{{2, 1}};
+    QTest::newRow("a run of three") << Cells{{1, 0}, {2, 0}, {3, 0}};
+    QTest::newRow("two runs on a row") << Cells{{0, 2}, {1, 2}, {3, 2}, {4, 2}};
+    QTest::newRow("runs on every row") << Cells{{0, 0}, {1, 0}, {4, 0}, {2, 1}, {3, 1}, {1, 2}};
+    QTest::newRow("the ends of a row") << Cells{{0, 1}, {4, 1}};
+    QTest::newRow("out of order") << Cells{{3, 2}, {0, 0}, {2, 2}, {1, 0}};
 }
 
 // Pops are carried out without a refresh and show nothing; the refresh draws them all, and
@@ -97,7 +97,7 @@ void TestSheetView::pendingCellsAppearAtTheRefresh()
     QFETCH(Cells, cells);
     m_view->drawSheet();
     for (const QPoint &cell : cells) {
-        QVERIFY(m_context->bubbleGrid().pop(cell.x(), cell.y()));
+        QVERIFY(m_context->bubbleGrid().pop({cell.x(), cell.y()}));
         m_view->carryOut({BubbleGrid::Cell{cell.x(), cell.y()}, std::nullopt, false});
     }
     verifyCells({});

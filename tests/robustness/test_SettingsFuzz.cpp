@@ -2,6 +2,7 @@
 #include "core/SettingsStore.h"
 #include "robustness/SavedSettings.h"
 #include "core/BubbleGrid.h"
+#include "core/SettingsCodec.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -26,8 +27,8 @@ BubbleGrid freshSheet()
 QByteArray validFile()
 {
     BubbleGrid grid = freshSheet();
-    for (int row = 1; row <= grid.rowCount(); row += 3)
-        grid.pop(row % grid.rowLength(row) + 1, row);
+    for (int row = 0; row < grid.rowCount(); row += 3)
+        grid.pop({(row + 1) % grid.rowLength(row), row});
     AppState state;
     state.tokaloCount = 12345;
     state.color = 2;
@@ -96,7 +97,7 @@ void TestSettingsFuzz::damagedFilesLoadSaneAndSaveWhole()
     const QString path = SettingsStore::filePath(App);
     const BubbleGrid fresh = freshSheet();
     QList<int> lengths;
-    for (int row = 1; row <= fresh.rowCount(); ++row)
+    for (int row = 0; row < fresh.rowCount(); ++row)
         lengths.append(fresh.rowLength(row));
     const SettingsStore store(App, Section);
 
@@ -111,11 +112,8 @@ void TestSettingsFuzz::damagedFilesLoadSaneAndSaveWhole()
         BubbleGrid grid = fresh;
         store.loadRows(grid);
         QVERIFY2(state.tokaloCount >= 0 && state.tokaloCount <= MaxCount, where.constData());
-        for (int row = 1; row <= grid.rowCount(); ++row) {
-            QVERIFY2(grid.rowLength(row) == lengths.at(row - 1), where.constData());
-            QVERIFY2(QString(grid.row(row)).remove(QLatin1Char('0')).remove(QLatin1Char('1')).isEmpty(),
-                     where.constData());
-        }
+        for (int row = 0; row < grid.rowCount(); ++row)
+            QVERIFY2(grid.rowLength(row) == lengths.at(row), where.constData());
 
         QVERIFY2(store.save(state, SettingsStore::Placement{state.left, state.top, state.width, state.height},
                             state.windowState, grid) == SettingsStore::Outcome::Saved,
@@ -124,8 +122,11 @@ void TestSettingsFuzz::damagedFilesLoadSaneAndSaveWhole()
         const QString problem = robust::incompleteness(saved, lengths, robust::Parsing::OwnSectionOnly);
         QVERIFY2(problem.isEmpty(), (where + ": " + problem.toUtf8()).constData());
         QVERIFY2(saved.count() == state.tokaloCount, where.constData());
-        for (int row = 1; row <= grid.rowCount(); ++row)
-            QVERIFY2(saved.rows.at(row - 1) == grid.row(row), where.constData());
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const QString &text = saved.rows.at(row);
+            QVERIFY2(QString(text).remove(QLatin1Char('0')).remove(QLatin1Char('1')).isEmpty(), where.constData());
+            QVERIFY2(text == SettingsCodec::fromRow(grid.row(row)), where.constData());
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/SettingsStore.h"
 #include "robustness/SavedSettings.h"
 #include "core/BubbleGrid.h"
+#include "core/SettingsCodec.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -34,14 +35,15 @@ struct Snapshot {
     BubbleGrid grid;
 };
 
-// Save number n: the counter n, and every other row popped, starting from row 1 or row 2 by n.
+// Save number n: the counter n, and every other row popped, starting from the first or the
+// second row by n.
 Snapshot snapshot(qint64 number)
 {
     Snapshot s;
     s.grid.sizeGrid(1024, 740, 38, 32, 20);
-    for (int row = 1 + int(number % 2); row <= s.grid.rowCount(); row += 2) {
-        for (int column = 1; column <= s.grid.rowLength(row); ++column)
-            s.grid.pop(column, row);
+    for (int row = int(number % 2); row < s.grid.rowCount(); row += 2) {
+        for (int column = 0; column < s.grid.rowLength(row); ++column)
+            s.grid.pop({column, row});
     }
     s.state.tokaloCount = number;
     return s;
@@ -93,16 +95,18 @@ qint64 wholeSave(const QString &file, QString &problem)
     const robust::SavedSettings saved = robust::readSaved(file);
     const Snapshot expected = snapshot(saved.count());
     QList<int> lengths;
-    for (int row = 1; row <= expected.grid.rowCount(); ++row)
+    for (int row = 0; row < expected.grid.rowCount(); ++row)
         lengths.append(expected.grid.rowLength(row));
     problem = robust::incompleteness(saved, lengths);
     if (problem.isEmpty())
         problem = neighbourProblem(file);
     if (!problem.isEmpty())
         return -1;
-    for (int row = 1; row <= expected.grid.rowCount(); ++row) {
-        if (saved.rows.at(row - 1) != expected.grid.row(row)) {
-            problem = QStringLiteral("row %1 is not the one saved with the counter %2").arg(row).arg(saved.count());
+    for (int row = 0; row < expected.grid.rowCount(); ++row) {
+        if (saved.rows.at(row) != SettingsCodec::fromRow(expected.grid.row(row))) {
+            problem = QStringLiteral("row %1 is not the one saved with the counter %2")
+                          .arg(SettingsCodec::rowKey(row))
+                          .arg(saved.count());
             return -1;
         }
     }

@@ -1,0 +1,4 @@
+#pragma once
+
+// One cell of the sheet.
+enum class Bubble { Intact, Popped };
