@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FingerPointer.h"
 #include "core/PendingCells.h"
 #include "core/SheetDrawing.h"
 
@@ -42,7 +43,7 @@ public:
     // The wring's outcomes, refreshed no faster than the screen shows them.
     void wring();
     void carryOut(const PopOutcome &outcome);
-    void setFingerCursor(int finger);
+    void setFingerCursor(FingerPointer finger);
     // From now on nothing is drawn; a drawing under way ends where it is.
     void stop();
 
