@@ -64,7 +64,7 @@ void waitUntilClosed(const SdlSoundBackend &sound)
 // A fresh player started as the program starts it, and its first pop once the window would show.
 Delay firstPopOfARun(const QString &path)
 {
-    SdlSoundBackend sound(ResourceCatalogue::sounds({Sound::Pop}), {int(Sound::Pop)}, 100ms);
+    SdlSoundBackend sound(ResourceCatalogue::sounds({Sound::Pop}), {Sound::Pop}, 100ms);
     sound.prepareInBackground();
     QThread::msleep(500);
     const Delay delay = popIntoClosedDevice(sound, path);
@@ -107,7 +107,7 @@ int main(int argc, char **argv)
     Medians first, rested;
     for (int i = 0; i < Runs; ++i)
         first.add(firstPopOfARun(path));
-    SdlSoundBackend sound(ResourceCatalogue::sounds({Sound::Pop}), {int(Sound::Pop)}, 100ms);
+    SdlSoundBackend sound(ResourceCatalogue::sounds({Sound::Pop}), {Sound::Pop}, 100ms);
     for (int i = 0; i < Runs; ++i)
         rested.add(popAfterRest(sound, path));
     const auto print = [](const char *what, Medians &m) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace {
 constexpr int Runs = 7;
@@ -28,7 +29,7 @@ QByteArray screenConfig(const QString &folder)
     return "offscreen:configfile=" + path.toUtf8();
 }
 
-void prepare(MainWindow &window, int size)
+void prepare(MainWindow &window, BubbleSize size)
 {
     window.context().appState().size = size;
     window.sheetView().buildBubbleImages(window.palette().color(QPalette::Button));
@@ -85,9 +86,9 @@ int main(int argc, char **argv)
     MainWindow window(context);
     window.resize(3840, 2160);
     window.show();
-    for (int size : {0, 3}) {
+    for (const auto &[size, name] : {std::pair{BubbleSize::Normal, "normal"}, std::pair{BubbleSize::UltraSuperLarge, "ultra super large"}}) {
         prepare(window, size);
-        std::printf("popBubble, size %d: %.2f us per pop\n", size, microsecondsPerPop(window));
+        std::printf("popBubble, size %s: %.2f us per pop\n", name, microsecondsPerPop(window));
     }
 
     // The fastest of several runs each: what the code costs, not what the other core was doing.
@@ -95,7 +96,7 @@ int main(int argc, char **argv)
     double floorMs = std::numeric_limits<double>::max();
     int cells = 0;
     for (int run = 0; run < Runs; ++run) {
-        prepare(window, 0);
+        prepare(window, BubbleSize::Normal);
         cells = context.bubbleGrid().bubbleCount();
         QElapsedTimer clock;
         clock.start();

@@ -85,7 +85,7 @@ int Main::run(int argc, char **argv)
     context.settingsApp = ResourceCatalogue::text(Text::SettingsApp);
 
     // Pops vary; the crackle stays as it is.
-    SdlSoundBackend sound(ResourceCatalogue::sounds({Sound::Pop, Sound::Crackle}), {int(Sound::Pop)});
+    SdlSoundBackend sound(ResourceCatalogue::sounds({Sound::Pop, Sound::Crackle}), {Sound::Pop});
     context.setSoundPlayer(&sound);
     fontConfig.finish();
     auto *title = new TitleScreen(context);

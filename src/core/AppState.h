@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/BubbleColor.h"
+#include "core/BubbleSize.h"
+#include "core/FingerPointer.h"
 #include "core/Language.h"
+#include "core/SavedWindowState.h"
 
 #include <QtGlobal>
 #include <optional>
@@ -15,14 +19,14 @@ struct AppState {
     qint32 top{};
     qint32 width{};
     qint32 height{};
-    qint32 windowState{};
+    SavedWindowState windowState{};
     bool sound{};
     bool alwaysOnTop{};
     bool maxOnStart{};
     bool tipHelp{};
-    qint32 color{};
-    qint32 size{};
-    qint32 finger{};
+    BubbleColor color{};
+    BubbleSize size{};
+    FingerPointer finger{};
     Language language{};
     bool tokaloAdvice{};
     qint64 tokaloCount{};

@@ -2,22 +2,49 @@
 
 #include <QPainter>
 
-Picture BubbleSprites::sheetFor(int size)
+Picture BubbleSprites::sheetFor(BubbleSize size)
 {
-    return size >= 1 && size <= 3 ? Picture::LargeBubbles : Picture::SmallBubbles;
+    switch (size) {
+    case BubbleSize::Large:
+    case BubbleSize::SuperLarge:
+    case BubbleSize::UltraSuperLarge:
+        return Picture::LargeBubbles;
+    case BubbleSize::Normal:
+        break;
+    }
+    return Picture::SmallBubbles;
 }
 
-int BubbleSprites::scaleFor(int size)
+int BubbleSprites::scaleFor(BubbleSize size)
 {
-    return size == 2 || size == 3 ? size : 1;
+    switch (size) {
+    case BubbleSize::SuperLarge:
+        return 2;
+    case BubbleSize::UltraSuperLarge:
+        return 3;
+    case BubbleSize::Normal:
+    case BubbleSize::Large:
+        break;
+    }
+    return 1;
 }
 
-int BubbleSprites::colourCell(int color)
+// The sheet's colour cells, left to right, before the mask's cell.
+int BubbleSprites::colourCell(BubbleColor color)
 {
-    return color >= 0 && color <= 2 ? color : 0;
+    switch (color) {
+    case BubbleColor::Blue:
+        return 1;
+    case BubbleColor::Pink:
+        return 2;
+    case BubbleColor::White:
+        break;
+    }
+    return 0;
 }
 
-QImage BubbleSprites::compose(const QImage &sheet, QSize cell, int state, int color, const QColor &background)
+QImage BubbleSprites::compose(const QImage &sheet, QSize cell, int state, BubbleColor color,
+                              const QColor &background)
 {
     QImage holder(cell, QImage::Format_RGB32);
     holder.fill(background);
@@ -38,7 +65,8 @@ QImage BubbleSprites::enlarge(const QImage &image, int factor)
     return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-std::array<QImage, 2> BubbleSprites::build(const QImage &sheet, int size, int color, const QColor &background)
+std::array<QImage, 2> BubbleSprites::build(const QImage &sheet, BubbleSize size, BubbleColor color,
+                                           const QColor &background)
 {
     const QSize cell = sheetFor(size) == Picture::LargeBubbles ? QSize(64, 40) : QSize(32, 20);
     const int factor = scaleFor(size);

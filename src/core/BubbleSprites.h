@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BubbleColor.h"
+#include "core/BubbleSize.h"
 #include "core/ResourceIds.h"
 
 #include <QColor>
@@ -13,13 +15,15 @@ public:
     static constexpr int Intact = 0;
     static constexpr int Popped = 1;
 
-    // Bitmap 103 (32 x 20 cells) for size 0 and any unknown size, 102 (64 x 40) for 1 to 3.
-    static Picture sheetFor(int size);
-    static int scaleFor(int size);
-    // A colour outside the three colour cells draws white rather than read another cell.
-    static int colourCell(int color);
+    // The small sheet (32 x 20 cells) for Normal and any unknown size, the large one (64 x 40)
+    // for the others.
+    static Picture sheetFor(BubbleSize size);
+    static int scaleFor(BubbleSize size);
+    // A colour the program does not know draws white rather than read another cell.
+    static int colourCell(BubbleColor color);
 
-    static QImage compose(const QImage &sheet, QSize cell, int state, int color, const QColor &background);
+    static QImage compose(const QImage &sheet, QSize cell, int state, BubbleColor color, const QColor &background);
     static QImage enlarge(const QImage &image, int factor);
-    static std::array<QImage, 2> build(const QImage &sheet, int size, int color, const QColor &background);
+    static std::array<QImage, 2> build(const QImage &sheet, BubbleSize size, BubbleColor color,
+                                       const QColor &background);
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/FingerPointer.h"
+
+#include <optional>
+
 // The program's resources by name. The numbers are those of the embedded asset files and of
 // the string table; nothing else should spell them.
 
@@ -9,7 +13,7 @@ enum class Picture { Logo = 100, ToolBarButtons = 101, LargeBubbles = 102, Small
 
 enum class Icon { Program = 1, Bulb = 300 };
 
-// The finger pointers, in the order of the Finger option; the last one also marks links.
+// The finger pointers; the last one also marks links.
 enum class Pointer { IndexFinger = 200, Thumb = 201, PointingHand = 202 };
 
 enum class Clip { Loading = 110 };
@@ -24,8 +28,17 @@ enum class Text {
     AdviceCount = 1000,
 };
 
-// The pointer of the Finger option's first two choices (0 index finger, 1 thumb).
-inline Pointer fingerPointer(int finger)
+// The picture of a finger choice; none for the desktop's arrow and for a choice the program
+// does not know.
+inline std::optional<Pointer> fingerPointer(FingerPointer finger)
 {
-    return Pointer(int(Pointer::IndexFinger) + finger);
+    switch (finger) {
+    case FingerPointer::IndexFinger:
+        return Pointer::IndexFinger;
+    case FingerPointer::Thumb:
+        return Pointer::Thumb;
+    case FingerPointer::Standard:
+        break;
+    }
+    return std::nullopt;
 }

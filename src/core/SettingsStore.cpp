@@ -237,7 +237,7 @@ std::optional<qint64> SettingsStore::countIn(const QByteArray &file) const
 }
 
 SettingsStore::Values SettingsStore::valuesToSave(const AppState &state, const std::optional<Placement> &placement,
-                                                  int windowState, const BubbleGrid &grid, const QByteArray &file) const
+                                                  SavedWindowState windowState, const BubbleGrid &grid, const QByteArray &file) const
 {
     AppState stored = state;
     stored.windowState = windowState;
@@ -263,7 +263,7 @@ SettingsStore::Values SettingsStore::valuesToSave(const AppState &state, const s
 }
 
 SettingsStore::Outcome SettingsStore::save(const AppState &state, const std::optional<Placement> &placement,
-                                           int windowState, const BubbleGrid &grid, QString *failure) const
+                                           SavedWindowState windowState, const BubbleGrid &grid, QString *failure) const
 {
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
     clearAbandonedLocks(filePath());
@@ -284,7 +284,7 @@ SettingsStore::Outcome SettingsStore::save(const AppState &state, const std::opt
 }
 
 SettingsStore::Outcome SettingsStore::saveThrough(const std::optional<QString> &target, const AppState &state,
-                                                  const std::optional<Placement> &placement, int windowState,
+                                                  const std::optional<Placement> &placement, SavedWindowState windowState,
                                                   const BubbleGrid &grid, QString &failure) const
 {
     if (!target) {

@@ -35,7 +35,7 @@ public:
     void loadRows(BubbleGrid &grid) const;
     // Options, placement and rows in one write, under the file's lock: the file is replaced
     // whole, or left as it was when any step fails, with why in `failure`.
-    Outcome save(const AppState &state, const std::optional<Placement> &placement, int windowState,
+    Outcome save(const AppState &state, const std::optional<Placement> &placement, SavedWindowState windowState,
                  const BubbleGrid &grid, QString *failure = nullptr) const;
 
 private:
@@ -43,11 +43,11 @@ private:
 
     QString rowsSection() const;
     Outcome saveThrough(const std::optional<QString> &target, const AppState &state,
-                        const std::optional<Placement> &placement, int windowState, const BubbleGrid &grid,
+                        const std::optional<Placement> &placement, SavedWindowState windowState, const BubbleGrid &grid,
                         QString &failure) const;
     // Every key below the section with its text, the count with the pops other copies saved
     // since this one read the file.
-    Values valuesToSave(const AppState &state, const std::optional<Placement> &placement, int windowState,
+    Values valuesToSave(const AppState &state, const std::optional<Placement> &placement, SavedWindowState windowState,
                         const BubbleGrid &grid, const QByteArray &file) const;
     std::optional<qint64> countIn(const QByteArray &file) const;
 

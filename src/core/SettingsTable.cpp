@@ -12,13 +12,25 @@ using Setting = SettingsTable::Setting;
 using Default = SettingsTable::Default;
 using Range = SettingsTable::Range;
 
+// A choice is stored as its number, like the plain integers.
+template <typename T>
+concept Choice = std::is_enum_v<T> && !std::is_same_v<T, Language>;
+template <typename T>
+concept StoredAsInt32 = std::is_same_v<T, qint32> || Choice<T>;
+
+template <Choice T>
+constexpr Range between(T first, T last)
+{
+    return {qToUnderlying(first), qToUnderlying(last)};
+}
+
 template <typename... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 
 const std::array<Setting, 15> Settings{{
-    {.key = "WindowState", .field = &AppState::windowState},
+    {.key = "WindowState", .field = &AppState::windowState, .fallback = qToUnderlying(SavedWindowState::Normal)},
     {.key = "Top", .field = &AppState::top, .placement = true},
     {.key = "Left", .field = &AppState::left, .placement = true},
     {.key = "Height", .field = &AppState::height, .from = Default::ScreenHeight, .placement = true},
@@ -26,12 +38,12 @@ const std::array<Setting, 15> Settings{{
     {.key = "Sound", .field = &AppState::sound, .fallback = true},
     {.key = "AllwaysTop", .field = &AppState::alwaysOnTop, .fallback = false},
     {.key = "MaxOnStart", .field = &AppState::maxOnStart, .fallback = false},
-    // White, blue, pink.
-    {.key = "Color", .field = &AppState::color, .fallback = 0, .range = Range{0, 2}},
-    // Normal, large, super large, ultra super large.
-    {.key = "Size", .field = &AppState::size, .fallback = 0, .range = Range{0, 3}},
-    // Index finger, thumb, the default pointer.
-    {.key = "Finger", .field = &AppState::finger, .fallback = 2, .range = Range{0, 2}},
+    {.key = "Color", .field = &AppState::color, .fallback = qToUnderlying(BubbleColor::White),
+     .range = between(BubbleColor::White, BubbleColor::Pink)},
+    {.key = "Size", .field = &AppState::size, .fallback = qToUnderlying(BubbleSize::Normal),
+     .range = between(BubbleSize::Normal, BubbleSize::UltraSuperLarge)},
+    {.key = "Finger", .field = &AppState::finger, .fallback = qToUnderlying(FingerPointer::Standard),
+     .range = between(FingerPointer::IndexFinger, FingerPointer::Standard)},
     {.key = "TipHelp", .field = &AppState::tipHelp, .fallback = true},
     // False is Japanese. A first start speaks the desktop's language.
     {.key = "Language", .field = &AppState::language, .from = Default::DesktopLanguage},
@@ -53,9 +65,9 @@ void Setting::setDefault(AppState &state, const SettingsTable::StartFacts &facts
 void Setting::read(AppState &state, const QString &text) const
 {
     std::visit(Overloaded{
-                   [&](qint32 AppState::*member) {
+                   [&]<StoredAsInt32 T>(T AppState::*member) {
                        if (const auto value = SettingsCodec::toInt32(text))
-                           state.*member = *value;
+                           state.*member = T(*value);
                    },
                    [&](bool AppState::*member) {
                        if (const auto value = SettingsCodec::toBool(text))
@@ -76,6 +88,9 @@ QString Setting::text(const AppState &state) const
                           [&state](bool AppState::*member) { return SettingsCodec::fromBool(state.*member); },
                           [&state](Language AppState::*member) {
                               return SettingsCodec::fromBool(state.*member == Language::English);
+                          },
+                          [&state]<Choice T>(T AppState::*member) {
+                              return SettingsCodec::fromInt(qToUnderlying(state.*member));
                           },
                           [&state](auto member) { return SettingsCodec::fromInt(state.*member); },
                       },

@@ -12,9 +12,11 @@
 // dialog's option ranges all read this table.
 class SettingsTable {
 public:
-    // The field's type picks the text form: a decimal integer, "True"/"False", or the lifetime
-    // count (decimal digits, clamped to its range).
-    using Field = std::variant<qint32 AppState::*, bool AppState::*, qint64 AppState::*, Language AppState::*>;
+    // The field's type picks the text form: a decimal integer (a choice's number), "True"/"False",
+    // or the lifetime count (decimal digits, clamped to its range).
+    using Field = std::variant<qint32 AppState::*, bool AppState::*, qint64 AppState::*, Language AppState::*,
+                               SavedWindowState AppState::*, BubbleColor AppState::*, BubbleSize AppState::*,
+                               FingerPointer AppState::*>;
     // The window's size defaults to the screen's and the language to the desktop's, known only
     // at start.
     enum class Default { Value, ScreenWidth, ScreenHeight, DesktopLanguage };
@@ -54,4 +56,11 @@ public:
     static std::span<const Setting> all();
     static const Setting &of(Field field);
     static void setDefaults(AppState &state, const StartFacts &facts);
+
+    // The choice a stored one is used as: itself when the program knows it, else the default.
+    template <typename Choice>
+    static Choice usable(Choice AppState::*field, Choice stored)
+    {
+        return Choice(of(field).usable(qToUnderlying(stored)));
+    }
 };

@@ -6,26 +6,21 @@
 namespace {
 constexpr int Margin = 8;
 constexpr int Gap = 4;
-
-int shown(qint32 AppState::*option, int stored)
-{
-    return int(SettingsTable::of(option).usable(stored));
-}
 }
 
-int ConfigRules::shownColor(int storedColor)
+BubbleColor ConfigRules::shownColor(BubbleColor storedColor)
 {
-    return shown(&AppState::color, storedColor);
+    return SettingsTable::usable(&AppState::color, storedColor);
 }
 
-int ConfigRules::shownSize(int storedSize)
+BubbleSize ConfigRules::shownSize(BubbleSize storedSize)
 {
-    return shown(&AppState::size, storedSize);
+    return SettingsTable::usable(&AppState::size, storedSize);
 }
 
-int ConfigRules::shownFinger(int storedFinger)
+FingerPointer ConfigRules::shownFinger(FingerPointer storedFinger)
 {
-    return shown(&AppState::finger, storedFinger);
+    return SettingsTable::usable(&AppState::finger, storedFinger);
 }
 
 int ConfigRules::captionBase(bool english)
@@ -43,12 +38,12 @@ bool ConfigRules::adviceAllowed(int languageItem)
     return languageItem != EnglishItem;
 }
 
-QSize ConfigRules::sampleCell(int size)
+QSize ConfigRules::sampleCell(BubbleSize size)
 {
     return BubbleSprites::sheetFor(size) == Picture::LargeBubbles ? QSize(64, 40) : QSize(32, 20);
 }
 
-QSize ConfigRules::sampleSize(int size)
+QSize ConfigRules::sampleSize(BubbleSize size)
 {
     return sampleCell(size) * BubbleSprites::scaleFor(size);
 }

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <optional>
 
 namespace {
 // Positions and sizes as designed, in twips of the container.
@@ -220,9 +221,9 @@ void PropertiesDialog::createSoundPage()
 
 void PropertiesDialog::connectEvents()
 {
-    connectOptionGroup(m_colorButtons, m_pendingColor);
-    connectOptionGroup(m_sizeButtons, m_pendingSize);
-    connectOptionGroup(m_fingerButtons, m_pendingFinger);
+    connectOptionGroup(m_colorButtons, ConfigRules::Colors, m_pendingColor);
+    connectOptionGroup(m_sizeButtons, ConfigRules::Sizes, m_pendingSize);
+    connectOptionGroup(m_fingerButtons, ConfigRules::Fingers, m_pendingFinger);
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this,
             [this](int item) { m_adviceOnStartCheck->setEnabled(ConfigRules::adviceAllowed(item)); });
 
@@ -251,10 +252,11 @@ void PropertiesDialog::connectEvents()
 
 // A selected option becomes the pending choice and the sample follows it at once. A click on
 // the option already shown picks it too: it may stand for a stored value out of range.
-void PropertiesDialog::connectOptionGroup(QButtonGroup *group, int &pending)
+template <typename Choice, std::size_t N>
+void PropertiesDialog::connectOptionGroup(QButtonGroup *group, const std::array<Choice, N> &choices, Choice &pending)
 {
-    const auto pick = [this, &pending](int id) {
-        pending = id;
+    const auto pick = [this, &choices, &pending](int id) {
+        pending = choices.at(std::size_t(id));
         drawPendingSample();
     };
     connect(group, &QButtonGroup::idToggled, this, [pick](int id, bool checked) {
@@ -323,9 +325,9 @@ void PropertiesDialog::loadCaptions(Language language)
 void PropertiesDialog::showCurrentOptions()
 {
     const AppState &s = m_context.appState();
-    m_colorOptions[ConfigRules::shownColor(s.color)]->setChecked(true);
-    m_fingerOptions[ConfigRules::shownFinger(s.finger)]->setChecked(true);
-    m_sizeOptions[ConfigRules::shownSize(s.size)]->setChecked(true);
+    m_colorOptions[ConfigRules::item(ConfigRules::Colors, ConfigRules::shownColor(s.color))]->setChecked(true);
+    m_fingerOptions[ConfigRules::item(ConfigRules::Fingers, ConfigRules::shownFinger(s.finger))]->setChecked(true);
+    m_sizeOptions[ConfigRules::item(ConfigRules::Sizes, ConfigRules::shownSize(s.size))]->setChecked(true);
     // A value out of range shows as the default but stays as stored until an option is picked:
     // OK without a touch changes nothing.
     m_pendingColor = s.color;
@@ -382,7 +384,7 @@ void PropertiesDialog::drawDialogFrame()
     m_background->lower();
 }
 
-void PropertiesDialog::drawSample(int size, int color, int finger)
+void PropertiesDialog::drawSample(BubbleSize size, BubbleColor color, FingerPointer finger)
 {
     m_samplePicture->hide();
     const QImage sheet = ResourceCatalogue::picture(BubbleSprites::sheetFor(size));
@@ -394,9 +396,9 @@ void PropertiesDialog::drawSample(int size, int color, int finger)
     m_samplePicture->show();
     m_samplePicture->update();
 
-    if (finger == 0 || finger == 1)
-        m_sampleFrame->setCursor(ResourceCatalogue::pointer(fingerPointer(finger)));
-    else if (finger == 2)
+    if (const std::optional<Pointer> pointer = fingerPointer(finger))
+        m_sampleFrame->setCursor(ResourceCatalogue::pointer(*pointer));
+    else if (finger == FingerPointer::Standard)
         m_sampleFrame->unsetCursor();
 }
 

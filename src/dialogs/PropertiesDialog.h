@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/BubbleColor.h"
+#include "core/BubbleSize.h"
+#include "core/FingerPointer.h"
 #include "core/Language.h"
 
 #include <QDialog>
@@ -28,9 +31,9 @@ public:
     explicit PropertiesDialog(AppContext &context, QWidget *mainWindow = nullptr);
     ~PropertiesDialog() override;
 
-    int pendingColor() const { return m_pendingColor; }
-    int pendingSize() const { return m_pendingSize; }
-    int pendingFinger() const { return m_pendingFinger; }
+    BubbleColor pendingColor() const { return m_pendingColor; }
+    BubbleSize pendingSize() const { return m_pendingSize; }
+    FingerPointer pendingFinger() const { return m_pendingFinger; }
     const TabStrip &pageTabs() const { return *m_pageTabs; }
 
 private:
@@ -41,7 +44,8 @@ private:
     void connectEvents();
     void addPageKeys();
     void turnPage(int step);
-    void connectOptionGroup(QButtonGroup *group, int &pending);
+    template <typename Choice, std::size_t N>
+    void connectOptionGroup(QButtonGroup *group, const std::array<Choice, N> &choices, Choice &pending);
     void applyFonts();
     void loadCaptions(Language language);
     void showCurrentOptions();
@@ -50,16 +54,16 @@ private:
     void drawDialogFrame();
     void fitControlsToText();
     void setAccessibleNames();
-    void drawSample(int size, int color, int finger);
+    void drawSample(BubbleSize size, BubbleColor color, FingerPointer finger);
     void drawPendingSample();
     void showSelectedPage();
     void apply();
 
     AppContext &m_context;
     std::unique_ptr<TabStrip> m_pageTabs;
-    int m_pendingColor = 0;
-    int m_pendingSize = 0;
-    int m_pendingFinger = 2;
+    BubbleColor m_pendingColor = BubbleColor::White;
+    BubbleSize m_pendingSize = BubbleSize::Normal;
+    FingerPointer m_pendingFinger = FingerPointer::Standard;
 
     PictureBox *m_background = nullptr;
     PictureBox *m_tabStripBox = nullptr;

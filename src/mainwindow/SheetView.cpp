@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 SheetView::SheetView(AppContext &context, PictureBox *sheet)
@@ -224,11 +225,11 @@ void SheetView::wring()
     m_sheet->repaint(drawPendingCells());
 }
 
-void SheetView::setFingerCursor(int finger)
+void SheetView::setFingerCursor(FingerPointer finger)
 {
-    if (finger == 0 || finger == 1)
-        m_sheet->setCursor(DesktopPointer::fitted(ResourceCatalogue::pointer(fingerPointer(finger)),
-                                                  DesktopPointer::scale(), m_sheet->devicePixelRatioF()));
-    else if (finger == 2)
+    if (const std::optional<Pointer> pointer = fingerPointer(finger))
+        m_sheet->setCursor(DesktopPointer::fitted(ResourceCatalogue::pointer(*pointer), DesktopPointer::scale(),
+                                                  m_sheet->devicePixelRatioF()));
+    else if (finger == FingerPointer::Standard)
         m_sheet->unsetCursor();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BubbleGrid.h"
+#include "core/FingerPointer.h"
 #include "core/PendingCells.h"
 #include "core/SheetDrawing.h"
 
@@ -43,7 +44,7 @@ public:
     // The wring's outcomes, refreshed no faster than the screen shows them.
     void wring();
     void carryOut(const PopOutcome &outcome);
-    void setFingerCursor(int finger);
+    void setFingerCursor(FingerPointer finger);
     // From now on nothing is drawn; a drawing under way ends where it is.
     void stop();
 

@@ -38,9 +38,9 @@ void WindowPlacement::showInSavedState(const AppState &state)
 {
     // The gauge has been framed meanwhile: its frame is a closer guess than none.
     WindowFrame::setFrameGeometry(m_window, ScreenUnits::toPixels(m_placement));
-    if (state.maxOnStart || state.windowState == 2)
+    if (state.maxOnStart || state.windowState == SavedWindowState::Maximized)
         m_window->showMaximized();
-    else if (state.windowState == 1)
+    else if (state.windowState == SavedWindowState::Minimized)
         m_window->showMinimized();
     else
         m_window->show();
@@ -73,9 +73,11 @@ std::optional<SettingsStore::Placement> WindowPlacement::restored() const
     return SettingsStore::Placement{twips->left(), twips->top(), twips->width(), twips->height()};
 }
 
-int WindowPlacement::stateToSave(const AppState &state) const
+SavedWindowState WindowPlacement::stateToSave(const AppState &state) const
 {
     if (!m_shown)
         return state.windowState;
-    return m_window->isMinimized() ? 1 : m_window->isMaximized() ? 2 : 0;
+    return m_window->isMinimized()   ? SavedWindowState::Minimized
+        : m_window->isMaximized()    ? SavedWindowState::Maximized
+                                     : SavedWindowState::Normal;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SavedWindowState.h"
 #include "core/SettingsStore.h"
 
 #include <QRect>
@@ -24,9 +25,9 @@ public:
     void fit();
     // The restored outer rectangle to save; none for a window that cannot tell it.
     std::optional<SettingsStore::Placement> restored() const;
-    // The window state to save (0 normal, 1 minimised, 2 maximised): the window's own once it
-    // has been shown in its saved state, the loaded one before, so an early close keeps it.
-    int stateToSave(const AppState &state) const;
+    // The window state to save: the window's own once it has been shown in its saved state, the
+    // loaded one before, so an early close keeps it.
+    SavedWindowState stateToSave(const AppState &state) const;
 
 private:
     QWidget *m_window;

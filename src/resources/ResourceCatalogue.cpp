@@ -88,10 +88,10 @@ QByteArray ResourceCatalogue::data(int number, const QString &kind)
     return readResource(resourcePath(kind, number));
 }
 
-QHash<int, QByteArray> ResourceCatalogue::sounds(std::initializer_list<Sound> ids)
+QHash<Sound, QByteArray> ResourceCatalogue::sounds(std::initializer_list<Sound> ids)
 {
-    QHash<int, QByteArray> sounds;
+    QHash<Sound, QByteArray> sounds;
     for (const Sound id : ids)
-        sounds.insert(int(id), data(int(id), QStringLiteral("SOUND")));
+        sounds.insert(id, data(int(id), QStringLiteral("SOUND")));
     return sounds;
 }

@@ -20,8 +20,8 @@ public:
     static QImage picture(Picture id);
     static QIcon icon(Icon id);
     static QCursor pointer(Pointer id);
-    // The sounds' WAV files, by their numbers.
-    static QHash<int, QByteArray> sounds(std::initializer_list<Sound> ids);
+    // The sounds' WAV files, by sound.
+    static QHash<Sound, QByteArray> sounds(std::initializer_list<Sound> ids);
     static QByteArray clip(Clip id) { return data(int(id), QStringLiteral("AVI")); }
     // The raw bytes of a data resource: kind "SOUND" or "AVI".
     static QByteArray data(int number, const QString &kind);

@@ -41,7 +41,7 @@ std::unique_ptr<RandomSource> orSystemRandom(std::unique_ptr<RandomSource> rando
 }
 }
 
-SdlSoundBackend::SdlSoundBackend(QHash<int, QByteArray> waves, QSet<int> variedWaves,
+SdlSoundBackend::SdlSoundBackend(QHash<Sound, QByteArray> waves, QSet<Sound> variedWaves,
                                  std::chrono::milliseconds closeDelay,
                                  std::unique_ptr<RandomSource> variationRandom)
     : m_waves(std::move(waves)),
@@ -99,13 +99,12 @@ const SoundBank *SdlSoundBackend::readyBank()
 
 void SdlSoundBackend::play(Sound sound, double pan)
 {
-    const int resourceId = int(sound);
-    const SoundBank *bank = m_waves.contains(resourceId) ? readyBank() : nullptr;
+    const SoundBank *bank = m_waves.contains(sound) ? readyBank() : nullptr;
     if (!bank || !ensureOpen())
         return;
-    const QList<SoundChannel::Clip> variants = bank->variants(resourceId);
+    const QList<SoundChannel::Clip> variants = bank->variants(sound);
     if (variants.isEmpty()) {
-        play(bank->clip(resourceId), SoundPlacement::gains(pan));
+        play(bank->clip(sound), SoundPlacement::gains(pan));
         return;
     }
     const SoundVariation::Voice voice = m_variation.next();

@@ -32,11 +32,11 @@ public:
     // How long the first sound waits for the sounds to be prepared in the background.
     static constexpr std::chrono::milliseconds PreparationPatience{2000};
 
-    // The waves are the encoded files of the program's sounds, by resource number; the varied
+    // The waves are the encoded files of the program's sounds, by sound; the varied
     // ones are played with their pitch and level varied from the variation's random source
     // (the system's when none is given). Nothing is loaded, opened or decoded until the first
     // sound or prepareInBackground(); without a device it stays silent.
-    explicit SdlSoundBackend(QHash<int, QByteArray> waves, QSet<int> variedWaves = {},
+    explicit SdlSoundBackend(QHash<Sound, QByteArray> waves, QSet<Sound> variedWaves = {},
                              std::chrono::milliseconds closeDelay = DefaultCloseDelay,
                              std::unique_ptr<RandomSource> variationRandom = {});
     ~SdlSoundBackend() override;
@@ -64,8 +64,8 @@ private:
     void close();
     static void fill(void *channel, quint8 *stream, int bytes);
 
-    QHash<int, QByteArray> m_waves;
-    QSet<int> m_variedWaves;
+    QHash<Sound, QByteArray> m_waves;
+    QSet<Sound> m_variedWaves;
     std::shared_future<SoundBank> m_bank;
     bool m_firstSound = true;
     std::unique_ptr<RandomSource> m_variationRandom;

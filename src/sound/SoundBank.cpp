@@ -6,7 +6,7 @@
 #include "sound/SoundDecoder.h"
 #include "sound/SoundVariation.h"
 
-SoundBank SoundBank::prepare(const QHash<int, QByteArray> &waves, const QSet<int> &variedWaves)
+SoundBank SoundBank::prepare(const QHash<Sound, QByteArray> &waves, const QSet<Sound> &variedWaves)
 {
     SoundBank bank;
     bank.m_library = SdlAudioLibrary::get();

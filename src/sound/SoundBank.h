@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceIds.h"
 #include "sound/SoundChannel.h"
 
 #include <QByteArray>
@@ -14,20 +15,20 @@ class SdlAudioLibrary;
 class SoundBank {
 public:
     // Loads the sound libraries if no one has yet; without them the bank is empty.
-    static SoundBank prepare(const QHash<int, QByteArray> &waves, const QSet<int> &variedWaves);
+    static SoundBank prepare(const QHash<Sound, QByteArray> &waves, const QSet<Sound> &variedWaves);
 
     // Null when the libraries could not be loaded.
     const SdlAudioLibrary *library() const { return m_library; }
-    bool contains(int resourceId) const { return m_clips.contains(resourceId); }
-    SoundChannel::Clip clip(int resourceId) const { return m_clips.value(resourceId); }
+    bool contains(Sound sound) const { return m_clips.contains(sound); }
+    SoundChannel::Clip clip(Sound sound) const { return m_clips.value(sound); }
     // Empty for a sound that is not varied.
-    QList<SoundChannel::Clip> variants(int resourceId) const { return m_variants.value(resourceId); }
+    QList<SoundChannel::Clip> variants(Sound sound) const { return m_variants.value(sound); }
 
 private:
     static void warmUp(const SdlAudioLibrary &sdl);
     static QList<SoundChannel::Clip> pitchVariants(const std::vector<qint16> &samples);
 
     const SdlAudioLibrary *m_library = nullptr;
-    QHash<int, SoundChannel::Clip> m_clips;
-    QHash<int, QList<SoundChannel::Clip>> m_variants;
+    QHash<Sound, SoundChannel::Clip> m_clips;
+    QHash<Sound, QList<SoundChannel::Clip>> m_variants;
 };

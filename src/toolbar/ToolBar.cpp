@@ -46,7 +46,7 @@ ToolBar::~ToolBar()
 void ToolBar::addButton(QAction *action, int imageIndex)
 {
     const int index = m_model.itemCount();
-    m_model.add(action->toolTip(), ToolBarItem::ButtonStyle, imageIndex);
+    m_model.add(action->toolTip(), ToolBarItem::Style::Button, imageIndex);
     m_model.setEnabled(index, action->isEnabled());
     m_actions.emplace_back(action);
     connect(action, &QAction::changed, this, [this, index] { followAction(index); });
@@ -55,7 +55,7 @@ void ToolBar::addButton(QAction *action, int imageIndex)
 
 void ToolBar::addSeparator()
 {
-    m_model.add(QString(), ToolBarItem::SeparatorStyle, 0);
+    m_model.add(QString(), ToolBarItem::Style::Separator, 0);
     m_actions.emplace_back();
     itemAdded();
 }
@@ -203,7 +203,7 @@ void ToolBar::repaintWholeBar()
 void ToolBar::drawAllButtons(QPainter &painter)
 {
     for (int i = 0; i < m_model.itemCount(); ++i) {
-        if (m_model.item(i).style != ToolBarItem::SeparatorStyle)
+        if (m_model.item(i).style != ToolBarItem::Style::Separator)
             drawButton(painter, i, false);
     }
 }

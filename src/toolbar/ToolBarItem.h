@@ -5,10 +5,9 @@
 
 // One toolbar item; its rectangle is in pixels of the bar.
 struct ToolBarItem {
-    static constexpr qint16 ButtonStyle = 1;
-    static constexpr qint16 SeparatorStyle = 3;
+    enum class Style { Button, Separator };
 
-    qint16 style = 0;
+    Style style = Style::Button;
     QString caption;
     bool isButton = false;
     // A disabled button shows its tip but cannot be pressed.

@@ -1,13 +1,13 @@
 #include "toolbar/ToolBarModel.h"
 
-void ToolBarModel::add(const QString &caption, int style, int imageIndex)
+void ToolBarModel::add(const QString &caption, ToolBarItem::Style style, int imageIndex)
 {
     ToolBarItem item;
-    item.style = qint16(style);
+    item.style = style;
     item.left = m_items.empty() ? 0 : m_items.back().right;
     item.top = boxHeight() / 2 - m_buttonHeight / 2;
     item.bottom = item.top + m_buttonHeight;
-    item.isButton = style != ToolBarItem::SeparatorStyle;
+    item.isButton = style != ToolBarItem::Style::Separator;
     item.right = item.left + (item.isButton ? m_buttonWidth : SeparatorPixels);
     item.imageIndex = qint16(imageIndex);
     item.caption = caption;

@@ -32,7 +32,7 @@ public:
 
     // The bar's height: a button and a band of four pixels above and below it.
     int boxHeight() const { return m_buttonHeight + BarPaddingPixels; }
-    void add(const QString &caption, int style, int imageIndex);
+    void add(const QString &caption, ToolBarItem::Style style, int imageIndex);
     int itemCount() const { return int(m_items.size()); }
     const ToolBarItem &item(int index) const { return m_items.at(std::size_t(index)); }
     QString toolTipText(int index) const { return item(index).caption; }

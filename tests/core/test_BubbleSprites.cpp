@@ -2,6 +2,8 @@
 #include "core/BubbleSprites.h"
 
 #include <QTest>
+#include <tuple>
+#include <utility>
 
 namespace {
 const QColor Face(192, 192, 192);
@@ -52,19 +54,20 @@ private slots:
 void TestBubbleSprites::composesMaskThenColourOnTheFixture_data()
 {
     QTest::addColumn<int>("state");
-    QTest::addColumn<int>("color");
+    QTest::addColumn<BubbleColor>("color");
     QTest::addColumn<QRgb>("pixel0");
     QTest::addColumn<QRgb>("pixel1");
-    QTest::newRow("intact white") << 0 << 0 << qRgb(255, 255, 255) << qRgb(128, 128, 128);
-    QTest::newRow("intact blue") << 0 << 1 << qRgb(0, 255, 255) << qRgb(128, 128, 128);
-    QTest::newRow("intact pink") << 0 << 2 << qRgb(255, 0, 255) << qRgb(128, 128, 128);
-    QTest::newRow("popped pink: background shows through") << 1 << 2 << Face.rgb() << qRgb(0, 128, 128);
+    QTest::newRow("intact white") << 0 << BubbleColor::White << qRgb(255, 255, 255) << qRgb(128, 128, 128);
+    QTest::newRow("intact blue") << 0 << BubbleColor::Blue << qRgb(0, 255, 255) << qRgb(128, 128, 128);
+    QTest::newRow("intact pink") << 0 << BubbleColor::Pink << qRgb(255, 0, 255) << qRgb(128, 128, 128);
+    QTest::newRow("popped pink: background shows through")
+        << 1 << BubbleColor::Pink << Face.rgb() << qRgb(0, 128, 128);
 }
 
 void TestBubbleSprites::composesMaskThenColourOnTheFixture()
 {
     QFETCH(int, state);
-    QFETCH(int, color);
+    QFETCH(BubbleColor, color);
     QFETCH(QRgb, pixel0);
     QFETCH(QRgb, pixel1);
     const QImage image = BubbleSprites::compose(fixtureSheet(), QSize(2, 1), state, color, Face);
@@ -82,37 +85,42 @@ void TestBubbleSprites::chequeredFloorIsHalfTransparent()
     sheet.setPixel(6, 0, qRgb(0, 0, 0));
     sheet.setPixel(7, 0, qRgb(255, 255, 255));
     const QColor background(10, 200, 30);
-    const QImage image = BubbleSprites::compose(sheet, QSize(2, 1), 0, 0, background);
+    const QImage image = BubbleSprites::compose(sheet, QSize(2, 1), 0, BubbleColor::White, background);
     QCOMPARE(image.pixel(0, 0), qRgb(128, 128, 128));
     QCOMPARE(image.pixel(1, 0), background.rgb());
 }
 
 void TestBubbleSprites::matchesTheRealSheetPixelForPixel_data()
 {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<int>("color");
+    QTest::addColumn<BubbleSize>("size");
+    QTest::addColumn<BubbleColor>("color");
+    QTest::addColumn<int>("colourCell");
     QTest::addColumn<int>("state");
-    for (int size : {0, 1})
-        for (int color = 0; color < 3; ++color)
+    const std::pair<BubbleSize, const char *> sizes[] = {{BubbleSize::Normal, "normal"}, {BubbleSize::Large, "large"}};
+    const std::tuple<BubbleColor, int, const char *> colours[] = {
+        {BubbleColor::White, 0, "white"}, {BubbleColor::Blue, 1, "blue"}, {BubbleColor::Pink, 2, "pink"}};
+    for (const auto &[size, sizeName] : sizes)
+        for (const auto &[color, cellIndex, colourName] : colours)
             for (int state = 0; state < 2; ++state)
-                QTest::addRow("size %d colour %d state %d", size, color, state) << size << color << state;
+                QTest::addRow("%s %s state %d", sizeName, colourName, state) << size << color << cellIndex << state;
 }
 
 void TestBubbleSprites::matchesTheRealSheetPixelForPixel()
 {
-    QFETCH(int, size);
-    QFETCH(int, color);
+    QFETCH(BubbleSize, size);
+    QFETCH(BubbleColor, color);
+    QFETCH(int, colourCell);
     QFETCH(int, state);
     const QImage sheet = ResourceCatalogue::picture(BubbleSprites::sheetFor(size)).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!sheet.isNull());
-    const QSize cell = size == 0 ? QSize(32, 20) : QSize(64, 40);
+    const QSize cell = size == BubbleSize::Normal ? QSize(32, 20) : QSize(64, 40);
     const auto images = BubbleSprites::build(sheet, size, color, Face);
     const QImage &image = images.at(state);
     QCOMPARE(image.size(), cell);
     for (int y = 0; y < cell.height(); ++y) {
         for (int x = 0; x < cell.width(); ++x) {
             const QPoint mask(3 * cell.width() + x, state * cell.height() + y);
-            const QPoint colour(color * cell.width() + x, state * cell.height() + y);
+            const QPoint colour(colourCell * cell.width() + x, state * cell.height() + y);
             QCOMPARE(image.pixel(x, y), expectedPixel(sheet, mask, colour, Face.rgb()));
         }
     }
@@ -120,24 +128,25 @@ void TestBubbleSprites::matchesTheRealSheetPixelForPixel()
 
 void TestBubbleSprites::sizesAndSheets_data()
 {
-    QTest::addColumn<int>("size");
+    QTest::addColumn<BubbleSize>("size");
     QTest::addColumn<int>("sheet");
     QTest::addColumn<QSize>("imageSize");
-    QTest::newRow("normal") << 0 << 103 << QSize(32, 20);
-    QTest::newRow("large") << 1 << 102 << QSize(64, 40);
-    QTest::newRow("super large") << 2 << 102 << QSize(128, 80);
-    QTest::newRow("ultra super large") << 3 << 102 << QSize(192, 120);
-    QTest::newRow("unknown 7 is normal") << 7 << 103 << QSize(32, 20);
-    QTest::newRow("unknown -1 is normal") << -1 << 103 << QSize(32, 20);
+    QTest::newRow("normal") << BubbleSize::Normal << 103 << QSize(32, 20);
+    QTest::newRow("large") << BubbleSize::Large << 102 << QSize(64, 40);
+    QTest::newRow("super large") << BubbleSize::SuperLarge << 102 << QSize(128, 80);
+    QTest::newRow("ultra super large") << BubbleSize::UltraSuperLarge << 102 << QSize(192, 120);
+    QTest::newRow("unknown 7 is normal") << BubbleSize{7} << 103 << QSize(32, 20);
+    QTest::newRow("unknown -1 is normal") << BubbleSize{-1} << 103 << QSize(32, 20);
 }
 
 void TestBubbleSprites::sizesAndSheets()
 {
-    QFETCH(int, size);
+    QFETCH(BubbleSize, size);
     QFETCH(int, sheet);
     QFETCH(QSize, imageSize);
     QCOMPARE(int(BubbleSprites::sheetFor(size)), sheet);
-    const auto images = BubbleSprites::build(ResourceCatalogue::picture(static_cast<Picture>(sheet)), size, 0, Face);
+    const auto images =
+        BubbleSprites::build(ResourceCatalogue::picture(static_cast<Picture>(sheet)), size, BubbleColor::White, Face);
     QCOMPARE(images[0].size(), imageSize);
     QCOMPARE(images[1].size(), imageSize);
 }
@@ -145,8 +154,8 @@ void TestBubbleSprites::sizesAndSheets()
 void TestBubbleSprites::enlargementIsWholePixelBlocks()
 {
     const QImage sheet = ResourceCatalogue::picture(Picture::LargeBubbles);
-    const auto large = BubbleSprites::build(sheet, 1, 1, Face);
-    const auto ultra = BubbleSprites::build(sheet, 3, 1, Face);
+    const auto large = BubbleSprites::build(sheet, BubbleSize::Large, BubbleColor::Blue, Face);
+    const auto ultra = BubbleSprites::build(sheet, BubbleSize::UltraSuperLarge, BubbleColor::Blue, Face);
     for (int state = 0; state < 2; ++state) {
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 192; ++x)
@@ -157,9 +166,9 @@ void TestBubbleSprites::enlargementIsWholePixelBlocks()
 void TestBubbleSprites::unknownColourDrawsWhite()
 {
     const QImage sheet = ResourceCatalogue::picture(Picture::SmallBubbles);
-    const auto white = BubbleSprites::build(sheet, 0, 0, Face);
-    for (int color : {3, -1, 200}) {
-        const auto images = BubbleSprites::build(sheet, 0, color, Face);
+    const auto white = BubbleSprites::build(sheet, BubbleSize::Normal, BubbleColor::White, Face);
+    for (BubbleColor color : {BubbleColor{3}, BubbleColor{-1}, BubbleColor{200}}) {
+        const auto images = BubbleSprites::build(sheet, BubbleSize::Normal, color, Face);
         QCOMPARE(images[0], white[0]);
         QCOMPARE(images[1], white[1]);
     }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -131,6 +132,8 @@ private slots:
     void aStoredLanguageWinsOverTheDesktops();
     void everythingRoundTrips();
     void aFileSavedByTheEarlierStoreIsSavedAgainByteForByte();
+    void unknownChoicesAreSavedBackByteForByte_data();
+    void unknownChoicesAreSavedBackByteForByte();
     void saveDeletesTheSectionFirst();
     void unreadablePlacementIsNotWritten();
     void loadRowsStopsAtTheFirstMissingRow();
@@ -170,14 +173,14 @@ void TestSettingsStore::firstStartGivesTheDefaults()
     QCOMPARE(s.top, 0);
     QCOMPARE(s.width, ScreenW);
     QCOMPARE(s.height, ScreenH);
-    QCOMPARE(s.windowState, 0);
+    QCOMPARE(s.windowState, SavedWindowState::Normal);
     QVERIFY(s.sound);
     QVERIFY(!s.alwaysOnTop);
     QVERIFY(!s.maxOnStart);
     QVERIFY(s.tipHelp);
-    QCOMPARE(s.color, 0);
-    QCOMPARE(s.size, 0);
-    QCOMPARE(s.finger, 2);
+    QCOMPARE(s.color, BubbleColor::White);
+    QCOMPARE(s.size, BubbleSize::Normal);
+    QCOMPARE(s.finger, FingerPointer::Standard);
     QCOMPARE(s.language, Language::Japanese);
     QVERIFY(s.tokaloAdvice);
     QCOMPARE(s.tokaloCount, qint64(0));
@@ -224,9 +227,9 @@ void TestSettingsStore::everythingRoundTrips()
     saved.alwaysOnTop = true;
     saved.maxOnStart = true;
     saved.tipHelp = false;
-    saved.color = 2;
-    saved.size = 3;
-    saved.finger = 1;
+    saved.color = BubbleColor::Pink;
+    saved.size = BubbleSize::UltraSuperLarge;
+    saved.finger = FingerPointer::Thumb;
     saved.language = Language::English;
     saved.tokaloAdvice = false;
     saved.tokaloCount = 12345;
@@ -235,7 +238,7 @@ void TestSettingsStore::everythingRoundTrips()
     grid.pop({4, 1});
     grid.pop({2, 3});
     const SettingsStore store(App, Section);
-    QCOMPARE(store.save(saved, SettingsStore::Placement{150, 300, 30000, 20000}, 2, grid), Saved);
+    QCOMPARE(store.save(saved, SettingsStore::Placement{150, 300, 30000, 20000}, SavedWindowState::Maximized, grid), Saved);
 
     AppState loaded;
     store.loadSettings(loaded, {ScreenW, ScreenH});
@@ -243,14 +246,14 @@ void TestSettingsStore::everythingRoundTrips()
     QCOMPARE(loaded.top, 300);
     QCOMPARE(loaded.width, 30000);
     QCOMPARE(loaded.height, 20000);
-    QCOMPARE(loaded.windowState, 2);
+    QCOMPARE(loaded.windowState, SavedWindowState::Maximized);
     QCOMPARE(loaded.sound, false);
     QCOMPARE(loaded.alwaysOnTop, true);
     QCOMPARE(loaded.maxOnStart, true);
     QCOMPARE(loaded.tipHelp, false);
-    QCOMPARE(loaded.color, 2);
-    QCOMPARE(loaded.size, 3);
-    QCOMPARE(loaded.finger, 1);
+    QCOMPARE(loaded.color, BubbleColor::Pink);
+    QCOMPARE(loaded.size, BubbleSize::UltraSuperLarge);
+    QCOMPARE(loaded.finger, FingerPointer::Thumb);
     QCOMPARE(loaded.language, Language::English);
     QCOMPARE(loaded.tokaloAdvice, false);
     QCOMPARE(loaded.tokaloCount, qint64(12345));
@@ -287,8 +290,8 @@ void TestSettingsStore::aFileSavedByTheEarlierStoreIsSavedAgainByteForByte()
     AppState loaded;
     store.loadSettings(loaded, {ScreenW, ScreenH});
     QCOMPARE(loaded.left, -120);
-    QCOMPARE(loaded.windowState, 2);
-    QCOMPARE(loaded.finger, 1);
+    QCOMPARE(loaded.windowState, SavedWindowState::Maximized);
+    QCOMPARE(loaded.finger, FingerPointer::Thumb);
     QCOMPARE(loaded.tipHelp, false);
     QCOMPARE(loaded.tokaloCount, qint64(12'345'678'901'234));
     BubbleGrid grid = fiveByFour();
@@ -300,13 +303,50 @@ void TestSettingsStore::aFileSavedByTheEarlierStoreIsSavedAgainByteForByte()
     QCOMPARE(bytesOf(SettingsStore::filePath(App)), earlier);
 }
 
+void TestSettingsStore::unknownChoicesAreSavedBackByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("colour 7") << QByteArray("Color") << QByteArray("7");
+    QTest::newRow("colour -2147483648") << QByteArray("Color") << QByteArray("-2147483648");
+    QTest::newRow("size -1") << QByteArray("Size") << QByteArray("-1");
+    QTest::newRow("size 2147483647") << QByteArray("Size") << QByteArray("2147483647");
+    QTest::newRow("finger 9") << QByteArray("Finger") << QByteArray("9");
+    QTest::newRow("window state 5") << QByteArray("WindowState") << QByteArray("5");
+    QTest::newRow("window state -1") << QByteArray("WindowState") << QByteArray("-1");
+}
+
+// The earlier store kept a number it did not know and wrote it back: the file a run leaves
+// without a change is the file it found.
+void TestSettingsStore::unknownChoicesAreSavedBackByteForByte()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    TempConfig config;
+    QByteArray found = bytesOf(QStringLiteral(TOKALO_TEST_DATA "/saved-settings.ini"));
+    const QRegularExpression line(QStringLiteral("\\n%1=[^\\n]*\\n").arg(QString::fromLatin1(key)));
+    const QRegularExpressionMatch match = line.match(QString::fromLatin1(found));
+    QVERIFY(match.hasMatch());
+    found.replace(match.capturedStart(), match.capturedLength(), "\n" + key + '=' + value + '\n');
+    writeBytes(SettingsStore::filePath(App), found);
+
+    const SettingsStore store(App, Section);
+    AppState loaded;
+    store.loadSettings(loaded, {ScreenW, ScreenH});
+    BubbleGrid grid = fiveByFour();
+    store.loadRows(grid);
+    QCOMPARE(store.save(loaded, SettingsStore::Placement{loaded.left, loaded.top, loaded.width, loaded.height},
+                       loaded.windowState, grid), Saved);
+    QCOMPARE(bytesOf(SettingsStore::filePath(App)), found);
+}
+
 void TestSettingsStore::saveDeletesTheSectionFirst()
 {
     TempConfig config;
     writeRaw(QStringLiteral("Tokalo Tokalo/Stale"), QStringLiteral("x"));
     writeRaw(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0099"), QStringLiteral("111"));
     writeRaw(QStringLiteral("Another Program/Keep"), QStringLiteral("yes"));
-    QCOMPARE(SettingsStore(App, Section).save(AppState{}, std::nullopt, 0, fiveByFour()), Saved);
+    QCOMPARE(SettingsStore(App, Section).save(AppState{}, std::nullopt, SavedWindowState::Normal, fiveByFour()), Saved);
     QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
     QVERIFY(!raw.contains(QStringLiteral("Tokalo Tokalo/Stale")));
     QVERIFY(!raw.contains(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0099")));
@@ -318,8 +358,8 @@ void TestSettingsStore::unreadablePlacementIsNotWritten()
 {
     TempConfig config;
     const SettingsStore store(App, Section);
-    QCOMPARE(store.save(AppState{}, SettingsStore::Placement{1, 2, 3, 4}, 0, fiveByFour()), Saved);
-    QCOMPARE(store.save(AppState{}, std::nullopt, 1, fiveByFour()), Saved);
+    QCOMPARE(store.save(AppState{}, SettingsStore::Placement{1, 2, 3, 4}, SavedWindowState::Normal, fiveByFour()), Saved);
+    QCOMPARE(store.save(AppState{}, std::nullopt, SavedWindowState::Minimized, fiveByFour()), Saved);
     QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
     for (const char *key : {"Top", "Left", "Height", "Width"})
         QVERIFY2(!raw.contains(QStringLiteral("Tokalo Tokalo/") + QLatin1String(key)), key);
@@ -400,9 +440,9 @@ void TestSettingsStore::outOfRangeOptionsAreKept()
     writeRaw(QStringLiteral("Tokalo Tokalo/TokaloCount"), QStringLiteral("100000000000000"));
     AppState loaded;
     SettingsStore(App, Section).loadSettings(loaded, {ScreenW, ScreenH});
-    QCOMPARE(loaded.color, 7);
-    QCOMPARE(loaded.size, -1);
-    QCOMPARE(loaded.finger, 9);
+    QCOMPARE(qToUnderlying(loaded.color), 7);
+    QCOMPARE(qToUnderlying(loaded.size), -1);
+    QCOMPARE(qToUnderlying(loaded.finger), 9);
     QCOMPARE(loaded.tokaloCount, qint64(99'999'999'999'999));
 }
 
@@ -415,10 +455,10 @@ void TestSettingsStore::unwritableFolderFailsQuietly()
     blocker.close();
     qputenv("XDG_CONFIG_HOME", (config.configPath() + QStringLiteral("/blocker/config")).toUtf8());
     const SettingsStore store(App, Section);
-    QCOMPARE(store.save(AppState{}, std::nullopt, 0, fiveByFour()), Failed);
+    QCOMPARE(store.save(AppState{}, std::nullopt, SavedWindowState::Normal, fiveByFour()), Failed);
     AppState loaded;
     store.loadSettings(loaded, {ScreenW, ScreenH});
-    QCOMPARE(loaded.finger, 2);
+    QCOMPARE(loaded.finger, FingerPointer::Standard);
 }
 
 void TestSettingsStore::corruptFileIsReplacedWhole()
@@ -434,9 +474,9 @@ void TestSettingsStore::corruptFileIsReplacedWhole()
     const SettingsStore store(App, Section);
     AppState loaded;
     store.loadSettings(loaded, {ScreenW, ScreenH});
-    QCOMPARE(loaded.finger, 2);
+    QCOMPARE(loaded.finger, FingerPointer::Standard);
     loaded.tokaloCount = 5;
-    QCOMPARE(store.save(loaded, std::nullopt, 0, fiveByFour()), Saved);
+    QCOMPARE(store.save(loaded, std::nullopt, SavedWindowState::Normal, fiveByFour()), Saved);
     AppState again;
     store.loadSettings(again, {ScreenW, ScreenH});
     QCOMPARE(again.tokaloCount, qint64(5));
@@ -459,7 +499,7 @@ void TestSettingsStore::aWriteThatFailsPartWayKeepsTheOldFile()
     const SettingsStore store(App, Section);
     AppState state;
     state.tokaloCount = 123'458;
-    QCOMPARE(store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, fiveByFour()), Saved);
+    QCOMPARE(store.save(state, SettingsStore::Placement{1, 2, 3, 4}, SavedWindowState::Normal, fiveByFour()), Saved);
     const QByteArray before = bytesOf(store.filePath());
     QVERIFY(!before.isEmpty());
 
@@ -469,13 +509,13 @@ void TestSettingsStore::aWriteThatFailsPartWayKeepsTheOldFile()
     auto outcome = Saved;
     {
         const FileSizeLimit limit(rlim_t(before.size() + spareBytes));
-        outcome = store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, larger);
+        outcome = store.save(state, SettingsStore::Placement{1, 2, 3, 4}, SavedWindowState::Normal, larger);
     }
     QCOMPARE(outcome, Failed);
     QCOMPARE(bytesOf(store.filePath()), before);
     QCOMPARE(QDir(QFileInfo(store.filePath()).absolutePath()).entryList(QDir::Files),
              QStringList{QFileInfo(store.filePath()).fileName()});
-    QCOMPARE(store.save(state, SettingsStore::Placement{1, 2, 3, 4}, 0, larger), Saved);
+    QCOMPARE(store.save(state, SettingsStore::Placement{1, 2, 3, 4}, SavedWindowState::Normal, larger), Saved);
     AppState again;
     store.loadSettings(again, {ScreenW, ScreenH});
     QCOMPARE(again.tokaloCount, qint64(999));
@@ -490,7 +530,7 @@ void TestSettingsStore::aLinkedFileIsWrittenThroughItsLink()
     QVERIFY(QFile::link(kept, store.filePath()));
     AppState state;
     state.tokaloCount = 42;
-    QCOMPARE(store.save(state, std::nullopt, 0, fiveByFour()), Saved);
+    QCOMPARE(store.save(state, std::nullopt, SavedWindowState::Normal, fiveByFour()), Saved);
     QVERIFY(QFileInfo(store.filePath()).isSymLink());
     QVERIFY(bytesOf(kept).contains("TokaloCount=42"));
 }
@@ -503,7 +543,7 @@ void TestSettingsStore::aLinkThatLoopsIsLeftAlone()
     QVERIFY(QFile::link(store.filePath(), other));
     QVERIFY(QFile::link(other, store.filePath()));
     QString failure;
-    QCOMPARE(store.save(AppState{}, std::nullopt, 0, fiveByFour(), &failure), Failed);
+    QCOMPARE(store.save(AppState{}, std::nullopt, SavedWindowState::Normal, fiveByFour(), &failure), Failed);
     QVERIFY(!failure.isEmpty());
     QVERIFY(QFileInfo(store.filePath()).isSymLink());
     QCOMPARE(QFileInfo(store.filePath()).symLinkTarget(), other);
@@ -536,9 +576,9 @@ void TestSettingsStore::onlyARegularFileIsReadOrReplaced()
 
     AppState loaded;
     store.loadSettings(loaded, {ScreenW, ScreenH});
-    QCOMPARE(loaded.finger, 2);
+    QCOMPARE(loaded.finger, FingerPointer::Standard);
     QString failure;
-    QCOMPARE(store.save(loaded, std::nullopt, 0, fiveByFour(), &failure), outcome);
+    QCOMPARE(store.save(loaded, std::nullopt, SavedWindowState::Normal, fiveByFour(), &failure), outcome);
     QVERIFY(!failure.isEmpty());
     QCOMPARE(typeOf(target), type);
     QVERIFY(QFileInfo(store.filePath()).isSymLink());
@@ -555,7 +595,7 @@ void TestSettingsStore::theCopyIsMadeBesideTheFileNotInTheTemporaryFolder()
     qputenv("TMPDIR", QFile::encodeName(config.configPath() + QStringLiteral("/no/such/folder")));
     AppState state;
     state.tokaloCount = 31;
-    const auto outcome = SettingsStore(App, Section).save(state, std::nullopt, 0, fiveByFour());
+    const auto outcome = SettingsStore(App, Section).save(state, std::nullopt, SavedWindowState::Normal, fiveByFour());
     oldTemporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTemporary);
     QCOMPARE(outcome, Saved);
     AppState loaded;
@@ -569,7 +609,7 @@ void TestSettingsStore::aCopyLeftByAKilledSaveGoesAtTheNextSave()
     const QString file = SettingsStore::filePath(App);
     writeBytes(file + QStringLiteral(".saving-Ab12Cd"), QByteArray(4096, 'x'));
     writeBytes(file + QStringLiteral(".backup"), "[Tokalo%20Tokalo]\nTokaloCount=1\n");
-    QCOMPARE(SettingsStore(App, Section).save(AppState{}, std::nullopt, 0, fiveByFour()), Saved);
+    QCOMPARE(SettingsStore(App, Section).save(AppState{}, std::nullopt, SavedWindowState::Normal, fiveByFour()), Saved);
     QCOMPARE(filesIn(config.configPath()), (QStringList{QStringLiteral("Vantrel.ini"), QStringLiteral("Vantrel.ini.backup")}));
 }
 
@@ -603,7 +643,7 @@ void TestSettingsStore::otherSectionsKeepTheirBytes()
     writeBytes(SettingsStore::filePath(App), before);
     AppState state;
     state.tokaloCount = 7;
-    QCOMPARE(SettingsStore(App, Section).save(state, std::nullopt, 0, BubbleGrid()), Saved);
+    QCOMPARE(SettingsStore(App, Section).save(state, std::nullopt, SavedWindowState::Normal, BubbleGrid()), Saved);
     QCOMPARE(bytesOf(SettingsStore::filePath(App)), after);
     AppState loaded;
     SettingsStore(App, Section).loadSettings(loaded, {ScreenW, ScreenH});
@@ -629,15 +669,15 @@ void TestSettingsStore::anotherCopysPopsAreAddedNotErased()
     const SettingsStore store(App, Section);
     AppState start;
     start.tokaloCount = 10;
-    QCOMPARE(store.save(start, std::nullopt, 0, fiveByFour()), Saved);
+    QCOMPARE(store.save(start, std::nullopt, SavedWindowState::Normal, fiveByFour()), Saved);
     AppState here;
     AppState there;
     store.loadSettings(here, {ScreenW, ScreenH});
     store.loadSettings(there, {ScreenW, ScreenH});
     there.tokaloCount += popsThere;
-    QCOMPARE(store.save(there, std::nullopt, 0, fiveByFour()), Saved);
+    QCOMPARE(store.save(there, std::nullopt, SavedWindowState::Normal, fiveByFour()), Saved);
     here.tokaloCount += popsHere;
-    QCOMPARE(store.save(here, std::nullopt, 0, fiveByFour()), Saved);
+    QCOMPARE(store.save(here, std::nullopt, SavedWindowState::Normal, fiveByFour()), Saved);
     AppState after;
     store.loadSettings(after, {ScreenW, ScreenH});
     QCOMPARE(after.tokaloCount, qint64(10 + popsHere + popsThere));

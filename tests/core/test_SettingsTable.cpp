@@ -1,7 +1,34 @@
 #include "core/SettingsTable.h"
 
 #include <QTest>
+#include <QVariant>
 #include <algorithm>
+
+namespace {
+const SettingsTable::Setting *settingOf(const QString &key)
+{
+    const auto settings = SettingsTable::all();
+    const auto setting = std::find_if(settings.begin(), settings.end(),
+                                      [&key](const SettingsTable::Setting &s) { return s.keyName() == key; });
+    return setting == settings.end() ? nullptr : &*setting;
+}
+
+QVariant valueOf(const SettingsTable::Setting &setting, const AppState &state)
+{
+    return std::visit([&state](auto member) { return QVariant::fromValue(state.*member); }, setting.field);
+}
+
+// What the dialog and the drawing take an option as: the stored choice, or the default for one
+// outside the range.
+QVariant usableOf(const SettingsTable::Setting &setting, const AppState &state)
+{
+    if (setting.field == SettingsTable::Field(&AppState::color))
+        return QVariant::fromValue(SettingsTable::usable(&AppState::color, state.color));
+    if (setting.field == SettingsTable::Field(&AppState::size))
+        return QVariant::fromValue(SettingsTable::usable(&AppState::size, state.size));
+    return QVariant::fromValue(SettingsTable::usable(&AppState::finger, state.finger));
+}
+}
 
 class TestSettingsTable : public QObject {
     Q_OBJECT
@@ -11,6 +38,10 @@ private slots:
     void outOfRangeValuesAreUsedAsTheDefault_data();
     void outOfRangeValuesAreUsedAsTheDefault();
     void theCounterIsClampedToItsRange();
+    void storedChoicesReadAsTheirValuesAndWriteBack_data();
+    void storedChoicesReadAsTheirValuesAndWriteBack();
+    void unknownChoicesAreKeptAsReadAndUsedAsTheDefault_data();
+    void unknownChoicesAreKeptAsReadAndUsedAsTheDefault();
 };
 
 void TestSettingsTable::keysAreReadInTheirOrderAndEachOnce()
@@ -58,10 +89,8 @@ void TestSettingsTable::outOfRangeValuesAreUsedAsTheDefault()
     QFETCH(QString, key);
     QFETCH(qint64, stored);
     QFETCH(qint64, used);
-    const auto settings = SettingsTable::all();
-    const auto setting = std::find_if(settings.begin(), settings.end(),
-                                      [&key](const SettingsTable::Setting &s) { return s.keyName() == key; });
-    QVERIFY(setting != settings.end());
+    const SettingsTable::Setting *setting = settingOf(key);
+    QVERIFY(setting);
     QCOMPARE(setting->usable(stored), used);
 }
 
@@ -74,6 +103,84 @@ void TestSettingsTable::theCounterIsClampedToItsRange()
     QCOMPARE(count.text(s), QStringLiteral("99999999999999"));
     count.read(s, QStringLiteral("-5"));
     QCOMPARE(s.tokaloCount, qint64(0));
+}
+
+void TestSettingsTable::storedChoicesReadAsTheirValuesAndWriteBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<QString>("written");
+    const auto row = [](const char *name, const char *key, const char *stored, auto expected, const char *written) {
+        QTest::newRow(name) << key << stored << QVariant::fromValue(expected) << written;
+    };
+    row("white", "Color", "0", BubbleColor::White, "0");
+    row("blue", "Color", "1", BubbleColor::Blue, "1");
+    row("pink", "Color", "2", BubbleColor::Pink, "2");
+    row("normal", "Size", "0", BubbleSize::Normal, "0");
+    row("large", "Size", "1", BubbleSize::Large, "1");
+    row("super large", "Size", "2", BubbleSize::SuperLarge, "2");
+    row("ultra super large", "Size", "3", BubbleSize::UltraSuperLarge, "3");
+    row("index finger", "Finger", "0", FingerPointer::IndexFinger, "0");
+    row("thumb", "Finger", "1", FingerPointer::Thumb, "1");
+    row("the desktop's arrow", "Finger", "2", FingerPointer::Standard, "2");
+    row("normal window", "WindowState", "0", SavedWindowState::Normal, "0");
+    row("minimised window", "WindowState", "1", SavedWindowState::Minimized, "1");
+    row("maximised window", "WindowState", "2", SavedWindowState::Maximized, "2");
+    row("a sign and spaces are read, not kept", "Size", " +2 ", BubbleSize::SuperLarge, "2");
+}
+
+void TestSettingsTable::storedChoicesReadAsTheirValuesAndWriteBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QVariant, expected);
+    QFETCH(QString, written);
+    const SettingsTable::Setting *setting = settingOf(key);
+    QVERIFY(setting);
+    AppState s;
+    setting->read(s, stored);
+    const QVariant read = valueOf(*setting, s);
+    QCOMPARE(read.metaType(), expected.metaType());
+    QCOMPARE(read, expected);
+    QCOMPARE(setting->text(s), written);
+}
+
+void TestSettingsTable::unknownChoicesAreKeptAsReadAndUsedAsTheDefault_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QVariant>("usedAs");
+    const auto row = [](const char *key, const char *stored, auto usedAs) {
+        QTest::newRow(qPrintable(QStringLiteral("%1=%2").arg(QLatin1String(key), QLatin1String(stored))))
+            << key << stored << QVariant::fromValue(usedAs);
+    };
+    row("Color", "3", BubbleColor::White);
+    row("Color", "-1", BubbleColor::White);
+    row("Color", "2147483647", BubbleColor::White);
+    row("Color", "-2147483648", BubbleColor::White);
+    row("Size", "4", BubbleSize::Normal);
+    row("Size", "-1", BubbleSize::Normal);
+    row("Finger", "3", FingerPointer::Standard);
+    row("Finger", "-7", FingerPointer::Standard);
+}
+
+void TestSettingsTable::unknownChoicesAreKeptAsReadAndUsedAsTheDefault()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QVariant, usedAs);
+    const SettingsTable::Setting *setting = settingOf(key);
+    QVERIFY(setting);
+    AppState s;
+    setting->read(s, stored);
+    QCOMPARE(setting->text(s), stored);
+    const QVariant used = usableOf(*setting, s);
+    QCOMPARE(used.metaType(), usedAs.metaType());
+    QCOMPARE(used, usedAs);
+    // A known choice is used as itself.
+    setting->read(s, QStringLiteral("1"));
+    QCOMPARE(usableOf(*setting, s), valueOf(*setting, s));
 }
 
 QTEST_APPLESS_MAIN(TestSettingsTable)

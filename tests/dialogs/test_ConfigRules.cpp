@@ -17,37 +17,50 @@ private slots:
 
 void TestConfigRules::storedValuesShowWhatTheProgramUses_data()
 {
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("shown");
-    QTest::newRow("colour white") << "Color" << 0 << 0;
-    QTest::newRow("colour pink") << "Color" << 2 << 2;
-    QTest::newRow("colour 3") << "Color" << 3 << 0;
-    QTest::newRow("colour 5") << "Color" << 5 << 0;
-    QTest::newRow("colour -1") << "Color" << -1 << 0;
-    QTest::newRow("size normal") << "Size" << 0 << 0;
-    QTest::newRow("size ultra") << "Size" << 3 << 3;
-    QTest::newRow("size 4") << "Size" << 4 << 0;
-    QTest::newRow("size 7") << "Size" << 7 << 0;
-    QTest::newRow("size -1") << "Size" << -1 << 0;
-    QTest::newRow("finger index") << "Finger" << 0 << 0;
-    QTest::newRow("finger thumb") << "Finger" << 1 << 1;
-    QTest::newRow("finger 3") << "Finger" << 3 << 2;
-    QTest::newRow("finger 9") << "Finger" << 9 << 2;
-    QTest::newRow("finger -1") << "Finger" << -1 << 2;
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("shown");
+    QTest::addColumn<int>("item");
+    const auto row = [](const char *name, auto stored, auto shown, int item) {
+        QTest::newRow(name) << QVariant::fromValue(stored) << QVariant::fromValue(shown) << item;
+    };
+    row("colour white", BubbleColor::White, BubbleColor::White, 0);
+    row("colour pink", BubbleColor::Pink, BubbleColor::Pink, 2);
+    row("colour 3", BubbleColor{3}, BubbleColor::White, 0);
+    row("colour 5", BubbleColor{5}, BubbleColor::White, 0);
+    row("colour -1", BubbleColor{-1}, BubbleColor::White, 0);
+    row("size normal", BubbleSize::Normal, BubbleSize::Normal, 0);
+    row("size ultra", BubbleSize::UltraSuperLarge, BubbleSize::UltraSuperLarge, 3);
+    row("size 4", BubbleSize{4}, BubbleSize::Normal, 0);
+    row("size 7", BubbleSize{7}, BubbleSize::Normal, 0);
+    row("size -1", BubbleSize{-1}, BubbleSize::Normal, 0);
+    row("finger index", FingerPointer::IndexFinger, FingerPointer::IndexFinger, 0);
+    row("finger thumb", FingerPointer::Thumb, FingerPointer::Thumb, 1);
+    row("finger 3", FingerPointer{3}, FingerPointer::Standard, 2);
+    row("finger 9", FingerPointer{9}, FingerPointer::Standard, 2);
+    row("finger -1", FingerPointer{-1}, FingerPointer::Standard, 2);
 }
 
+// The option checked for a stored value: its own, or the default's for one out of range.
 void TestConfigRules::storedValuesShowWhatTheProgramUses()
 {
-    QFETCH(QString, option);
-    QFETCH(int, stored);
-    QFETCH(int, shown);
-    if (option == QLatin1String("Color"))
-        QCOMPARE(ConfigRules::shownColor(stored), shown);
-    else if (option == QLatin1String("Size"))
-        QCOMPARE(ConfigRules::shownSize(stored), shown);
-    else
-        QCOMPARE(ConfigRules::shownFinger(stored), shown);
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, shown);
+    QFETCH(int, item);
+    QCOMPARE(stored.metaType(), shown.metaType());
+    if (stored.metaType() == QMetaType::fromType<BubbleColor>()) {
+        const BubbleColor color = ConfigRules::shownColor(stored.value<BubbleColor>());
+        QCOMPARE(color, shown.value<BubbleColor>());
+        QCOMPARE(ConfigRules::item(ConfigRules::Colors, color), std::size_t(item));
+    } else if (stored.metaType() == QMetaType::fromType<BubbleSize>()) {
+        const BubbleSize size = ConfigRules::shownSize(stored.value<BubbleSize>());
+        QCOMPARE(size, shown.value<BubbleSize>());
+        QCOMPARE(ConfigRules::item(ConfigRules::Sizes, size), std::size_t(item));
+    } else {
+        QCOMPARE(stored.metaType(), QMetaType::fromType<FingerPointer>());
+        const FingerPointer finger = ConfigRules::shownFinger(stored.value<FingerPointer>());
+        QCOMPARE(finger, shown.value<FingerPointer>());
+        QCOMPARE(ConfigRules::item(ConfigRules::Fingers, finger), std::size_t(item));
+    }
 }
 
 void TestConfigRules::captionsAndTitleFollowTheLanguage_data()
@@ -76,18 +89,18 @@ void TestConfigRules::adviceIsAllowedOnlyForJapanese()
 
 void TestConfigRules::sampleSizes_data()
 {
-    QTest::addColumn<int>("size");
+    QTest::addColumn<BubbleSize>("size");
     QTest::addColumn<QSize>("cell");
     QTest::addColumn<QSize>("sample");
-    QTest::newRow("normal") << 0 << QSize(32, 20) << QSize(32, 20);
-    QTest::newRow("large") << 1 << QSize(64, 40) << QSize(64, 40);
-    QTest::newRow("super large") << 2 << QSize(64, 40) << QSize(128, 80);
-    QTest::newRow("ultra super large") << 3 << QSize(64, 40) << QSize(192, 120);
+    QTest::newRow("normal") << BubbleSize::Normal << QSize(32, 20) << QSize(32, 20);
+    QTest::newRow("large") << BubbleSize::Large << QSize(64, 40) << QSize(64, 40);
+    QTest::newRow("super large") << BubbleSize::SuperLarge << QSize(64, 40) << QSize(128, 80);
+    QTest::newRow("ultra super large") << BubbleSize::UltraSuperLarge << QSize(64, 40) << QSize(192, 120);
 }
 
 void TestConfigRules::sampleSizes()
 {
-    QFETCH(int, size);
+    QFETCH(BubbleSize, size);
     QFETCH(QSize, cell);
     QFETCH(QSize, sample);
     QCOMPARE(ConfigRules::sampleCell(size), cell);

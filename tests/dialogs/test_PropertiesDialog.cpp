@@ -1,5 +1,6 @@
 #include "core/AppContext.h"
 #include "core/BubbleSprites.h"
+#include "core/SettingsTable.h"
 #include "dialogs/ConfigRules.h"
 #include "dialogs/TabStrip.h"
 #include "dialogs/PropertiesDialog.h"
@@ -15,15 +16,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
+// The choices in their stored form.
 QString describe(const AppState &s)
 {
     return QStringLiteral("Color %1 Size %2 Finger %3 Language %4 MaxOnStart %5 TokaloAdvice %6 "
                           "AllwaysTop %7 TipHelp %8 Sound %9")
-        .arg(s.color)
-        .arg(s.size)
-        .arg(s.finger)
+        .arg(SettingsTable::of(&AppState::color).text(s))
+        .arg(SettingsTable::of(&AppState::size).text(s))
+        .arg(SettingsTable::of(&AppState::finger).text(s))
         .arg(s.language == Language::English)
         .arg(s.maxOnStart)
         .arg(s.tokaloAdvice)
@@ -32,28 +35,16 @@ QString describe(const AppState &s)
         .arg(s.sound);
 }
 
+// An option as if read from the file with the value stored under its key.
 void setOption(AppState &s, const QString &field, int value)
 {
-    if (field == QLatin1String("Color"))
-        s.color = value;
-    else if (field == QLatin1String("Size"))
-        s.size = value;
-    else if (field == QLatin1String("Finger"))
-        s.finger = value;
-    else if (field == QLatin1String("Language"))
-        s.language = value ? Language::English : Language::Japanese;
-    else if (field == QLatin1String("MaxOnStart"))
-        s.maxOnStart = value;
-    else if (field == QLatin1String("TokaloAdvice"))
-        s.tokaloAdvice = value;
-    else if (field == QLatin1String("AllwaysTop"))
-        s.alwaysOnTop = value;
-    else if (field == QLatin1String("TipHelp"))
-        s.tipHelp = value;
-    else if (field == QLatin1String("Sound"))
-        s.sound = value;
-    else
+    const auto settings = SettingsTable::all();
+    const auto setting = std::find_if(settings.begin(), settings.end(),
+                                      [&field](const SettingsTable::Setting &row) { return row.keyName() == field; });
+    if (setting == settings.end())
         QFAIL(qPrintable(QStringLiteral("unknown option ") + field));
+    else
+        setting->read(s, QString::number(value));
 }
 
 template <typename T>
@@ -231,15 +222,15 @@ void TestPropertiesDialog::enterRightAfterAMnemonicKeepsItsChoice()
     control<QAbstractButton>(*dialog, QStringLiteral("sizeOption2"))->animateClick();
     QTest::keyClick(dialog.get(), Qt::Key_Return);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(m_context->appState().size, 2);
+    QCOMPARE(m_context->appState().size, BubbleSize::SuperLarge);
 }
 
 void TestPropertiesDialog::okWithoutChangesWritesTheSameValues()
 {
     AppState &s = m_context->appState();
-    s.color = 2;
-    s.size = 3;
-    s.finger = 1;
+    s.color = BubbleColor::Pink;
+    s.size = BubbleSize::UltraSuperLarge;
+    s.finger = FingerPointer::Thumb;
     s.language = Language::English;
     s.maxOnStart = true;
     s.tokaloAdvice = false;
@@ -272,7 +263,7 @@ void TestPropertiesDialog::closingWithoutOkWritesNothing()
     showPageOf(*dialog, combo);
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentIndex(), 1);
-    QCOMPARE(dialog->pendingColor(), 2);
+    QCOMPARE(dialog->pendingColor(), BubbleColor::Pink);
 
     if (way == QLatin1String("cancel"))
         QTest::mouseClick(control<QPushButton>(*dialog, QStringLiteral("cancelButton")), Qt::LeftButton);
@@ -434,23 +425,25 @@ void TestPropertiesDialog::titleAndCaptionsFollowTheLanguage()
 
 void TestPropertiesDialog::eachSizeShowsASampleOfItsSize_data()
 {
-    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<BubbleSize>("size");
     QTest::addColumn<QSize>("sample");
     QTest::addColumn<bool>("clipped");
-    QTest::newRow("normal") << 0 << QSize(32, 20) << false;
-    QTest::newRow("large") << 1 << QSize(64, 40) << false;
-    QTest::newRow("super large") << 2 << QSize(128, 80) << false;
-    QTest::newRow("ultra super large") << 3 << QSize(192, 120) << true;
+    QTest::newRow("normal") << "sizeOption0" << BubbleSize::Normal << QSize(32, 20) << false;
+    QTest::newRow("large") << "sizeOption1" << BubbleSize::Large << QSize(64, 40) << false;
+    QTest::newRow("super large") << "sizeOption2" << BubbleSize::SuperLarge << QSize(128, 80) << false;
+    QTest::newRow("ultra super large") << "sizeOption3" << BubbleSize::UltraSuperLarge << QSize(192, 120) << true;
 }
 
 void TestPropertiesDialog::eachSizeShowsASampleOfItsSize()
 {
-    QFETCH(int, size);
+    QFETCH(QString, option);
+    QFETCH(BubbleSize, size);
     QFETCH(QSize, sample);
     QFETCH(bool, clipped);
-    m_context->appState().size = size == 0 ? 1 : 0;
+    m_context->appState().size = size == BubbleSize::Normal ? BubbleSize::Large : BubbleSize::Normal;
     auto dialog = openDialog();
-    clickBox(*dialog, control<QRadioButton>(*dialog, QStringLiteral("sizeOption%1").arg(size)));
+    clickBox(*dialog, control<QRadioButton>(*dialog, option));
     QCOMPARE(dialog->pendingSize(), size);
     auto *samplePicture = control<PictureBox>(*dialog, QStringLiteral("samplePicture"));
     QVERIFY(samplePicture->isVisible());
@@ -477,26 +470,29 @@ void TestPropertiesDialog::sampleShowsTheChosenColour()
     const QImage pink = samplePicture->image().copy();
     QVERIFY(pink != white);
     const QImage expected = BubbleSprites::enlarge(
-        BubbleSprites::compose(sheet, QSize(64, 40), BubbleSprites::Intact, 2, samplePicture->backColor()), 2);
+        BubbleSprites::compose(sheet, QSize(64, 40), BubbleSprites::Intact, BubbleColor::Pink, samplePicture->backColor()), 2);
     QCOMPARE(pink, expected);
 }
 
 void TestPropertiesDialog::chosenPointerIsSetOnTheSampleFrame_data()
 {
-    QTest::addColumn<int>("finger");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<FingerPointer>("finger");
     QTest::addColumn<int>("cursorResource");
-    QTest::newRow("index finger") << 0 << 200;
-    QTest::newRow("thumb") << 1 << 201;
-    QTest::newRow("default pointer") << 2 << 0;
+    QTest::newRow("index finger") << "fingerOption0" << FingerPointer::IndexFinger << 200;
+    QTest::newRow("thumb") << "fingerOption1" << FingerPointer::Thumb << 201;
+    QTest::newRow("default pointer") << "fingerOption2" << FingerPointer::Standard << 0;
 }
 
 void TestPropertiesDialog::chosenPointerIsSetOnTheSampleFrame()
 {
-    QFETCH(int, finger);
+    QFETCH(QString, option);
+    QFETCH(FingerPointer, finger);
     QFETCH(int, cursorResource);
-    m_context->appState().finger = finger == 1 ? 0 : 1;
+    m_context->appState().finger = finger == FingerPointer::Thumb ? FingerPointer::IndexFinger : FingerPointer::Thumb;
     auto dialog = openDialog();
-    clickBox(*dialog, control<QRadioButton>(*dialog, QStringLiteral("fingerOption%1").arg(finger)));
+    clickBox(*dialog, control<QRadioButton>(*dialog, option));
+    QCOMPARE(dialog->pendingFinger(), finger);
     auto *frame = control<QFrame>(*dialog, QStringLiteral("sampleFrame"));
     QCOMPARE(frame->testAttribute(Qt::WA_SetCursor), cursorResource != 0);
     if (cursorResource == 0) {

@@ -135,21 +135,25 @@ void TestHiDpi::toolBarPixelsAreTwoByTwoBlocks()
 
 void TestHiDpi::samplePixelsAreTwoByTwoBlocks_data()
 {
-    QTest::addColumn<int>("size");
-    for (int size = 0; size <= 3; ++size)
-        QTest::addRow("size %d", size) << size;
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<BubbleSize>("size");
+    QTest::newRow("normal") << "sizeOption0" << BubbleSize::Normal;
+    QTest::newRow("large") << "sizeOption1" << BubbleSize::Large;
+    QTest::newRow("super large") << "sizeOption2" << BubbleSize::SuperLarge;
+    QTest::newRow("ultra super large") << "sizeOption3" << BubbleSize::UltraSuperLarge;
 }
 
 // The properties dialog's sample, at each bubble size, as the user sees it through its frame.
 void TestHiDpi::samplePixelsAreTwoByTwoBlocks()
 {
-    QFETCH(int, size);
+    QFETCH(QString, option);
+    QFETCH(BubbleSize, size);
     PropertiesDialog dialog(*m_context, m_window.get());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto *option = dialog.findChild<QAbstractButton *>(QStringLiteral("sizeOption%1").arg(size));
-    QVERIFY(option);
-    option->click();
+    auto *button = dialog.findChild<QAbstractButton *>(option);
+    QVERIFY(button);
+    button->click();
     auto *sample = dialog.findChild<PictureBox *>(QStringLiteral("samplePicture"));
     QVERIFY(sample);
     QCOMPARE(sample->image().width(), ConfigRules::sampleCell(size).width() * BubbleSprites::scaleFor(size));

@@ -1,6 +1,7 @@
 #include "SheetInput.h"
 #include "MainWindowFixture.h"
 #include "RecordingSound.h"
+#include "core/SettingsTable.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
 #include "toolbar/ToolBar.h"
@@ -382,7 +383,7 @@ void TestMainWindowCommands::pointerOnlyChangeKeepsTheSheet()
         dialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click();
     });
     m_window->properties();
-    QCOMPARE(m_context->appState().finger, 1);
+    QCOMPARE(m_context->appState().finger, FingerPointer::Thumb);
     QVERIFY(rowText(m_context->bubbleGrid(), 0).startsWith(QStringLiteral("110")));
     QVERIFY(m_window->sheet()->cursor().shape() == Qt::BitmapCursor);
 }
@@ -395,7 +396,7 @@ void TestMainWindowCommands::sizeChangeStartsAFreshSheet()
         dialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click();
     });
     m_window->properties();
-    QCOMPARE(m_context->appState().size, 1);
+    QCOMPARE(m_context->appState().size, BubbleSize::Large);
     QCOMPARE(m_window->sheetView().bubbleImage(0).size(), QSize(64, 40));
     QCOMPARE(m_context->bubbleGrid().cellWidth(), 64);
     QVERIFY(!m_context->bubbleGrid().row(0).contains(Bubble::Popped));
@@ -404,12 +405,12 @@ void TestMainWindowCommands::sizeChangeStartsAFreshSheet()
 
 void TestMainWindowCommands::okWithoutATouchKeepsAnOutOfRangeColourAndTheSheet()
 {
-    m_context->appState().color = 5;
+    SettingsTable::of(&AppState::color).read(m_context->appState(), QStringLiteral("5"));
     SheetInput::space(m_window->sheet());
     SheetInput::space(m_window->sheet());
     onNextModal([](QWidget *dialog) { dialog->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click(); });
     m_window->properties();
-    QCOMPARE(m_context->appState().color, 5);
+    QCOMPARE(SettingsTable::of(&AppState::color).text(m_context->appState()), QStringLiteral("5"));
     QVERIFY(rowText(m_context->bubbleGrid(), 0).startsWith(QStringLiteral("110")));
 }
 
@@ -422,7 +423,7 @@ void TestMainWindowCommands::cancelStillAppliesTipsAndKeepOnTop()
         dialog->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();
     });
     m_window->properties();
-    QCOMPARE(m_context->appState().color, 0);
+    QCOMPARE(m_context->appState().color, BubbleColor::White);
     QVERIFY(m_window->toolBar().showTips());
     QVERIFY(!QGuiApplication::overrideCursor());
 }

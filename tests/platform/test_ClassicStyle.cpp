@@ -9,8 +9,6 @@
 #include <vector>
 
 namespace {
-constexpr int White = 0;
-constexpr int Blue = 1;
 
 double luminance(QRgb rgb)
 {
@@ -32,7 +30,7 @@ double contrast(QRgb a, QRgb b)
 // sheet: their mean contrast ratio to it. The shade is the same in every colour, so between two
 // colours this compares their rims and highlights. On the desktop theme's #EFEFEF face the white
 // falls short of the blue.
-double rimContrast(int size, int color, const QColor &sheet)
+double rimContrast(BubbleSize size, BubbleColor color, const QColor &sheet)
 {
     const QImage picture = ResourceCatalogue::picture(BubbleSprites::sheetFor(size));
     const QImage bubble = BubbleSprites::build(picture, size, color, sheet)[BubbleSprites::Intact];
@@ -119,17 +117,19 @@ void TestClassicStyle::applyGivesTheWindowsStyleAndItsWholePalette()
 
 void TestClassicStyle::whiteBubblesStandOutAsWellAsBlueOnes_data()
 {
-    QTest::addColumn<int>("size");
-    for (int size = 0; size <= 3; ++size)
-        QTest::addRow("size %d", size) << size;
+    QTest::addColumn<BubbleSize>("size");
+    QTest::newRow("normal") << BubbleSize::Normal;
+    QTest::newRow("large") << BubbleSize::Large;
+    QTest::newRow("super large") << BubbleSize::SuperLarge;
+    QTest::newRow("ultra super large") << BubbleSize::UltraSuperLarge;
 }
 
 void TestClassicStyle::whiteBubblesStandOutAsWellAsBlueOnes()
 {
-    QFETCH(int, size);
+    QFETCH(BubbleSize, size);
     const QColor sheet = ClassicStyle::palette().color(QPalette::Button);
-    const double white = rimContrast(size, White, sheet);
-    const double blue = rimContrast(size, Blue, sheet);
+    const double white = rimContrast(size, BubbleColor::White, sheet);
+    const double blue = rimContrast(size, BubbleColor::Blue, sheet);
     QVERIFY2(white >= blue, qPrintable(QStringLiteral("white %1, blue %2").arg(white).arg(blue)));
 }
 

@@ -31,9 +31,9 @@ QByteArray validFile()
         grid.pop({(row + 1) % grid.rowLength(row), row});
     AppState state;
     state.tokaloCount = 12345;
-    state.color = 2;
+    state.color = BubbleColor::Pink;
     state.language = Language::English;
-    SettingsStore(App, Section).save(state, SettingsStore::Placement{150, 300, 9000, 6000}, 2, grid);
+    SettingsStore(App, Section).save(state, SettingsStore::Placement{150, 300, 9000, 6000}, SavedWindowState::Maximized, grid);
     return robust::bytesOf(SettingsStore::filePath(App));
 }
 

@@ -51,7 +51,7 @@ Snapshot snapshot(qint64 number)
 
 bool save(const Snapshot &s)
 {
-    return SettingsStore(App, Section).save(s.state, SettingsStore::Placement{0, 0, 15360, 11100}, 0, s.grid)
+    return SettingsStore(App, Section).save(s.state, SettingsStore::Placement{0, 0, 15360, 11100}, SavedWindowState::Normal, s.grid)
         == SettingsStore::Outcome::Saved;
 }
 

@@ -71,7 +71,7 @@ public:
         qputenv("SDL_DISKAUDIOFILE", path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", dataDir(QStringLiteral("home")).toLocal8Bit());
         qputenv("XDG_DATA_DIRS", dataDir(QStringLiteral("system")).toLocal8Bit());
-        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::sounds({Sound::Pop, Sound::Crackle}), QSet<int>{int(Sound::Pop)}, closeDelay,
+        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::sounds({Sound::Pop, Sound::Crackle}), QSet<Sound>{Sound::Pop}, closeDelay,
                                                     std::move(variation));
     }
     QString path() const { return m_dir.path() + QStringLiteral("/out.raw"); }

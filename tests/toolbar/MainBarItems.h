@@ -24,9 +24,9 @@ inline void addMainBarItems(ToolBarModel &bar)
 {
     for (const MainBarItem &item : MainBarItems) {
         if (item.caption)
-            bar.add(QString::fromLatin1(item.caption), ToolBarItem::ButtonStyle, item.image);
+            bar.add(QString::fromLatin1(item.caption), ToolBarItem::Style::Button, item.image);
         else
-            bar.add(QString(), ToolBarItem::SeparatorStyle, 0);
+            bar.add(QString(), ToolBarItem::Style::Separator, 0);
     }
 }
 

@@ -108,26 +108,24 @@ private slots:
         QCOMPARE(bar.buttonHeight(), 22);
     }
 
-    void everyStyleButThreeIsAButton_data()
+    void onlyASeparatorIsNoButton_data()
     {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<ToolBarItem::Style>("style");
         QTest::addColumn<bool>("isButton");
         QTest::addColumn<int>("widthPixels");
-        QTest::newRow("style 0") << 0 << true << 30;
-        QTest::newRow("style 1") << 1 << true << 30;
-        QTest::newRow("style 2") << 2 << true << 30;
-        QTest::newRow("style 3") << 3 << false << 8;
+        QTest::newRow("button") << ToolBarItem::Style::Button << true << 30;
+        QTest::newRow("separator") << ToolBarItem::Style::Separator << false << 8;
     }
 
-    void everyStyleButThreeIsAButton()
+    void onlyASeparatorIsNoButton()
     {
-        QFETCH(int, style);
+        QFETCH(ToolBarItem::Style, style);
         QFETCH(bool, isButton);
         QFETCH(int, widthPixels);
         ToolBarModel bar;
         bar.setButtonWidth(30);
         bar.setButtonHeight(30);
-        bar.add(QStringLiteral("first"), 1, 0);
+        bar.add(QStringLiteral("first"), ToolBarItem::Style::Button, 0);
         bar.add(QStringLiteral("second"), style, 1);
         QCOMPARE(bar.item(1).isButton, isButton);
         QCOMPARE(bar.item(1).style, style);
