@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTouchEvent>
 #include <QtMath>
 
 SheetWidget::SheetWidget(AppContext &context, QWidget *parent)
@@ -48,16 +47,13 @@ void SheetWidget::dragOver(const QPointF &position)
 // A finger is the left button, down from landing to lifting.
 bool SheetWidget::event(QEvent *event)
 {
-    if (!TouchInput::takes(*this, *event))
-        return PictureBox::event(event);
-    for (const TouchInput::Step &step : m_fingers.follow(static_cast<QTouchEvent &>(*event))) {
+    const auto carryOut = [this](const TouchInput::Step &step) {
         if (step.kind == TouchInput::Step::Kind::Press)
             popAt(step.position);
         else if (step.kind == TouchInput::Step::Kind::Move)
             dragOver(step.position);
-    }
-    event->accept();
-    return true;
+    };
+    return m_fingers.take(*this, *event, carryOut) || PictureBox::event(event);
 }
 
 // A quick second click comes here too, through QWidget's double-click handler: no pop may be

@@ -18,6 +18,16 @@ bool TouchInput::takes(const QWidget &widget, const QEvent &event)
         && static_cast<const QTouchEvent &>(event).device()->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
+bool TouchInput::take(const QWidget &widget, QEvent &event, const std::function<void(const Step &)> &carryOut)
+{
+    if (!takes(widget, event))
+        return false;
+    for (const Step &step : follow(static_cast<const QTouchEvent &>(event)))
+        carryOut(step);
+    event.accept();
+    return true;
+}
+
 // A second finger may land in the same event in which the first one moves, so each point is
 // read by its own state, never by the event's type.
 QList<TouchInput::Step> TouchInput::follow(const QTouchEvent &event)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <functional>
 #include <optional>
 
 class QEvent;
@@ -9,10 +10,9 @@ class QTouchEvent;
 class QWidget;
 
 // Turns the fingers on a touch screen over one widget into the steps of a left button there:
-// a finger that lands presses, one that moves drags, one that lifts releases. The widget hands
-// every touch event it takes to follow() and accepts it, so Qt never hands the same finger on
-// as a mouse event as well. Pen input is left alone: Qt turns an unaccepted pen into mouse
-// events, which already pop exactly once.
+// a finger that lands presses, one that moves drags, one that lifts releases. Every touch event
+// taken is accepted, so Qt never hands the same finger on as a mouse event as well. Pen input is
+// left alone: Qt turns an unaccepted pen into mouse events, which already pop exactly once.
 class TouchInput {
 public:
     enum class Fingers {
@@ -33,11 +33,14 @@ public:
 
     explicit TouchInput(Fingers fingers) : m_fingers(fingers) {}
 
-    // Whether the event is a touch that the widget takes: an enabled widget, a touch screen.
-    static bool takes(const QWidget &widget, const QEvent &event);
-    QList<Step> follow(const QTouchEvent &event);
+    // For the widget's event(): a touch it takes (an enabled widget, a touch screen) is
+    // accepted and each of its steps handed to carryOut, in order; false for any other event,
+    // which the widget handles as usual.
+    bool take(const QWidget &widget, QEvent &event, const std::function<void(const Step &)> &carryOut);
 
 private:
+    static bool takes(const QWidget &widget, const QEvent &event);
+    QList<Step> follow(const QTouchEvent &event);
     static bool isTouch(const QEvent &event);
     bool followed(int id, bool landing);
 

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QMouseEvent>
-#include <QTouchEvent>
 
 namespace {
 // Far off every button of the bar: a release there clicks nothing.
@@ -88,18 +87,15 @@ void ToolBar::followAction(int index)
 
 bool ToolBar::event(QEvent *event)
 {
-    if (!TouchInput::takes(*this, *event))
-        return PictureBox::event(event);
-    for (const TouchInput::Step &step : m_finger.follow(static_cast<QTouchEvent &>(*event))) {
+    const auto carryOut = [this](const TouchInput::Step &step) {
         switch (step.kind) {
         case TouchInput::Step::Kind::Press: pointerPressed(Qt::LeftButton, step.position); break;
         case TouchInput::Step::Kind::Move: pointerMoved(Qt::LeftButton, step.position); break;
         case TouchInput::Step::Kind::Release: pointerReleased(Qt::LeftButton, step.position); break;
         case TouchInput::Step::Kind::Cancel: pointerReleased(Qt::LeftButton, Nowhere); break;
         }
-    }
-    event->accept();
-    return true;
+    };
+    return m_finger.take(*this, *event, carryOut) || PictureBox::event(event);
 }
 
 void ToolBar::mousePressEvent(QMouseEvent *event)

@@ -27,12 +27,8 @@ protected:
     {
         if (dynamic_cast<QMouseEvent *>(event))
             ++mouseEvents;
-        if (!TouchInput::takes(*this, *event))
-            return QWidget::event(event);
-        for (const TouchInput::Step &step : input.follow(static_cast<QTouchEvent &>(*event)))
-            heard << describe(step);
-        event->accept();
-        return true;
+        return input.take(*this, *event, [this](const TouchInput::Step &step) { heard << describe(step); })
+            || QWidget::event(event);
     }
 
 private:
