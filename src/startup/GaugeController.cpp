@@ -21,11 +21,8 @@ void GaugeController::showGauge()
 
 void GaugeController::setProgress(int percent)
 {
-    if (!m_gauge)
-        return;
-    m_gauge->setProgress(percent);
-    // Painted by the event loop between two rows, with the title and the sheet.
-    m_gauge->update();
+    if (m_gauge)
+        m_gauge->setProgress(percent);
 }
 
 void GaugeController::unloadGauge()

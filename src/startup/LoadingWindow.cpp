@@ -124,8 +124,8 @@ void LoadingWindow::layOutControls()
 
 void LoadingWindow::setProgress(int percent)
 {
-    // Painted the next time events run: QProgressBar would paint itself at once, holding up
-    // the sheet's drawing by a paint for every row.
+    // Painted the next time events run, as enabling updates again asks for: QProgressBar would
+    // paint itself at once, holding up the sheet's drawing by a paint for every row.
     m_progress->setUpdatesEnabled(false);
     m_progress->setValue(std::clamp(percent, m_progress->minimum(), m_progress->maximum()));
     m_progress->setUpdatesEnabled(true);
