@@ -472,8 +472,7 @@ void TestMainWindow::newSheetIsIntactAndKeepsTheCount()
     for (int row = 0; row < m_context->bubbleGrid().rowCount(); ++row)
         QVERIFY(!m_context->bubbleGrid().row(row).contains(Bubble::Popped));
     QCOMPARE(m_context->appState().tokaloCount, count);
-    QCOMPARE(m_window->sheet()->image().copy(QRect(m_context->bubbleGrid().cellPosition({0, 0}), QSize(32, 20))),
-             m_window->sheetView().bubbleImage(0));
+    QCOMPARE(cellOnSheet(0, 0), m_window->sheetView().bubbleImage(0));
 }
 
 // Input acts at once while the sheet is drawn, and the drawing goes on: pops count and show,
