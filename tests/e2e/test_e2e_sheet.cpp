@@ -136,7 +136,8 @@ void TestSheet::aboutOpenedDuringNewIsUncoveredAndTheSheetCompletes()
     QVERIFY(Tokalo::geometry(about).left() > leftEdge.left() + 24);
     QVERIFY(e2e::waitFor([&] { return edgeOnScreen() == whole; }));
     QVERIFY(Tokalo::findGauge().isEmpty());
-    QVERIFY(!Tokalo::findWindow(QStringLiteral("のバージョン情報$")).isEmpty());
+    // A search that meets the gauge's window as it is destroyed finds nothing: asked again.
+    QVERIFY(e2e::waitFor([] { return !Tokalo::findWindow(QStringLiteral("のバージョン情報$")).isEmpty(); }));
     Tokalo::activate(about);
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QVERIFY(e2e::waitFor([] { return Tokalo::findWindow(QStringLiteral("のバージョン情報$")).isEmpty(); }));
