@@ -13,7 +13,9 @@
 #include "sound/SdlSoundBackend.h"
 #include "platform/SingleInstance.h"
 #include "platform/ScreenUnits.h"
+#include "core/SettingsTable.h"
 #include "resources/ResourceCatalogue.h"
+#include "resources/TextCatalogue.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SheetView.h"
 #include "startup/GaugeController.h"
@@ -79,10 +81,10 @@ int Main::run(int argc, char **argv)
 
     AppContext context;
     context.helpFilePath = HelpFile::pathBeside(QCoreApplication::applicationFilePath());
-    context.settingsSection = ResourceCatalogue::text(Text::SettingsSection);
-    context.copyrightYears = ResourceCatalogue::text(Text::CopyrightYears);
-    context.authorName = ResourceCatalogue::text(Text::AuthorName);
-    context.settingsApp = ResourceCatalogue::text(Text::SettingsApp);
+    context.settingsSection = SettingsTable::section();
+    context.copyrightYears = TextCatalogue::shared(Text::CopyrightYears);
+    context.authorName = TextCatalogue::shared(Text::AuthorName);
+    context.settingsApp = SettingsTable::application();
 
     // Pops vary; the crackle stays as it is.
     SdlSoundBackend sound(ResourceCatalogue::sounds({Sound::Pop, Sound::Crackle}), {Sound::Pop});

@@ -5,7 +5,8 @@
 #include "core/SettingsStore.h"
 #include "core/HelpFile.h"
 #include "dialogs/AdvicePicker.h"
-#include "resources/ResourceCatalogue.h"
+#include "core/SettingsTable.h"
+#include "resources/TextCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,24 +18,21 @@ int TerminalAnswer::answer(CommandLine::Request request, int argc, char **argv)
     // even when started through a link, as the help file's lookup needs.
     QCoreApplication app(argc, argv);
     const QString text =
-        request == CommandLine::Request::Version ? CommandLine::versionText() : CommandLine::usage(usageFacts());
+        request == CommandLine::Request::Version ? CommandLine::versionText() : usage();
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-CommandLine::UsageFacts TerminalAnswer::usageFacts()
+QString TerminalAnswer::usage()
 {
-    const QString application = ResourceCatalogue::text(Text::SettingsApp);
-    const SettingsStore store(application, ResourceCatalogue::text(Text::SettingsSection));
+    const SettingsStore store(SettingsTable::application(), SettingsTable::section());
     // Read only: the language decides the usage's, and the file is left as it is.
     AppState state;
     store.loadSettings(state, {.desktopLanguage = DesktopLanguage::current()});
 
-    CommandLine::UsageFacts facts;
-    facts.english = state.language == Language::English;
-    facts.settingsFile = QDir::toNativeSeparators(store.filePath());
-    facts.helpFile = HelpFile::pathBeside(QCoreApplication::applicationFilePath());
-    facts.firstAdvice = AdvicePicker::FirstAdvice;
-    facts.lastAdvice = facts.firstAdvice - 1 + ResourceCatalogue::text(Text::AdviceCount).toInt();
-    return facts;
+    const int lastAdvice = AdvicePicker::FirstAdvice - 1 + TextCatalogue::adviceCount(AdvicePicker::Written);
+    return TextCatalogue::text(Text::Usage, state.language,
+                               {QString::number(AdvicePicker::FirstAdvice), QString::number(lastAdvice),
+                                QDir::toNativeSeparators(store.filePath()),
+                                HelpFile::pathBeside(QCoreApplication::applicationFilePath())});
 }

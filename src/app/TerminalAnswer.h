@@ -9,5 +9,7 @@ public:
     static int answer(CommandLine::Request request, int argc, char **argv);
 
 private:
-    static CommandLine::UsageFacts usageFacts();
+    // The usage in the stored language, naming the settings file, the help file and the
+    // advices' numbers.
+    static QString usage();
 };

@@ -9,18 +9,8 @@ class CommandLine {
 public:
     enum class Request { Start, Help, Version };
 
-    // What the usage names besides the options.
-    struct UsageFacts {
-        bool english = false;
-        QString settingsFile;
-        QString helpFile;
-        int firstAdvice = 0;
-        int lastAdvice = 0;
-    };
-
     static QStringList argumentsOf(int argc, char **argv);
     // arguments: the program path first. The first of --help and --version given wins.
     static Request requestOf(const QStringList &arguments);
-    static QString usage(const UsageFacts &facts);
     static QString versionText();
 };

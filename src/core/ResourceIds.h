@@ -5,7 +5,7 @@
 #include <optional>
 
 // The program's resources by name. The numbers are those of the embedded asset files and of
-// the string table; nothing else should spell them.
+// nothing else should spell them.
 
 enum class Sound { Pop = 400, Crackle = 401 };
 
@@ -17,16 +17,6 @@ enum class Icon { Program = 1, Bulb = 300 };
 enum class Pointer { IndexFinger = 200, Thumb = 201, PointingHand = 202 };
 
 enum class Clip { Loading = 110 };
-
-// Texts that exist once, whatever the interface language.
-enum class Text {
-    SettingsSection = 500,
-    CopyrightYears = 501,
-    SettingsApp = 502,
-    AuthorName = 503,
-    Credits = 505,
-    AdviceCount = 1000,
-};
 
 // The picture of a finger choice; none for the desktop's arrow and for a choice the program
 // does not know.

@@ -75,8 +75,9 @@ void Setting::read(AppState &state, const QString &text) const
                    },
                    [&](qint64 AppState::*member) { state.*member = SettingsCodec::toCount(text, range->last); },
                    [&](Language AppState::*member) {
-                       if (const auto english = SettingsCodec::toBool(text))
-                           state.*member = *english ? Language::English : Language::Japanese;
+                       // Stored as True for English and False for Japanese.
+                       if (const auto storedTrue = SettingsCodec::toBool(text))
+                           state.*member = *storedTrue ? Language::English : Language::Japanese;
                    },
                },
                field);

@@ -52,6 +52,10 @@ public:
         qint64 usable(qint64 stored) const;
     };
 
+    // The stored file's name (Application.ini) and the section the options stand in.
+    static QString application() { return QStringLiteral("Vantrel"); }
+    static QString section() { return QStringLiteral("Tokalo Tokalo"); }
+
     // In the order the options are read.
     static std::span<const Setting> all();
     static const Setting &of(Field field);

@@ -76,7 +76,6 @@ void AboutDialog::createControls()
     m_background->lower();
 
     m_iconLabel = createLabel("iconLabel");
-    m_iconLabel->setAccessibleName(QStringLiteral("Tokalo"));
     const QIcon icon = m_mainWindow ? m_mainWindow->windowIcon() : windowIcon();
     m_iconLabel->setPixmap(icon.pixmap(IconSize, IconSize));
     m_iconLabel->setScaledContents(true);
@@ -90,7 +89,7 @@ void AboutDialog::createControls()
     m_mailLabel = createLink("mailLabel", AboutTexts::mailUrl());
     m_homePageLabel = createLink("homePageLabel", AboutTexts::homePageUrl());
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -131,16 +130,18 @@ void AboutDialog::applyDialogFont()
 void AboutDialog::setTexts()
 {
     const AppState &state = m_context.appState();
-    const AboutTexts texts(state.language == Language::English, m_context.settingsSection, m_context.authorName);
+    const AboutTexts texts(state.language, m_context.authorName);
     setWindowTitle(texts.caption());
+    m_iconLabel->setAccessibleName(texts.iconName());
     m_titleLabel->setText(texts.title());
-    m_copyrightLabel->setText(AboutTexts::copyright(m_context.copyrightYears, m_context.authorName));
+    m_copyrightLabel->setText(texts.copyright(m_context.copyrightYears));
     m_counterLabel->setText(texts.counter(state.tokaloCount, QLocale::system()));
-    m_osVersionLabel->setText(AboutTexts::osVersion(SystemInfo().osName(), ToolkitVersion().shellPlatformType()));
-    m_mailLabel->setText(AboutTexts::mail());
+    m_osVersionLabel->setText(texts.osVersion(SystemInfo().osName(), ToolkitVersion().shellPlatformType()));
+    m_mailLabel->setText(texts.mail());
     makeLink(m_mailLabel, texts.mailTip());
-    m_homePageLabel->setText(AboutTexts::homePage());
+    m_homePageLabel->setText(texts.homePage());
     makeLink(m_homePageLabel, texts.homePageTip());
+    m_okButton->setText(texts.okCaption());
     m_systemInfoButton->setText(texts.sysInfoCaption());
 }
 

@@ -1,110 +1,107 @@
 #include "dialogs/AboutTexts.h"
 
 #include "TokaloVersion.h"
+#include "resources/TextCatalogue.h"
 
 namespace {
 const QString HomePageAddress = QStringLiteral("https://tokalo.example.org/");
-const QString Platform = QStringLiteral(" for Linux");
 constexpr int GroupSize = 3;
 
-QString productName()
+QString contactAddress()
 {
-    return QString::fromUtf8(TokaloVersion::ProductName);
+    return QString::fromUtf8(TokaloVersion::CompanyName);
 }
 }
 
-AboutTexts::AboutTexts(bool english, QString settingsSection, QString authorName)
-    : m_english(english), m_settingsSection(std::move(settingsSection)), m_authorName(std::move(authorName))
+AboutTexts::AboutTexts(Language language, QString authorName) : m_language(language), m_authorName(std::move(authorName))
 {
+}
+
+QString AboutTexts::text(Text name, const QStringList &values) const
+{
+    return TextCatalogue::text(name, m_language, values);
 }
 
 QString AboutTexts::version()
 {
-    return QString::number(TokaloVersion::Major) + QLatin1Char('.') + QString::number(TokaloVersion::Minor);
-}
-
-QString AboutTexts::build()
-{
-    return QStringLiteral(" [Build:") + QString::number(TokaloVersion::Revision) + QLatin1Char(']');
+    return QString::number(TokaloVersion::Major) + QLatin1Char('.') + QString::number(TokaloVersion::Minor)
+        + QStringLiteral(" [Build:") + QString::number(TokaloVersion::Revision) + QLatin1Char(']');
 }
 
 QString AboutTexts::caption() const
 {
-    return m_english ? QStringLiteral("About ") + m_settingsSection : productName() + QStringLiteral("のバージョン情報");
+    return text(Text::AboutCaption);
+}
+
+QString AboutTexts::iconName() const
+{
+    return text(Text::IconName);
 }
 
 QString AboutTexts::surpriseTitle() const
 {
-    return (m_english ? m_settingsSection : productName()) + Platform;
+    return text(Text::SurpriseTitle);
 }
 
 QString AboutTexts::surpriseMessage() const
 {
-    const QString company = QString::fromUtf8(TokaloVersion::CompanyName);
-    const QStringList lines = m_english
-        ? QStringList{QStringLiteral("Please come and visit the author's home page: ") + HomePageAddress, company, m_authorName}
-        : QStringList{QStringLiteral("作者のホームページにも遊びに来てください。") + HomePageAddress,
-                      QStringLiteral("お待ちしています。"), company, QString::fromUtf8(TokaloVersion::LegalCopyright)};
-    return lines.join(QLatin1Char('\n'));
+    return text(Text::SurpriseMessage,
+                {HomePageAddress, contactAddress(), m_authorName, QString::fromUtf8(TokaloVersion::LegalCopyright)});
 }
 
 QString AboutTexts::title() const
 {
-    if (m_english)
-        return m_settingsSection + Platform + QStringLiteral(" Version ") + version() + build();
-    return productName() + Platform + QStringLiteral("\n Version ") + version() + build();
+    return text(Text::AboutTitle, {version()});
 }
 
 QString AboutTexts::counter(qint64 count, const QLocale &locale) const
 {
-    if (m_english)
-        return QStringLiteral("Pressed ") + m_settingsSection + QStringLiteral(" : ") + groupedDigits(count, locale, true);
-    return QStringLiteral("潰した") + productName() + QStringLiteral(" : ") + groupedDigits(count, locale, false)
-        + QStringLiteral(" 個");
+    return text(Text::AboutCounter, {count == 0 ? text(Text::CounterZeroDigits) : groupedDigits(count, locale)});
 }
 
 QString AboutTexts::mailTip() const
 {
-    if (m_english)
-        return QStringLiteral("If this click then you can mail to ") + m_authorName + QLatin1Char('.');
-    return QStringLiteral("ここをクリックすると、作者にメールを出すことができます。");
+    return text(Text::AboutMailTip, {m_authorName});
 }
 
 QString AboutTexts::homePageTip() const
 {
-    if (m_english)
-        return QStringLiteral("If this click then you can see ") + m_authorName + QStringLiteral("'s HomePage.");
-    return QStringLiteral("ここをクリックすると、作者のホームページを見ることができます。");
+    return text(Text::AboutHomePageTip, {m_authorName});
 }
 
 QString AboutTexts::sysInfoCaption() const
 {
-    return m_english ? QStringLiteral("&System Info...") : QStringLiteral("システム情報(&S)...");
+    return text(Text::SystemInfoButton);
 }
 
-QString AboutTexts::copyright(const QString &copyrightYears, const QString &authorName)
+QString AboutTexts::okCaption() const
 {
-    return QStringLiteral("Copyright (C) ") + copyrightYears + QLatin1Char(' ') + authorName;
+    return text(Text::OkButton);
 }
 
-QString AboutTexts::osVersion(const QString &osName, const QString &platformType)
+QString AboutTexts::copyright(const QString &copyrightYears) const
 {
-    return QStringLiteral("OS : ") + osName + QLatin1Char('\n') + platformType;
+    return text(Text::AboutCopyright, {copyrightYears, m_authorName});
 }
 
-QString AboutTexts::mail()
+QString AboutTexts::osVersion(const QString &osName, const QString &platformType) const
 {
-    return QStringLiteral("E-Mail : ") + QString::fromUtf8(TokaloVersion::CompanyName);
+    return text(Text::AboutSystem, {osName, platformType});
 }
 
-QString AboutTexts::homePage()
+QString AboutTexts::mail() const
 {
-    return QStringLiteral("HomePage : ") + HomePageAddress;
+    return text(Text::AboutMail, {contactAddress()});
+}
+
+QString AboutTexts::homePage() const
+{
+    return text(Text::AboutHomePage, {HomePageAddress});
 }
 
 QUrl AboutTexts::mailUrl()
 {
-    return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(TokaloVersion::CompanyName));
+    return QUrl(QStringLiteral("mailto:") + contactAddress());
 }
 
 QUrl AboutTexts::homePageUrl()
@@ -112,10 +109,8 @@ QUrl AboutTexts::homePageUrl()
     return QUrl(HomePageAddress);
 }
 
-QString AboutTexts::groupedDigits(qint64 count, const QLocale &locale, bool zeroAsEmpty)
+QString AboutTexts::groupedDigits(qint64 count, const QLocale &locale)
 {
-    if (count == 0 && zeroAsEmpty)
-        return {};
     const QString digits = QString::number(count < 0 ? -count : count);
     QString grouped;
     for (qsizetype i = 0; i < digits.size(); ++i) {

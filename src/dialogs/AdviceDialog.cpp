@@ -1,6 +1,5 @@
 #include "dialogs/AdviceDialog.h"
 
-#include "TokaloVersion.h"
 #include "core/AppContext.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
@@ -9,6 +8,7 @@
 #include "platform/WindowCentring.h"
 #include "platform/SystemFonts.h"
 #include "resources/ResourceCatalogue.h"
+#include "resources/TextCatalogue.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -31,9 +31,9 @@ constexpr int OkWidthTwips = 1575;
 constexpr double CheckBoxWidthFactor = 1.2;
 constexpr QTextOption::WrapMode AdviceWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
 
-QString productName()
+QString adviceText(Text name)
 {
-    return QString::fromUtf8(TokaloVersion::ProductName);
+    return TextCatalogue::text(name, AdvicePicker::Written);
 }
 
 // A button as high as its caption needs, for the classic dialogs' text-sized buttons.
@@ -42,11 +42,6 @@ void fitButtonHeight(QPushButton *button)
     const QFontMetrics metrics(button->font());
     const QString caption = QString(button->text()).remove(QLatin1Char('&'));
     button->setFixedHeight(metrics.boundingRect(caption).height() + 12);
-}
-
-int adviceCount()
-{
-    return qint16(ResourceCatalogue::text(Text::AdviceCount).trimmed().toInt());
 }
 
 // The height a plain text box of this width needs to show the text whole: its wrapped lines
@@ -80,15 +75,12 @@ int rightOf(const QWidget *widget)
 }
 }
 
-const QString AdviceDialog::ClosingMessage = QStringLiteral(
-    "一度にそんなにたくさん見るなんて、楽しみが無くなってしまうでしょ?次回起動時までのお楽しみ。♪");
-
 AdviceDialog::AdviceDialog(AppContext &context, QWidget *mainWindow, const QString &argumentText)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                               | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_context(context),
       m_mainWindow(mainWindow),
-      m_picker(argumentText, adviceCount())
+      m_picker(argumentText, TextCatalogue::adviceCount(AdvicePicker::Written))
 {
     // Modal to the main window only, so that the help window opened from it can be used.
     setWindowModality(Qt::WindowModal);
@@ -101,7 +93,7 @@ AdviceDialog::AdviceDialog(AppContext &context, QWidget *mainWindow, const QStri
     m_nextButton->setEnabled(!m_picker.optionGiven());
     m_adviceCheck->setChecked(m_context.appState().tokaloAdvice);
 
-    setWindowTitle(productName() + QStringLiteral(" - アドバイス"));
+    setWindowTitle(adviceText(Text::AdviceTitle));
     setFixedSize(rightOf(m_okButton) + Margin, bottomOf(m_adviceCheck) + Margin);
     placeOnScreen();
     drawFrame();
@@ -117,12 +109,12 @@ void AdviceDialog::createControls()
 
     m_framePicture = new PictureBox(this);
     m_framePicture->setObjectName(QStringLiteral("framePicture"));
-    m_framePicture->setAccessibleName(QStringLiteral("アドバイス"));
+    m_framePicture->setAccessibleName(adviceText(Text::AdviceName));
     m_framePicture->setBackColor(palette().color(QPalette::Base));
 
     m_adviceText = new QPlainTextEdit(m_framePicture);
     m_adviceText->setObjectName(QStringLiteral("adviceText"));
-    m_adviceText->setAccessibleName(QStringLiteral("アドバイス"));
+    m_adviceText->setAccessibleName(adviceText(Text::AdviceName));
     m_adviceText->setReadOnly(true);
     // Shown whole, so Tab passes it by; a click still lets the advice be selected and copied.
     m_adviceText->setFocusPolicy(Qt::ClickFocus);
@@ -132,16 +124,16 @@ void AdviceDialog::createControls()
     m_adviceText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_adviceText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_adviceCheck = new QCheckBox(productName() + QStringLiteral("の起動時に表示"), this);
+    m_adviceCheck = new QCheckBox(adviceText(Text::AdviceOnStartCheck), this);
     m_adviceCheck->setObjectName(QStringLiteral("adviceCheck"));
     connect(m_adviceCheck, &QCheckBox::clicked, this, &AdviceDialog::adviceClicked);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(adviceText(Text::OkButton), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_nextButton = new QPushButton(QStringLiteral("次を表示(&N)"), this);
+    m_nextButton = new QPushButton(adviceText(Text::NextAdviceButton), this);
     m_nextButton->setObjectName(QStringLiteral("nextButton"));
     connect(m_nextButton, &QPushButton::clicked, this, &AdviceDialog::nextClicked);
 }
@@ -156,10 +148,10 @@ void AdviceDialog::applyDialogFont()
 
 QStringList AdviceDialog::shownTexts()
 {
-    QStringList texts{ClosingMessage};
-    const int count = adviceCount();
+    QStringList texts{adviceText(Text::ClosingAdvice)};
+    const int count = TextCatalogue::adviceCount(AdvicePicker::Written);
     for (int number = AdvicePicker::FirstAdvice; number < AdvicePicker::FirstAdvice + count; ++number)
-        texts << ResourceCatalogue::string(number);
+        texts << TextCatalogue::advice(number, AdvicePicker::Written);
     return texts;
 }
 
@@ -225,14 +217,14 @@ void AdviceDialog::setHelpTopics()
 
 QString AdviceDialog::pickAdvice() const
 {
-    return ResourceCatalogue::string(m_picker.pickAdvice([this] { return m_context.uniform(); }));
+    return TextCatalogue::advice(m_picker.pickAdvice([this] { return m_context.uniform(); }), AdvicePicker::Written);
 }
 
 void AdviceDialog::nextClicked()
 {
     if (m_nextCount > 1) {
         m_nextButton->setEnabled(false);
-        m_adviceText->setPlainText(ClosingMessage);
+        m_adviceText->setPlainText(adviceText(Text::ClosingAdvice));
         return;
     }
     ++m_nextCount;

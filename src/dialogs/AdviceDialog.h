@@ -19,8 +19,6 @@ public:
     // argumentText: the process's arguments after the program path (AdvicePicker::argumentText).
     AdviceDialog(AppContext &context, QWidget *mainWindow, const QString &argumentText);
 
-    static const QString ClosingMessage;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

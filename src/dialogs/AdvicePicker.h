@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Language.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,6 +12,8 @@
 class AdvicePicker {
 public:
     static constexpr int FirstAdvice = 1001;
+    // The advices are written in Japanese, and only the Japanese interface greets with one.
+    static constexpr Language Written = Language::Japanese;
 
     // argumentText: the process's arguments after the program path, joined with spaces.
     AdvicePicker(const QString &argumentText, int adviceCount);

@@ -2,6 +2,7 @@
 
 #include "core/BubbleSprites.h"
 #include "core/SettingsTable.h"
+#include "dialogs/AdvicePicker.h"
 
 namespace {
 constexpr int Margin = 8;
@@ -23,19 +24,15 @@ FingerPointer ConfigRules::shownFinger(FingerPointer storedFinger)
     return SettingsTable::usable(&AppState::finger, storedFinger);
 }
 
-int ConfigRules::captionBase(bool english)
+Language ConfigRules::languageOf(int languageItem)
 {
-    return english ? 800 : 900;
-}
-
-QString ConfigRules::title(bool english, const QString &settingsSection, const QString &productName)
-{
-    return english ? settingsSection + QStringLiteral(" - Propaties") : productName + QStringLiteral(" のプロパティ");
+    return languageItem >= 0 && languageItem < int(Languages.size()) ? Languages[std::size_t(languageItem)]
+                                                                      : Language::Japanese;
 }
 
 bool ConfigRules::adviceAllowed(int languageItem)
 {
-    return languageItem != EnglishItem;
+    return languageOf(languageItem) == AdvicePicker::Written;
 }
 
 QSize ConfigRules::sampleCell(BubbleSize size)

@@ -3,57 +3,31 @@
 #include "core/BubbleColor.h"
 #include "core/BubbleSize.h"
 #include "core/FingerPointer.h"
+#include "core/Language.h"
+#include "resources/Text.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
 #include <algorithm>
 #include <array>
-
-// The properties dialog's texts: each language's table holds them in this order, a group's
-// choices right after its title.
-enum class PropertiesText {
-    ObjectTab,
-    ViewTab,
-    SoundTab,
-    ColorGroup,
-    White,
-    Blue,
-    Pink,
-    FingerGroup,
-    IndexFinger,
-    Thumb,
-    DefaultPointer,
-    SizeGroup,
-    Normal,
-    Large,
-    SuperLarge,
-    UltraSuperLarge,
-    LanguageGroup,
-    Japanese,
-    English,
-    StartGroup,
-    MaximizeOnStart,
-    AdviceOnStart,
-    KeepInFront,
-    ShowTips,
-    Sound,
-    Ok,
-    Cancel,
-};
 
 // The properties dialog's rules that need no window: which option a stored value shows,
 // the texts' table and title by language, the sample's size, and where the buttons go.
 class ConfigRules {
 public:
-    static constexpr int EnglishItem = 1;
-
-    // The choices in the order their options are listed.
+    // The choices in the order their options are listed, and each one's caption.
     static constexpr std::array Colors{BubbleColor::White, BubbleColor::Blue, BubbleColor::Pink};
+    static constexpr std::array ColorCaptions{Text::WhiteColor, Text::BlueColor, Text::PinkColor};
     static constexpr std::array Sizes{BubbleSize::Normal, BubbleSize::Large, BubbleSize::SuperLarge,
                                       BubbleSize::UltraSuperLarge};
+    static constexpr std::array SizeCaptions{Text::NormalSize, Text::LargeSize, Text::SuperLargeSize,
+                                             Text::UltraSuperLargeSize};
     static constexpr std::array Fingers{FingerPointer::IndexFinger, FingerPointer::Thumb, FingerPointer::Standard};
+    static constexpr std::array FingerCaptions{Text::IndexFinger, Text::Thumb, Text::DefaultPointer};
+    static constexpr std::array Languages{Language::Japanese, Language::English};
+    static constexpr std::array LanguageCaptions{Text::JapaneseLanguage, Text::EnglishLanguage};
+    static constexpr std::array PageCaptions{Text::ObjectTab, Text::ViewTab, Text::SoundTab};
 
     // A stored value outside its range shows, and is written back as, its default.
     static BubbleColor shownColor(BubbleColor storedColor);
@@ -66,9 +40,9 @@ public:
         return std::size_t(std::find(choices.begin(), choices.end(), shown) - choices.begin());
     }
 
-    static int captionBase(bool english);
-    static QString title(bool english, const QString &settingsSection, const QString &productName);
-    // The advice at start is a Japanese-only feature.
+    // The language an item of the list stands for; Japanese for no item.
+    static Language languageOf(int languageItem);
+    // The advice at start greets only in the advices' language.
     static bool adviceAllowed(int languageItem);
 
     // The sprite sheet's cell for a size, and the sample that cell becomes once enlarged.

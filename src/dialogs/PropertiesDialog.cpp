@@ -1,6 +1,5 @@
 #include "dialogs/PropertiesDialog.h"
 
-#include "TokaloVersion.h"
 #include "core/BubbleSprites.h"
 #include "core/AppContext.h"
 #include "dialogs/ConfigRules.h"
@@ -12,6 +11,7 @@
 #include "platform/WindowCentring.h"
 #include "platform/SystemFonts.h"
 #include "resources/ResourceCatalogue.h"
+#include "resources/TextCatalogue.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -146,7 +146,7 @@ void PropertiesDialog::setAccessibleNames()
         tabs << caption;
     }
     m_tabStripBox->setAccessibleName(tabs.join(QStringLiteral(" / ")));
-    const QString sample = m_context.appState().language == Language::English ? QStringLiteral("Sample") : QStringLiteral("見本");
+    const QString sample = TextCatalogue::text(Text::SampleName, m_context.appState().language);
     m_sampleFrame->setAccessibleName(sample);
     m_samplePicture->setAccessibleName(sample);
 }
@@ -287,39 +287,35 @@ void PropertiesDialog::applyFonts()
 
 void PropertiesDialog::loadCaptions(Language language)
 {
-    setWindowTitle(ConfigRules::title(language == Language::English, m_context.settingsSection, QString::fromUtf8(TokaloVersion::ProductName)));
-    if (language == Language::English)
+    auto caption = [language](Text name) { return TextCatalogue::text(name, language); };
+    setWindowTitle(caption(Text::PropertiesTitle));
+    if (!ConfigRules::adviceAllowed(ConfigRules::item(ConfigRules::Languages, language)))
         m_adviceOnStartCheck->setEnabled(false);
-    const int base = ConfigRules::captionBase(language == Language::English);
-    // `after` counts the choices that follow a group's title.
-    auto caption = [base](PropertiesText text, int after = 0) {
-        return ResourceCatalogue::string(base + int(text) + after);
-    };
 
-    for (int k = 0; k < 3; ++k)
-        m_pageTabs->add(caption(PropertiesText::ObjectTab, k));
-    m_colorGroup->setTitle(caption(PropertiesText::ColorGroup));
-    for (int i = 0; i < 3; ++i)
-        m_colorOptions[i]->setText(caption(PropertiesText::White, i));
-    m_fingerGroup->setTitle(caption(PropertiesText::FingerGroup));
-    for (int i = 0; i < 3; ++i)
-        m_fingerOptions[i]->setText(caption(PropertiesText::IndexFinger, i));
-    m_sizeGroup->setTitle(caption(PropertiesText::SizeGroup));
-    for (int i = 0; i < 4; ++i)
-        m_sizeOptions[i]->setText(caption(PropertiesText::Normal, i));
-    m_languageGroup->setTitle(caption(PropertiesText::LanguageGroup));
-    m_startGroup->setTitle(caption(PropertiesText::StartGroup));
-    m_maximizeOnStartCheck->setText(caption(PropertiesText::MaximizeOnStart));
-    m_adviceOnStartCheck->setText(caption(PropertiesText::AdviceOnStart));
-    m_alwaysOnTopCheck->setText(caption(PropertiesText::KeepInFront));
-    m_toolTipCheck->setText(caption(PropertiesText::ShowTips));
-    m_soundCheck->setText(caption(PropertiesText::Sound));
-    m_okButton->setText(caption(PropertiesText::Ok));
-    m_cancelButton->setText(caption(PropertiesText::Cancel));
+    for (Text page : ConfigRules::PageCaptions)
+        m_pageTabs->add(caption(page));
+    m_colorGroup->setTitle(caption(Text::ColorGroup));
+    for (std::size_t i = 0; i < m_colorOptions.size(); ++i)
+        m_colorOptions[i]->setText(caption(ConfigRules::ColorCaptions[i]));
+    m_fingerGroup->setTitle(caption(Text::FingerGroup));
+    for (std::size_t i = 0; i < m_fingerOptions.size(); ++i)
+        m_fingerOptions[i]->setText(caption(ConfigRules::FingerCaptions[i]));
+    m_sizeGroup->setTitle(caption(Text::SizeGroup));
+    for (std::size_t i = 0; i < m_sizeOptions.size(); ++i)
+        m_sizeOptions[i]->setText(caption(ConfigRules::SizeCaptions[i]));
+    m_languageGroup->setTitle(caption(Text::LanguageGroup));
+    m_startGroup->setTitle(caption(Text::StartGroup));
+    m_maximizeOnStartCheck->setText(caption(Text::MaximizeOnStart));
+    m_adviceOnStartCheck->setText(caption(Text::AdviceOnStart));
+    m_alwaysOnTopCheck->setText(caption(Text::KeepInFront));
+    m_toolTipCheck->setText(caption(Text::ShowTips));
+    m_soundCheck->setText(caption(Text::SoundOption));
+    m_okButton->setText(caption(Text::OkButton));
+    m_cancelButton->setText(caption(Text::CancelButton));
 
-    m_languageCombo->addItem(caption(PropertiesText::Japanese));
-    m_languageCombo->addItem(caption(PropertiesText::English));
-    m_languageCombo->setCurrentIndex(language == Language::English ? ConfigRules::EnglishItem : 0);
+    for (Text name : ConfigRules::LanguageCaptions)
+        m_languageCombo->addItem(caption(name));
+    m_languageCombo->setCurrentIndex(int(ConfigRules::item(ConfigRules::Languages, language)));
 }
 
 void PropertiesDialog::showCurrentOptions()
@@ -447,9 +443,7 @@ void PropertiesDialog::apply()
     s.color = m_pendingColor;
     s.size = m_pendingSize;
     s.finger = m_pendingFinger;
-    s.language = m_languageCombo->currentText() == m_languageCombo->itemText(ConfigRules::EnglishItem)
-        ? Language::English
-        : Language::Japanese;
+    s.language = ConfigRules::languageOf(m_languageCombo->currentIndex());
     s.maxOnStart = m_maximizeOnStartCheck->isChecked();
     s.tokaloAdvice = m_adviceOnStartCheck->isChecked();
     s.alwaysOnTop = m_alwaysOnTopCheck->isChecked();

@@ -1,16 +1,12 @@
 #include "mainwindow/MainCommands.h"
 
 #include "platform/HelpViewer.h"
-#include "resources/ResourceCatalogue.h"
 #include "mainwindow/MainWindow.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
-constexpr int EnglishCaptions = 600;
-constexpr int JapaneseCaptions = 700;
-
 using enum CommandId;
 
 constexpr std::array fileItems{New, Wring, Separator, Exit};
@@ -22,13 +18,13 @@ constexpr std::array toolBarItems{Separator, Exit, Separator, New, Wring, Separa
 const std::array<MainCommands::Command, 7> &commands()
 {
     static const std::array<MainCommands::Command, 7> table{{
-        {New, MainText::New, MainText::NewTip, 1, QKeySequence(Qt::CTRL | Qt::Key_N), [](MainWindow &w) { w.newSheet(); }},
-        {Wring, MainText::Wring, MainText::WringTip, 2, QKeySequence(Qt::CTRL | Qt::Key_W), [](MainWindow &w) { w.wring(); }},
-        {Exit, MainText::Exit, MainText::ExitTip, 0, {}, [](MainWindow &w) { w.close(); }},
-        {Properties, MainText::Properties, MainText::PropertiesTip, 3, {}, [](MainWindow &w) { w.properties(); }},
-        {HelpTopics, MainText::HelpTopics, MainText::None, 0, {}, [](MainWindow &) { HelpViewer::instance().showContents(); }},
-        {About, MainText::About, MainText::AboutTip, 4, {}, [](MainWindow &w) { w.about(); }},
-        {Smash, MainText::Smash, MainText::None, 0, {}, [](MainWindow &w) { w.smash(); }},
+        {New, Text::NewCommand, Text::NewTip, 1, QKeySequence(Qt::CTRL | Qt::Key_N), [](MainWindow &w) { w.newSheet(); }},
+        {Wring, Text::WringCommand, Text::WringTip, 2, QKeySequence(Qt::CTRL | Qt::Key_W), [](MainWindow &w) { w.wring(); }},
+        {Exit, Text::ExitCommand, Text::ExitTip, 0, {}, [](MainWindow &w) { w.close(); }},
+        {Properties, Text::PropertiesCommand, Text::PropertiesTip, 3, {}, [](MainWindow &w) { w.properties(); }},
+        {HelpTopics, Text::HelpTopicsCommand, std::nullopt, 0, {}, [](MainWindow &) { HelpViewer::instance().showContents(); }},
+        {About, Text::AboutCommand, Text::AboutTip, 4, {}, [](MainWindow &w) { w.about(); }},
+        {Smash, Text::SmashCommand, std::nullopt, 0, {}, [](MainWindow &w) { w.smash(); }},
     }};
     return table;
 }
@@ -49,7 +45,7 @@ const MainCommands::Command &MainCommands::command(CommandId id)
 
 std::span<const MainCommands::Menu> MainCommands::menuBar()
 {
-    static constexpr std::array<Menu, 3> menus{{{MainText::FileMenu, fileItems}, {MainText::OptionsMenu, optionItems}, {MainText::HelpMenu, helpItems}}};
+    static constexpr std::array<Menu, 3> menus{{{Text::FileMenu, fileItems}, {Text::OptionsMenu, optionItems}, {Text::HelpMenu, helpItems}}};
     return menus;
 }
 
@@ -61,9 +57,4 @@ std::span<const CommandId> MainCommands::popupMenu()
 std::span<const CommandId> MainCommands::toolBar()
 {
     return toolBarItems;
-}
-
-QString MainCommands::caption(Language language, MainText text)
-{
-    return ResourceCatalogue::string((language == Language::English ? EnglishCaptions : JapaneseCaptions) + int(text));
 }

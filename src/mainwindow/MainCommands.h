@@ -1,35 +1,15 @@
 #pragma once
 
-#include "core/Language.h"
+#include "resources/Text.h"
 
 #include <QKeySequence>
-#include <QString>
+#include <optional>
 #include <span>
 
 class MainWindow;
 
 // A command of the main window, or a separator between two of them.
 enum class CommandId { Separator, New, Wring, Exit, Properties, HelpTopics, About, Smash };
-
-// The main window's texts: each language's table holds them in this order.
-enum class MainText {
-    FileMenu,
-    New,
-    Wring,
-    Exit,
-    OptionsMenu,
-    Properties,
-    HelpMenu,
-    HelpTopics,
-    About,
-    Smash,
-    ExitTip,
-    NewTip,
-    WringTip,
-    PropertiesTip,
-    AboutTip,
-    None,
-};
 
 // Every command of the main window, declared once, and where the menu bar, the pop-up menu
 // and the toolbar offer it. Captions and tips name texts, so one declaration serves both
@@ -41,16 +21,16 @@ public:
 
     struct Command {
         CommandId id;
-        MainText caption;
-        // The toolbar button's tip, and its picture in the image strip; None off the toolbar.
-        MainText tip;
+        Text caption;
+        // The toolbar button's tip, and its picture in the image strip; none off the toolbar.
+        std::optional<Text> tip;
         int image;
         QKeySequence shortcut;
         Handler run;
     };
     // A menu of the menu bar: its title's caption and its items in order.
     struct Menu {
-        MainText caption;
+        Text caption;
         std::span<const CommandId> items;
     };
 
@@ -62,5 +42,4 @@ public:
     static std::span<const CommandId> popupMenu();
     // The toolbar's items in the order the bar numbers them.
     static std::span<const CommandId> toolBar();
-    static QString caption(Language language, MainText text);
 };

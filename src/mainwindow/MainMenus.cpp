@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "resources/TextCatalogue.h"
 #include "toolbar/ToolBar.h"
 
 #include <QAction>
@@ -61,11 +62,11 @@ void MainMenus::enableHelpTopics()
 void MainMenus::applyLanguage(Language language)
 {
     for (const auto &[title, text] : std::as_const(m_titles))
-        title->setText(MainCommands::caption(language, text));
+        title->setText(TextCatalogue::text(text, language));
     for (const MainCommands::Command &command : MainCommands::all()) {
         QAction *shared = action(command.id);
-        shared->setText(MainCommands::caption(language, command.caption));
-        if (command.tip != MainText::None)
-            shared->setToolTip(MainCommands::caption(language, command.tip));
+        shared->setText(TextCatalogue::text(command.caption, language));
+        if (command.tip)
+            shared->setToolTip(TextCatalogue::text(*command.tip, language));
     }
 }

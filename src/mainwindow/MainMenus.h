@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Language.h"
+#include "resources/Text.h"
 
 #include <QList>
 #include <map>
@@ -11,7 +12,6 @@ class QAction;
 class QMenu;
 class MainWindow;
 enum class CommandId;
-enum class MainText;
 
 // The main window's commands as one action each, and the menu bar and pop-up menu built from
 // the command table over them. The toolbar shows the same actions, so a caption, a tip or an
@@ -32,7 +32,7 @@ private:
     void addItems(QMenu *menu, std::span<const CommandId> items);
 
     std::map<CommandId, QAction *> m_actions;
-    // Every menu title with its caption's offset.
-    QList<std::pair<QAction *, MainText>> m_titles;
+    // Every menu title with its caption.
+    QList<std::pair<QAction *, Text>> m_titles;
     QMenu *m_popupMenu = nullptr;
 };

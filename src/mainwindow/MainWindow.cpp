@@ -8,6 +8,7 @@
 #include "dialogs/AdviceDialog.h"
 #include "dialogs/PropertiesDialog.h"
 #include "platform/HelpViewer.h"
+#include "resources/TextCatalogue.h"
 #include "platform/QtLanguage.h"
 #include "platform/WindowFrame.h"
 #include "resources/ResourceCatalogue.h"
@@ -114,10 +115,11 @@ void MainWindow::showAdvice()
 
 void MainWindow::applyLanguage(Language language)
 {
-    setWindowTitle(language == Language::English ? m_context.settingsSection : QStringLiteral("Tokalo"));
+    setWindowTitle(TextCatalogue::text(Text::ProgramName, language));
     m_menus->applyLanguage(language);
     QtLanguage::apply(language);
-    HelpViewer::instance().setLanguage(language);
+    HelpViewer::instance().setTexts(TextCatalogue::text(Text::HelpWindowTitle, language),
+                                    TextCatalogue::text(Text::HelpTopicPrefix, language));
 }
 
 void MainWindow::properties()
@@ -159,7 +161,7 @@ void MainWindow::toolBarSurprise()
         return;
     }
     WindowFrame::setKeepOnTop(this, false);
-    const AboutTexts texts(m_context.appState().language == Language::English, m_context.settingsSection, m_context.authorName);
+    const AboutTexts texts(m_context.appState().language, m_context.authorName);
     QMessageBox box(QMessageBox::Information, texts.surpriseTitle(), texts.surpriseMessage(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("toolBarSurprise"));
     box.setWindowModality(Qt::WindowModal);
@@ -254,12 +256,9 @@ void MainWindow::closeQuietly()
 // are not, and why.
 void MainWindow::tellSaveFailed(const QString &failure)
 {
-    const bool english = m_context.appState().language == Language::English;
     const QString path = QDir::toNativeSeparators(SettingsStore::filePath(m_context.settingsApp));
-    const QString text = english
-        ? QStringLiteral("The settings, the sheet and the count could not be saved to\n%1\n\n%2")
-        : QStringLiteral("設定、シートとつぶした数を保存できませんでした。\n%1\n\n%2");
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text.arg(path, failure), QMessageBox::Ok, this);
+    const QString text = TextCatalogue::text(Text::SaveFailed, m_context.appState().language, {path, failure});
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("saveFailed"));
     box.exec();
 }

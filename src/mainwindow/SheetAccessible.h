@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Language.h"
+
 #include <QAccessibleWidget>
 
 class AppContext;
@@ -11,7 +13,7 @@ public:
     SheetAccessible(QWidget *sheet, const AppContext &context);
     QString text(QAccessible::Text t) const override;
 
-    static QString description(int intact, int popped, bool english);
+    static QString description(int intact, int popped, Language language);
 
 private:
     const AppContext &m_context;

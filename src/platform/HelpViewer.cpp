@@ -54,9 +54,17 @@ int HelpViewer::whatsThisFor(const QWidget *control)
     return 0;
 }
 
+void HelpViewer::setTexts(const QString &windowTitle, const QString &topicPrefix)
+{
+    m_windowTitle = windowTitle;
+    m_topicPrefix = topicPrefix;
+    if (m_window)
+        m_window->setWindowTitle(windowTitle);
+}
+
 QString HelpViewer::anchorOf(int contextId) const
 {
-    return (m_language == Language::English ? QStringLiteral("en-") : QString()) + QString::number(contextId);
+    return m_topicPrefix + QString::number(contextId);
 }
 
 void HelpViewer::showContext(int contextId)
@@ -94,7 +102,7 @@ void HelpViewer::createWindow()
 {
     m_window = new QTextBrowser;
     m_window->setAttribute(Qt::WA_DeleteOnClose);
-    m_window->setWindowTitle(QStringLiteral("Tokalo Help"));
+    m_window->setWindowTitle(m_windowTitle);
     m_window->resize(640, 560);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_window);
     connect(escape, &QShortcut::activated, m_window, &QWidget::close);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Language.h"
 #include "platform/HelpTopic.h"
 
 #include <QObject>
@@ -9,8 +8,8 @@
 
 #include <QTextBrowser>
 
-// The program's help window: the HTML help file beside the executable, each topic in Japanese
-// (anchored by its help number) and in English ("en-" and the number). F1 opens the active
+// The program's help window: the HTML help file beside the executable, each topic in every
+// language, anchored by the language's prefix and its help number. F1 opens the active
 // window's topic in the interface's language; Shift+F1 starts what's-this mode, in which a click
 // on a control opens that control's topic. The window opens centred over the window it helps.
 class HelpViewer : public QObject {
@@ -22,7 +21,9 @@ public:
     void setHelpFile(const QString &path);
     bool hasHelpFile() const { return !m_helpFile.isEmpty(); }
     QString helpFile() const { return m_helpFile; }
-    void setLanguage(Language language) { m_language = language; }
+    // The window's title and what the topics of the interface's language are anchored by
+    // before their number.
+    void setTexts(const QString &windowTitle, const QString &topicPrefix);
     // The anchor of a topic in the interface's language.
     QString anchorOf(int contextId) const;
 
@@ -54,6 +55,7 @@ private:
     bool handleWhatsThis(QWidget *control, QEvent *event);
 
     QString m_helpFile;
-    Language m_language = Language::Japanese;
+    QString m_windowTitle;
+    QString m_topicPrefix;
     QPointer<QTextBrowser> m_window;
 };

@@ -7,36 +7,11 @@
 #include <QtEndian>
 
 namespace {
-QHash<int, QString> loadStringTable()
-{
-    QHash<int, QString> table;
-    QFile file(QStringLiteral(":/resources/strings.tsv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return table;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const qsizetype tab = line.indexOf('\t');
-        if (tab <= 0)
-            continue;
-        bool ok = false;
-        const int number = line.left(tab).toInt(&ok);
-        if (ok)
-            table.insert(number, QString::fromUtf8(line.mid(tab + 1)));
-    }
-    return table;
-}
-
 QByteArray readResource(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-}
-
-QString ResourceCatalogue::string(int number)
-{
-    static const QHash<int, QString> table = loadStringTable();
-    return table.value(number);
 }
 
 QString ResourceCatalogue::resourcePath(const QString &kind, int n)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Language.h"
 #include "core/ResourceIds.h"
 
 #include <QByteArray>
@@ -10,13 +9,10 @@
 #include <QImage>
 #include <QString>
 
-// Every picture, pointer, icon, sound, the clip and every text of the program.
+// Every picture, pointer, icon, sound and the clip of the program; the texts have a catalogue
+// of their own (TextCatalogue).
 class ResourceCatalogue {
 public:
-    static QString text(Text id) { return string(int(id)); }
-    // A line of the string table by its number: the advices are numbered, and so are the
-    // captions of a language's table.
-    static QString string(int number);
     static QImage picture(Picture id);
     static QIcon icon(Icon id);
     static QCursor pointer(Pointer id);

@@ -1,6 +1,5 @@
 #include "startup/LoadingWindow.h"
 
-#include "TokaloVersion.h"
 #include "core/AppContext.h"
 #include "platform/PictureBox.h"
 #include "platform/Bevel.h"
@@ -9,6 +8,7 @@
 #include "platform/WindowFrame.h"
 #include "platform/WindowCentring.h"
 #include "platform/SystemFonts.h"
+#include "resources/TextCatalogue.h"
 #include "startup/GaugeLayout.h"
 #include "startup/ClipPlayer.h"
 
@@ -41,18 +41,6 @@ LoadingWindow::~LoadingWindow()
     restoreDefaultPointer();
 }
 
-QString LoadingWindow::loadingText(Language language) const
-{
-    if (language == Language::English)
-        return QStringLiteral("Now Loading ") + m_context.settingsSection + QStringLiteral("...");
-    return QString::fromUtf8(TokaloVersion::ProductName) + QStringLiteral("を並べています...");
-}
-
-QString LoadingWindow::caption(Language language) const
-{
-    return language == Language::English ? m_context.settingsSection : QString::fromUtf8(TokaloVersion::ProductName);
-}
-
 void LoadingWindow::load()
 {
     setFont(SystemFonts::messageBoxFont());
@@ -67,8 +55,8 @@ void LoadingWindow::load()
     m_progress->setValue(0);
     m_progress->setGeometry(m_gaugeBox->rect());
     const Language language = m_context.appState().language;
-    m_text = loadingText(language);
-    setWindowTitle(caption(language));
+    m_text = TextCatalogue::text(Text::LoadingText, language);
+    setWindowTitle(TextCatalogue::text(Text::ProgramName, language));
     drawBackground();
     // Placed once shown, and again when the window manager has told the frame's size.
     show();

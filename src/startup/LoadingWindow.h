@@ -25,8 +25,6 @@ public:
     // The bar's share, 0 to 100; beyond either end it stays at that end.
     void setProgress(int percent);
 
-    QString loadingText(Language language) const;
-    QString caption(Language language) const;
     QString printedText() const { return m_text; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "startup/TitleLayout.h"
 
+#include "resources/TextCatalogue.h"
+
 int TitleLayout::rightAlignedLeft(int innerWidth, int margin, int textWidth)
 {
     return innerWidth - margin - textWidth;
@@ -12,10 +14,11 @@ QPoint TitleLayout::centredPosition(const QSize &screenTwips, const QSize &windo
 
 QString TitleLayout::versionLine(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.%2 [Build: %3]").arg(major).arg(minor).arg(revision);
+    return TextCatalogue::shared(Text::TitleVersion,
+                                 {QString::number(major), QString::number(minor), QString::number(revision)});
 }
 
 QString TitleLayout::copyrightLine(const QString &copyrightYears)
 {
-    return QStringLiteral("Copyright (C) ") + copyrightYears;
+    return TextCatalogue::shared(Text::TitleCopyright, {copyrightYears});
 }

@@ -7,6 +7,7 @@
 #include "platform/ScreenUnits.h"
 #include "platform/WindowFrame.h"
 #include "resources/ResourceCatalogue.h"
+#include "resources/TextCatalogue.h"
 #include "startup/MaskedBlit.h"
 #include "startup/TitleLayout.h"
 
@@ -93,11 +94,11 @@ void TitleScreen::drawTexts(QImage &image) const
 {
     QPainter painter(&image);
     painter.setFont(titleFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, false));
-    printRight(painter, ResourceCatalogue::text(Text::Credits), TitleLayout::ShadowMargin, 160,
+    printRight(painter, TextCatalogue::shared(Text::Credits), TitleLayout::ShadowMargin, 160,
                palette().color(QPalette::ButtonText));
 
     painter.setFont(titleFont(QStringLiteral("Times New Roman"), 15, true));
-    printShadowed(painter, QStringLiteral("for Linux"), 65, 64, QColor(0, 0, 128),
+    printShadowed(painter, TextCatalogue::shared(Text::TitlePlatform), 65, 64, QColor(0, 0, 128),
                   QColor(0, 0, 255));
     painter.setFont(titleFont(QStringLiteral("Times New Roman"), 14, true));
     const QString version = TitleLayout::versionLine(TokaloVersion::Major, TokaloVersion::Minor,

@@ -11,8 +11,6 @@ private slots:
     void request_data();
     void request();
     void argumentsKeepTheirOrder();
-    void usage_data();
-    void usage();
     void versionIsTheRecordsNameAndVersion();
 };
 
@@ -50,43 +48,6 @@ void TestCommandLine::argumentsKeepTheirOrder()
     QCOMPARE(arguments, (QStringList{"--help", "/MES:1001", "--version"}));
     QCOMPARE(CommandLine::requestOf(arguments), CommandLine::Request::Version);
     QCOMPARE(CommandLine::requestOf(CommandLine::argumentsOf(1, argv)), CommandLine::Request::Start);
-}
-
-void TestCommandLine::usage_data()
-{
-    QTest::addColumn<bool>("english");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("Japanese") << false
-                              << QStringList{"使い方: tokalo [/MES:番号] [--help] [--version]",
-                                             "  /MES:番号    起動時のアドバイスに、その番号 (1001〜1200) のアドバイスを表示します",
-                                             "  --help       この使い方を表示して終了します",
-                                             "  --version    バージョンを表示して終了します",
-                                             "設定ファイル:   /home/u/.config/Vantrel.ini",
-                                             "ヘルプファイル: /usr/lib/tokalo/tokalo.html"};
-    QTest::newRow("English") << true
-                             << QStringList{"Usage: tokalo [/MES:number] [--help] [--version]",
-                                            "  /MES:number  greet with the advice of that number (1001-1200), shown with the",
-                                            "  --help       print this usage and exit",
-                                            "  --version    print the version and exit",
-                                            "Settings file: /home/u/.config/Vantrel.ini",
-                                            "Help file:     /usr/lib/tokalo/tokalo.html"};
-}
-
-void TestCommandLine::usage()
-{
-    QFETCH(bool, english);
-    QFETCH(QStringList, lines);
-    CommandLine::UsageFacts facts;
-    facts.english = english;
-    facts.settingsFile = QStringLiteral("/home/u/.config/Vantrel.ini");
-    facts.helpFile = QStringLiteral("/usr/lib/tokalo/tokalo.html");
-    facts.firstAdvice = 1001;
-    facts.lastAdvice = 1200;
-    const QString text = CommandLine::usage(facts);
-    QVERIFY(text.endsWith(QLatin1Char('\n')));
-    const QStringList printed = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        QVERIFY2(printed.contains(line), qPrintable(line + "\n--- not in ---\n" + text));
 }
 
 void TestCommandLine::versionIsTheRecordsNameAndVersion()

@@ -105,7 +105,7 @@ private slots:
         QFETCH(bool, english);
         m_context->appState().language = english ? Language::English : Language::Japanese;
         const AboutDialog dialog(*m_context, m_main, fakeDesktop());
-        const AboutTexts texts(english, m_context->settingsSection, m_context->authorName);
+        const AboutTexts texts(m_context->appState().language, m_context->authorName);
 
         QCOMPARE(dialog.windowTitle(), texts.caption());
         QCOMPARE(control(dialog, "titleLabel")->text(), texts.title());

@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ScreenUnits.h"
 #include "resources/ResourceCatalogue.h"
+#include "resources/TextCatalogue.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +24,7 @@ private:
     {
         QSet<QString> texts;
         for (int n = 1001; n <= 1200; ++n)
-            texts.insert(ResourceCatalogue::string(n));
+            texts.insert(TextCatalogue::advice(n, Language::Japanese));
         return texts;
     }
 
@@ -163,7 +164,7 @@ private slots:
         QFETCH(QString, argumentText);
         QFETCH(int, expected);
         const AdviceDialog dialog(*m_context, nullptr, argumentText);
-        QCOMPARE(adviceText(dialog), ResourceCatalogue::string(expected));
+        QCOMPARE(adviceText(dialog), TextCatalogue::advice(expected, Language::Japanese));
         QVERIFY(!nextButton(dialog)->isEnabled());
     }
 
@@ -205,8 +206,7 @@ private slots:
         QVERIFY(next->isEnabled());
 
         QTest::mouseClick(next, Qt::LeftButton);
-        QCOMPARE(adviceText(dialog), AdviceDialog::ClosingMessage);
-        QCOMPARE(AdviceDialog::ClosingMessage,
+        QCOMPARE(adviceText(dialog),
                  QStringLiteral("一度にそんなにたくさん見るなんて、楽しみが無くなってしまうでしょ?次回起動時までのお楽しみ。♪"));
         QVERIFY(!next->isEnabled());
     }

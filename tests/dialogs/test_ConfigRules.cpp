@@ -7,8 +7,8 @@ class TestConfigRules : public QObject {
 private slots:
     void storedValuesShowWhatTheProgramUses_data();
     void storedValuesShowWhatTheProgramUses();
-    void captionsAndTitleFollowTheLanguage_data();
-    void captionsAndTitleFollowTheLanguage();
+    void languageOfItem_data();
+    void languageOfItem();
     void adviceIsAllowedOnlyForJapanese();
     void sampleSizes_data();
     void sampleSizes();
@@ -63,22 +63,23 @@ void TestConfigRules::storedValuesShowWhatTheProgramUses()
     }
 }
 
-void TestConfigRules::captionsAndTitleFollowTheLanguage_data()
+void TestConfigRules::languageOfItem_data()
 {
-    QTest::addColumn<bool>("english");
-    QTest::addColumn<int>("base");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("English") << true << 800 << QStringLiteral("Tokalo Tokalo - Propaties");
-    QTest::newRow("Japanese") << false << 900 << QStringLiteral("Tokalo のプロパティ");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<Language>("language");
+    QTest::newRow("first item") << 0 << Language::Japanese;
+    QTest::newRow("second item") << 1 << Language::English;
+    QTest::newRow("no item") << -1 << Language::Japanese;
+    QTest::newRow("past the list") << 2 << Language::Japanese;
 }
 
-void TestConfigRules::captionsAndTitleFollowTheLanguage()
+void TestConfigRules::languageOfItem()
 {
-    QFETCH(bool, english);
-    QFETCH(int, base);
-    QFETCH(QString, title);
-    QCOMPARE(ConfigRules::captionBase(english), base);
-    QCOMPARE(ConfigRules::title(english, QStringLiteral("Tokalo Tokalo"), QStringLiteral("Tokalo")), title);
+    QFETCH(int, item);
+    QFETCH(Language, language);
+    QCOMPARE(ConfigRules::languageOf(item), language);
+    if (item >= 0 && item < 2)
+        QCOMPARE(ConfigRules::item(ConfigRules::Languages, language), std::size_t(item));
 }
 
 void TestConfigRules::adviceIsAllowedOnlyForJapanese()

@@ -8,6 +8,7 @@
 #include "platform/PictureBox.h"
 #include "platform/SystemFonts.h"
 #include "resources/ResourceCatalogue.h"
+#include "resources/TextCatalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,17 +93,34 @@ int restoreAllOverrideCursors()
 }
 
 struct CaptionTarget {
-    int k;
+    Text text;
     const char *name;
 };
 
-// Caption numbers 3 to 26 and the controls that show them.
+// The captions and the controls that show them.
 const CaptionTarget CaptionTargets[] = {
-    {3, "colorGroup"},     {4, "colorOption0"},   {5, "colorOption1"},  {6, "colorOption2"},    {7, "fingerGroup"},
-    {8, "fingerOption0"},   {9, "fingerOption1"},  {10, "fingerOption2"}, {11, "sizeGroup"},     {12, "sizeOption0"},
-    {13, "sizeOption1"},    {14, "sizeOption2"},   {15, "sizeOption3"},  {16, "languageGroup"}, {19, "startGroup"},
-    {20, "maximizeOnStartCheck"},   {21, "adviceOnStartCheck"},  {22, "alwaysOnTopCheck"}, {23, "toolTipCheck"}, {24, "soundCheck"},
-    {25, "okButton"},     {26, "cancelButton"},
+    {Text::ColorGroup, "colorGroup"},
+    {Text::WhiteColor, "colorOption0"},
+    {Text::BlueColor, "colorOption1"},
+    {Text::PinkColor, "colorOption2"},
+    {Text::FingerGroup, "fingerGroup"},
+    {Text::IndexFinger, "fingerOption0"},
+    {Text::Thumb, "fingerOption1"},
+    {Text::DefaultPointer, "fingerOption2"},
+    {Text::SizeGroup, "sizeGroup"},
+    {Text::NormalSize, "sizeOption0"},
+    {Text::LargeSize, "sizeOption1"},
+    {Text::SuperLargeSize, "sizeOption2"},
+    {Text::UltraSuperLargeSize, "sizeOption3"},
+    {Text::LanguageGroup, "languageGroup"},
+    {Text::StartGroup, "startGroup"},
+    {Text::MaximizeOnStart, "maximizeOnStartCheck"},
+    {Text::AdviceOnStart, "adviceOnStartCheck"},
+    {Text::KeepInFront, "alwaysOnTopCheck"},
+    {Text::ShowTips, "toolTipCheck"},
+    {Text::SoundOption, "soundCheck"},
+    {Text::OkButton, "okButton"},
+    {Text::CancelButton, "cancelButton"},
 };
 
 QString captionOf(const PropertiesDialog &dialog, const QString &name)
@@ -156,7 +174,6 @@ private:
 void TestPropertiesDialog::init()
 {
     m_context = std::make_unique<AppContext>();
-    m_context->settingsSection = ResourceCatalogue::string(500);
 }
 
 void TestPropertiesDialog::cleanup()
@@ -367,7 +384,7 @@ void TestPropertiesDialog::languageListTogglesTheAdviceBox()
     QCOMPARE(combo->currentIndex(), 0);
     QVERIFY(advice->isEnabled());
     // The dialog's own captions stay in the language it was opened in.
-    QCOMPARE(control<QCheckBox>(*dialog, QStringLiteral("soundCheck"))->text(), ResourceCatalogue::string(924));
+    QCOMPARE(control<QCheckBox>(*dialog, QStringLiteral("soundCheck"))->text(), QStringLiteral("音を鳴らす(&S)"));
 }
 
 void TestPropertiesDialog::englishDialogDisablesTheAdviceBox()
@@ -418,9 +435,9 @@ void TestPropertiesDialog::titleAndCaptionsFollowTheLanguage()
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(0), languages.at(0));
     QCOMPARE(combo->itemText(1), languages.at(1));
-    const int base = english ? 800 : 900;
     for (const CaptionTarget &target : CaptionTargets)
-        QCOMPARE(captionOf(*dialog, QString::fromLatin1(target.name)), ResourceCatalogue::string(base + target.k));
+        QCOMPARE(captionOf(*dialog, QString::fromLatin1(target.name)),
+                 TextCatalogue::text(target.text, m_context->appState().language));
 }
 
 void TestPropertiesDialog::eachSizeShowsASampleOfItsSize_data()

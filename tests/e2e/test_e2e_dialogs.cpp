@@ -1,5 +1,5 @@
 #include "e2e/E2eSupport.h"
-#include "resources/ResourceCatalogue.h"
+#include "resources/TextCatalogue.h"
 
 #include <QTest>
 
@@ -127,7 +127,7 @@ void TestDialogs::commandLineNamesTheAdvice()
         e2e::waitFor([&] { return (copied = clipboard()) != marker; });
         return copied;
     };
-    const QString expected = ResourceCatalogue::string(1005);
+    const QString expected = TextCatalogue::advice(1005, Language::Japanese);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(copyAdvice(), expected);
     // Next is disabled: its mnemonic and a click on it change nothing.

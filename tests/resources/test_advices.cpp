@@ -1,27 +1,25 @@
-#include "resources/ResourceCatalogue.h"
+#include "resources/TextCatalogue.h"
+
+#include <QMetaEnum>
 
 #include <QSet>
 #include <QtTest>
 
 #include <algorithm>
 
-// The advice table (string 1000 holds the count, 1001 onwards the advices) and the two
-// pairs of caption tables, English and Japanese, that the language switch chooses between.
+// The advices (numbered from 1001, in Japanese), and the captions of the two languages that
+// the language switch chooses between.
 class TestAdvices : public QObject {
     Q_OBJECT
 
 private:
-    static constexpr int CountString = 1000;
+    static constexpr int First = 1001;
     static constexpr int MinLength = 6;
     // The longest advice, 1170, which the advice dialog's panel is sized to show whole.
     static constexpr int MaxLength = 101;
 
-    static int adviceCount()
-    {
-        bool ok = false;
-        const int n = ResourceCatalogue::string(CountString).trimmed().toInt(&ok);
-        return ok ? n : -1;
-    }
+    static int adviceCount() { return TextCatalogue::adviceCount(Language::Japanese); }
+    static QString advice(int number) { return TextCatalogue::advice(number, Language::Japanese); }
 
     // The mnemonic letter of a caption ("&" before it; "&&" is a literal ampersand),
     // or a null QChar when it has none; `count` receives the number of mnemonics.
@@ -45,28 +43,24 @@ private:
     }
 
 private slots:
-    void countStringIsTheAdviceCount()
+    void twoHundredAdvicesWithoutAGap()
     {
-        QCOMPARE(ResourceCatalogue::string(CountString), QStringLiteral("200"));
         const int n = adviceCount();
-        QVERIFY(n > 0);
-        QVERIFY(n <= 32767); // read back as a 16-bit integer
-
-        // The advices run without a gap from 1001 to exactly 1000 + n.
-        int present = 0;
-        while (!ResourceCatalogue::string(CountString + 1 + present).isEmpty())
-            ++present;
-        QCOMPARE(present, n);
-        QVERIFY(ResourceCatalogue::string(CountString + n + 1).isEmpty());
-        QVERIFY(ResourceCatalogue::string(1201).isEmpty());
+        QCOMPARE(n, 200);
+        for (int m = First; m < First + n; ++m)
+            QVERIFY2(!advice(m).isEmpty(), QByteArray::number(m).constData());
+        QVERIFY(advice(First - 1).isEmpty());
+        QVERIFY(advice(First + n).isEmpty());
+        // The English interface greets with none.
+        QCOMPARE(TextCatalogue::adviceCount(Language::English), 0);
     }
 
     void everyAdviceIsOneLineWithinTheLengthRange()
     {
         const int n = adviceCount();
         QVERIFY(n > 0);
-        for (int m = CountString + 1; m <= CountString + n; ++m) {
-            const QString text = ResourceCatalogue::string(m);
+        for (int m = First; m < First + n; ++m) {
+            const QString text = advice(m);
             const QByteArray where = QByteArray::number(m) + ": " + text.toUtf8();
             QVERIFY2(!text.isEmpty(), where.constData());
             QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r') && !text.contains(u'\t'),
@@ -85,8 +79,8 @@ private slots:
         const int n = adviceCount();
         QVERIFY(n > 0);
         QSet<QString> seen;
-        for (int m = CountString + 1; m <= CountString + n; ++m) {
-            const QString text = ResourceCatalogue::string(m);
+        for (int m = First; m < First + n; ++m) {
+            const QString text = advice(m);
             const QByteArray where = QByteArray::number(m) + ": " + text.toUtf8();
             QVERIFY2(!seen.contains(text), where.constData());
             seen.insert(text);
@@ -100,12 +94,12 @@ private slots:
         const int n = adviceCount();
         QVERIFY(n > 0);
         QStringList texts;
-        for (int m = CountString + 1; m <= CountString + n; ++m)
-            texts << ResourceCatalogue::string(m);
+        for (int m = First; m < First + n; ++m)
+            texts << advice(m);
         for (qsizetype i = 0; i < texts.size(); ++i) {
             for (qsizetype j = 0; j < texts.size(); ++j) {
-                const QByteArray where = QByteArray::number(CountString + 1 + i) + " in "
-                    + QByteArray::number(CountString + 1 + j);
+                const QByteArray where = QByteArray::number(First + i) + " in "
+                    + QByteArray::number(First + j);
                 QVERIFY2(i == j || !texts.at(j).contains(texts.at(i)), where.constData());
             }
         }
@@ -130,8 +124,8 @@ private slots:
         QFETCH(QString, word);
         const int n = adviceCount();
         QVERIFY(n > 0);
-        for (int m = CountString + 1; m <= CountString + n; ++m) {
-            const QString text = ResourceCatalogue::string(m);
+        for (int m = First; m < First + n; ++m) {
+            const QString text = advice(m);
             const QByteArray where = QByteArray::number(m) + ": " + text.toUtf8();
             QVERIFY2(!text.contains(word, Qt::CaseInsensitive), where.constData());
         }
@@ -142,8 +136,8 @@ private slots:
         const int n = adviceCount();
         QVERIFY(n > 0);
         QList<qsizetype> lengths;
-        for (int m = CountString + 1; m <= CountString + n; ++m)
-            lengths.append(ResourceCatalogue::string(m).size());
+        for (int m = First; m < First + n; ++m)
+            lengths.append(advice(m).size());
         std::sort(lengths.begin(), lengths.end());
         const double median = lengths.size() % 2
             ? double(lengths.at(lengths.size() / 2))
@@ -151,24 +145,25 @@ private slots:
         QVERIFY2(median >= 20 && median <= 32, QByteArray::number(median).constData());
     }
 
+    // Every text that differs between the two languages: the captions, tips and titles.
     void captionsAreCompleteAndAligned_data()
     {
-        QTest::addColumn<int>("english");
-        QTest::addColumn<int>("japanese");
-        for (int k = 0; k <= 14; ++k)
-            QTest::addRow("main window %d", k) << 600 + k << 700 + k;
-        for (int k = 0; k <= 26; ++k)
-            QTest::addRow("properties %d", k) << 800 + k << 900 + k;
+        QTest::addColumn<QString>("en");
+        QTest::addColumn<QString>("ja");
+        const QMetaEnum names = QMetaEnum::fromType<Text>();
+        for (int i = 0; i < names.keyCount(); ++i) {
+            const Text name = Text(names.value(i));
+            const QString en = TextCatalogue::text(name, Language::English);
+            const QString ja = TextCatalogue::text(name, Language::Japanese);
+            if (!en.isEmpty() && !ja.isEmpty() && en != ja)
+                QTest::addRow("%s", names.key(i)) << en << ja;
+        }
     }
 
     void captionsAreCompleteAndAligned()
     {
-        QFETCH(int, english);
-        QFETCH(int, japanese);
-        const QString en = ResourceCatalogue::string(english);
-        const QString ja = ResourceCatalogue::string(japanese);
-        QVERIFY2(!en.isEmpty(), QByteArray::number(english).constData());
-        QVERIFY2(!ja.isEmpty(), QByteArray::number(japanese).constData());
+        QFETCH(QString, en);
+        QFETCH(QString, ja);
 
         int enCount = 0;
         int jaCount = 0;

@@ -56,8 +56,6 @@ T *childOf(const LoadingWindow *gauge, const char *boxName)
 void TestGauge::init()
 {
     m_context = std::make_unique<AppContext>();
-    m_context->settingsSection = ResourceCatalogue::string(500);
-    QCOMPARE(m_context->settingsSection, QStringLiteral("Tokalo Tokalo"));
 }
 
 void TestGauge::cleanup()

@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "platform/PictureBox.h"
 #include "resources/ResourceCatalogue.h"
+#include "resources/TextCatalogue.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -57,15 +58,15 @@ Ink inkIn(const QImage &image, int top, int bottom, int fromX, const PixelTest &
 }
 
 // The texts Main gives the title, with the author's name given or the program's own.
-std::unique_ptr<AppContext> titleContext(const QString &author = ResourceCatalogue::string(503))
+std::unique_ptr<AppContext> titleContext(const QString &author = TextCatalogue::shared(Text::AuthorName))
 {
     auto context = std::make_unique<AppContext>();
-    context->copyrightYears = ResourceCatalogue::string(501);
+    context->copyrightYears = TextCatalogue::shared(Text::CopyrightYears);
     context->authorName = author;
     return context;
 }
 
-QImage drawnTitle(const QString &author = ResourceCatalogue::string(503))
+QImage drawnTitle(const QString &author = TextCatalogue::shared(Text::AuthorName))
 {
     const std::unique_ptr<AppContext> context = titleContext(author);
     TitleScreen title(*context);
