@@ -11,8 +11,7 @@
 namespace {
 class ImageView : public QWidget {
 public:
-    explicit ImageView(QSize size)
-        : m_image(size, QImage::Format_RGB32)
+    explicit ImageView(QSize size) : m_image(size, QImage::Format_RGB32)
     {
         QPainter painter(&m_image);
         painter.fillRect(m_image.rect(), QColor(0xc0, 0xc0, 0xc0));

@@ -2,9 +2,9 @@
 // speaker: the first pop of a run (the sounds prepared in the background as the program starts
 // them) and the first pop after a rest (the device closed, a pop reopens it). Not a test:
 // figures only.
+#include "resources/ResourceCatalogue.h"
 #include "sound/DeviceFormat.h"
 #include "sound/SdlSoundBackend.h"
-#include "resources/ResourceCatalogue.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // Prints the cost of popping and wringing on a 3840 x 2160 screen, beside the plain cost of
 // copying the same cells with QPainter. Not a test: figures only.
 #include "core/AppContext.h"
-#include "mainwindow/SheetWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SheetView.h"
+#include "mainwindow/SheetWidget.h"
 #include "toolbar/ToolBar.h"
 
 #include <QApplication>
@@ -49,7 +49,8 @@ double microsecondsPerPop(MainWindow &window)
     // Each press pops its bubble and shows it at once, as a click does.
     for (int row = 0; row < grid.rowCount(); ++row) {
         for (int column = 0; column < grid.rowLength(row); ++column) {
-            const QPoint centre = grid.cellPosition({column, row}) + QPoint(grid.cellWidth() / 2, grid.cellHeight() / 2);
+            const QPoint centre = grid.cellPosition({column, row})
+                + QPoint(grid.cellWidth() / 2, grid.cellHeight() / 2);
             QMouseEvent press(QEvent::MouseButtonPress, centre, window.sheet()->mapToGlobal(centre), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(window.sheet(), &press);
@@ -86,7 +87,8 @@ int main(int argc, char **argv)
     MainWindow window(context);
     window.resize(3840, 2160);
     window.show();
-    for (const auto &[size, name] : {std::pair{BubbleSize::Normal, "normal"}, std::pair{BubbleSize::UltraSuperLarge, "ultra super large"}}) {
+    for (const auto &[size, name] :
+         {std::pair{BubbleSize::Normal, "normal"}, std::pair{BubbleSize::UltraSuperLarge, "ultra super large"}}) {
         prepare(window, size);
         std::printf("popBubble, size %s: %.2f us per pop\n", name, microsecondsPerPop(window));
     }

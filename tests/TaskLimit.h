@@ -74,7 +74,8 @@ private:
             const QList<QByteArray> fields = line.split(':');
             if (fields.size() == 3 && fields.at(1) == "pids") {
                 const QString home = QLatin1String(Root) + QString::fromLocal8Bit(fields.at(2));
-                return QFileInfo(home + QStringLiteral("/cgroup.procs")).isWritable() ? QDir::cleanPath(home) : QString();
+                return QFileInfo(home + QStringLiteral("/cgroup.procs")).isWritable() ? QDir::cleanPath(home)
+                                                                                      : QString();
             }
         }
         return {};
@@ -93,7 +94,8 @@ private:
         m_home = home;
         m_child = child;
         if (!write(m_child + QStringLiteral("/cgroup.procs"), m_pid)
-            || !write(m_child + QStringLiteral("/pids.max"), read(m_child + QStringLiteral("/pids.current")).trimmed())) {
+            || !write(m_child + QStringLiteral("/pids.max"),
+                      read(m_child + QStringLiteral("/pids.current")).trimmed())) {
             m_reason = QStringLiteral("cannot move process %1 into %2").arg(QString::fromLatin1(m_pid), m_child);
             release();
         }

@@ -1,23 +1,23 @@
 #include "app/Main.h"
 
 #include "app/TerminalAnswer.h"
-#include "core/DesktopLanguage.h"
-#include "core/SettingsStore.h"
-#include "core/ShutdownSignals.h"
 #include "core/AppContext.h"
+#include "core/DesktopLanguage.h"
 #include "core/HelpFile.h"
+#include "core/SettingsStore.h"
+#include "core/SettingsTable.h"
+#include "core/ShutdownSignals.h"
 #include "dialogs/AdvicePicker.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SheetView.h"
 #include "platform/ClassicStyle.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/PlatformStart.h"
-#include "sound/SdlSoundBackend.h"
-#include "platform/SingleInstance.h"
 #include "platform/ScreenUnits.h"
-#include "core/SettingsTable.h"
+#include "platform/SingleInstance.h"
 #include "resources/ResourceCatalogue.h"
 #include "resources/TextCatalogue.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/SheetView.h"
+#include "sound/SdlSoundBackend.h"
 #include "startup/GaugeController.h"
 #include "startup/TitleScreen.h"
 
@@ -49,8 +49,8 @@ void saveAtExit()
 void Main::loadSettings(AppContext &context)
 {
     SettingsStore(context.settingsApp, context.settingsSection)
-        .loadSettings(context.appState(), {ScreenUnits::screenWidthTwips(), ScreenUnits::screenHeightTwips(),
-                                            DesktopLanguage::current()});
+        .loadSettings(context.appState(),
+                      {ScreenUnits::screenWidthTwips(), ScreenUnits::screenHeightTwips(), DesktopLanguage::current()});
 }
 
 int Main::run(int argc, char **argv)
@@ -62,8 +62,8 @@ int Main::run(int argc, char **argv)
     if (platform.reportMissingDisplay())
         return 1;
     FontConfigWarmUp fontConfig;
-    const bool styleNamed =
-        ClassicStyle::isNamedByUser(platform.argumentCount(), platform.arguments(), qgetenv("QT_STYLE_OVERRIDE"));
+    const bool styleNamed = ClassicStyle::isNamedByUser(platform.argumentCount(), platform.arguments(),
+                                                        qgetenv("QT_STYLE_OVERRIDE"));
     QApplication app(platform.argumentCount(), platform.arguments());
     // The close sequence alone ends the program: the title screen goes while the main window
     // is not yet shown, which is no last window closing.

@@ -2,10 +2,10 @@
 
 #include "core/AppState.h"
 #include "core/DesktopLanguage.h"
-#include "core/SettingsStore.h"
 #include "core/HelpFile.h"
-#include "dialogs/AdvicePicker.h"
+#include "core/SettingsStore.h"
 #include "core/SettingsTable.h"
+#include "dialogs/AdvicePicker.h"
 #include "resources/TextCatalogue.h"
 
 #include <QCoreApplication>
@@ -17,8 +17,7 @@ int TerminalAnswer::answer(CommandLine::Request request, int argc, char **argv)
     // A core application only: it needs no display, and its file path is the real program's
     // even when started through a link, as the help file's lookup needs.
     QCoreApplication app(argc, argv);
-    const QString text =
-        request == CommandLine::Request::Version ? CommandLine::versionText() : usage();
+    const QString text = request == CommandLine::Request::Version ? CommandLine::versionText() : usage();
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -2,7 +2,6 @@
 
 #include "core/RandomSource.h"
 
-
 namespace {
 constexpr qint16 PopsPerCrackle = 20;
 }

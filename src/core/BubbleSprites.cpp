@@ -43,8 +43,7 @@ int BubbleSprites::colourCell(BubbleColor color)
     return 0;
 }
 
-QImage BubbleSprites::compose(const QImage &sheet, QSize cell, int state, BubbleColor color,
-                              const QColor &background)
+QImage BubbleSprites::compose(const QImage &sheet, QSize cell, int state, BubbleColor color, const QColor &background)
 {
     QImage holder(cell, QImage::Format_RGB32);
     holder.fill(background);

@@ -1,8 +1,8 @@
 #include "core/SettingsStore.h"
 
-#include "core/SettingsCodec.h"
 #include "core/BubbleGrid.h"
 #include "core/IniSections.h"
+#include "core/SettingsCodec.h"
 #include "core/SettingsTable.h"
 
 #include <QDir>
@@ -133,9 +133,8 @@ std::optional<QByteArray> currentBytes(FileKind kind, const QString &path, QStri
 bool holds(const QString &file, const IniSections::Values &values)
 {
     const QSettings written(file, QSettings::IniFormat);
-    return std::all_of(values.cbegin(), values.cend(), [&written](const auto &value) {
-        return written.value(value.first).toString() == value.second;
-    });
+    return std::all_of(values.cbegin(), values.cend(),
+                       [&written](const auto &value) { return written.value(value.first).toString() == value.second; });
 }
 
 // A save killed before its rename leaves its copy beside the file; the next save, holding the
@@ -163,7 +162,7 @@ QString replaceWhole(const QString &target, const QByteArray &bytes, const IniSe
     const QFileInfo old(target);
     temporary.setPermissions(old.exists() ? old.permissions()
                                           : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                              | QFileDevice::ReadOther);
+                                     | QFileDevice::ReadOther);
     if (temporary.write(bytes) != bytes.size() || !temporary.flush())
         return temporary.errorString();
     if (!holds(temporary.fileName(), values))
@@ -183,8 +182,8 @@ SettingsStore::SettingsStore(const QString &application, const QString &section)
 
 QString SettingsStore::filePath(const QString &application)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-        + application + QStringLiteral(".ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + application
+        + QStringLiteral(".ini");
 }
 
 QString SettingsStore::rowsSection() const
@@ -201,7 +200,8 @@ void SettingsStore::loadSettings(AppState &state, const SettingsTable::StartFact
     QString failure;
     const auto bytes = currentBytes(kind, filePath(), failure);
     if (!bytes) {
-        warn(QStringLiteral("cannot read the settings file %1; the program goes on without it").arg(nativePath(filePath())));
+        warn(QStringLiteral("cannot read the settings file %1; the program goes on without it")
+                 .arg(nativePath(filePath())));
         return;
     }
     QSettings s(filePath(), QSettings::IniFormat);
@@ -237,7 +237,8 @@ std::optional<qint64> SettingsStore::countIn(const QByteArray &file) const
 }
 
 SettingsStore::Values SettingsStore::valuesToSave(const AppState &state, const std::optional<Placement> &placement,
-                                                  SavedWindowState windowState, const BubbleGrid &grid, const QByteArray &file) const
+                                                  SavedWindowState windowState, const BubbleGrid &grid,
+                                                  const QByteArray &file) const
 {
     AppState stored = state;
     stored.windowState = windowState;
@@ -250,7 +251,8 @@ SettingsStore::Values SettingsStore::valuesToSave(const AppState &state, const s
     const std::optional<qint64> countNow = countIn(file);
     if (countNow && state.tokaloCountInFile) {
         const SettingsTable::Range range = countRange();
-        stored.tokaloCount = std::clamp(state.tokaloCount + *countNow - *state.tokaloCountInFile, range.first, range.last);
+        stored.tokaloCount = std::clamp(state.tokaloCount + *countNow - *state.tokaloCountInFile, range.first,
+                                        range.last);
     }
     Values values;
     for (const SettingsTable::Setting &setting : SettingsTable::all()) {
@@ -258,7 +260,8 @@ SettingsStore::Values SettingsStore::valuesToSave(const AppState &state, const s
             values.append({setting.keyName(), setting.text(stored)});
     }
     for (int row = 0; row < grid.rowCount(); ++row)
-        values.append({QStringLiteral("Tokalo Array/") + SettingsCodec::rowKey(row), SettingsCodec::fromRow(grid.row(row))});
+        values.append(
+            {QStringLiteral("Tokalo Array/") + SettingsCodec::rowKey(row), SettingsCodec::fromRow(grid.row(row))});
     return values;
 }
 
@@ -275,17 +278,19 @@ SettingsStore::Outcome SettingsStore::save(const AppState &state, const std::opt
     const Outcome outcome = saveThrough(linkTarget(filePath()), state, placement, windowState, grid, reason);
     if (outcome == Outcome::Saved)
         return outcome;
-    warn(QStringLiteral("the settings file %1 %2").arg(nativePath(filePath()), outcome == Outcome::NotWanted
-             ? QStringLiteral("is a device: nothing is saved")
-             : QStringLiteral("cannot be written: ") + reason));
+    warn(QStringLiteral("the settings file %1 %2")
+             .arg(nativePath(filePath()),
+                  outcome == Outcome::NotWanted ? QStringLiteral("is a device: nothing is saved")
+                                                : QStringLiteral("cannot be written: ") + reason));
     if (failure)
         *failure = reason;
     return outcome;
 }
 
 SettingsStore::Outcome SettingsStore::saveThrough(const std::optional<QString> &target, const AppState &state,
-                                                  const std::optional<Placement> &placement, SavedWindowState windowState,
-                                                  const BubbleGrid &grid, QString &failure) const
+                                                  const std::optional<Placement> &placement,
+                                                  SavedWindowState windowState, const BubbleGrid &grid,
+                                                  QString &failure) const
 {
     if (!target) {
         failure = qt_error_string(ELOOP);

@@ -38,27 +38,37 @@ const std::array<Setting, 15> Settings{{
     {.key = "Sound", .field = &AppState::sound, .fallback = true},
     {.key = "AllwaysTop", .field = &AppState::alwaysOnTop, .fallback = false},
     {.key = "MaxOnStart", .field = &AppState::maxOnStart, .fallback = false},
-    {.key = "Color", .field = &AppState::color, .fallback = qToUnderlying(BubbleColor::White),
+    {.key = "Color",
+     .field = &AppState::color,
+     .fallback = qToUnderlying(BubbleColor::White),
      .range = between(BubbleColor::White, BubbleColor::Pink)},
-    {.key = "Size", .field = &AppState::size, .fallback = qToUnderlying(BubbleSize::Normal),
+    {.key = "Size",
+     .field = &AppState::size,
+     .fallback = qToUnderlying(BubbleSize::Normal),
      .range = between(BubbleSize::Normal, BubbleSize::UltraSuperLarge)},
-    {.key = "Finger", .field = &AppState::finger, .fallback = qToUnderlying(FingerPointer::Standard),
+    {.key = "Finger",
+     .field = &AppState::finger,
+     .fallback = qToUnderlying(FingerPointer::Standard),
      .range = between(FingerPointer::IndexFinger, FingerPointer::Standard)},
     {.key = "TipHelp", .field = &AppState::tipHelp, .fallback = true},
     // False is Japanese. A first start speaks the desktop's language.
     {.key = "Language", .field = &AppState::language, .from = Default::DesktopLanguage},
     {.key = "TokaloAdvice", .field = &AppState::tokaloAdvice, .fallback = true},
-    {.key = "TokaloCount", .field = &AppState::tokaloCount, .fallback = 0, .range = Range{0, BubbleSheet::MaxTokaloCount}},
+    {.key = "TokaloCount",
+     .field = &AppState::tokaloCount,
+     .fallback = 0,
+     .range = Range{0, BubbleSheet::MaxTokaloCount}},
 }};
 }
 
 void Setting::setDefault(AppState &state, const SettingsTable::StartFacts &facts) const
 {
-    const qint64 value = from == Default::ScreenWidth   ? facts.screenWidthTwips
-        : from == Default::ScreenHeight                 ? facts.screenHeightTwips
-        : from == Default::DesktopLanguage              ? qint64(facts.desktopLanguage)
-                                                        : fallback;
-    std::visit([&state, value](auto member) { state.*member = std::remove_reference_t<decltype(state.*member)>(value); },
+    const qint64 value = from == Default::ScreenWidth ? facts.screenWidthTwips
+        : from == Default::ScreenHeight               ? facts.screenHeightTwips
+        : from == Default::DesktopLanguage            ? qint64(facts.desktopLanguage)
+                                                      : fallback;
+    std::visit([&state,
+                value](auto member) { state.*member = std::remove_reference_t<decltype(state.*member)>(value); },
                field);
 }
 

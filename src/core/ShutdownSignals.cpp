@@ -48,8 +48,8 @@ ShutdownSignals::~ShutdownSignals()
 
 std::vector<int> ShutdownSignals::endingSignals()
 {
-    std::vector<int> candidates{SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,   SIGALRM,
-                                SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR, SIGSTKFLT};
+    std::vector<int> candidates{SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
+                                SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSTKFLT};
     for (int s = SIGRTMIN; s <= SIGRTMAX; ++s)
         candidates.push_back(s);
     std::erase_if(candidates, [](int s) { return !isLeftToDefault(s); });

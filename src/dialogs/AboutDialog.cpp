@@ -2,14 +2,14 @@
 
 #include "core/AppContext.h"
 #include "dialogs/AboutTexts.h"
+#include "platform/Bevel.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
-#include "platform/Bevel.h"
+#include "platform/ScreenUnits.h"
+#include "platform/SystemFonts.h"
 #include "platform/SystemInfo.h"
 #include "platform/ToolkitVersion.h"
-#include "platform/ScreenUnits.h"
 #include "platform/WindowCentring.h"
-#include "platform/SystemFonts.h"
 #include "resources/ResourceCatalogue.h"
 
 #include <QDesktopServices>
@@ -44,14 +44,14 @@ const QColor AboutDialog::VisitedLinkColor(255, 0, 255);
 
 AboutDialog::Desktop AboutDialog::systemDesktop()
 {
-    return {SystemInfoFinder(),
-            [](const QString &program) { return QProcess::startDetached(program, {}); },
+    return {SystemInfoFinder(), [](const QString &program) { return QProcess::startDetached(program, {}); },
             [](const QUrl &url) { return QDesktopServices::openUrl(url); }};
 }
 
 AboutDialog::AboutDialog(AppContext &context, QWidget *mainWindow, Desktop desktop)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint),
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint),
       m_mainWindow(mainWindow),
       m_context(context),
       m_desktop(std::move(desktop))
@@ -122,8 +122,9 @@ void AboutDialog::applyDialogFont()
 {
     const QFont font = SystemFonts::messageBoxFont();
     setFont(font);
-    for (QWidget *control : std::initializer_list<QWidget *>{m_titleLabel, m_copyrightLabel, m_counterLabel, m_osVersionLabel,
-                                                             m_mailLabel, m_homePageLabel, m_okButton, m_systemInfoButton})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_titleLabel, m_copyrightLabel, m_counterLabel, m_osVersionLabel, m_mailLabel,
+                                          m_homePageLabel, m_okButton, m_systemInfoButton})
         control->setFont(font);
 }
 
@@ -163,7 +164,8 @@ void AboutDialog::makeLink(QLabel *label, const QString &toolTip)
 
 void AboutDialog::layOutControls()
 {
-    for (QLabel *label : std::initializer_list<QLabel *>{m_titleLabel, m_copyrightLabel, m_counterLabel, m_osVersionLabel, m_mailLabel, m_homePageLabel})
+    for (QLabel *label : std::initializer_list<QLabel *>{m_titleLabel, m_copyrightLabel, m_counterLabel,
+                                                         m_osVersionLabel, m_mailLabel, m_homePageLabel})
         label->adjustSize();
     m_iconLabel->move(Edge, Edge);
     m_titleLabel->move(rightOf(m_iconLabel) + WideGap, m_iconLabel->y());
@@ -182,7 +184,8 @@ void AboutDialog::layOutControls()
     // Sized from the buttons, but never so narrow or short that a long label is cut off.
     int right = rightOf(m_systemInfoButton);
     int bottom = bottomOf(m_systemInfoButton);
-    for (QLabel *label : std::initializer_list<QLabel *>{m_titleLabel, m_copyrightLabel, m_counterLabel, m_osVersionLabel, m_mailLabel, m_homePageLabel}) {
+    for (QLabel *label : std::initializer_list<QLabel *>{m_titleLabel, m_copyrightLabel, m_counterLabel,
+                                                         m_osVersionLabel, m_mailLabel, m_homePageLabel}) {
         right = qMax(right, rightOf(label));
         bottom = qMax(bottom, bottomOf(label));
     }
@@ -241,8 +244,9 @@ void AboutDialog::surprise()
         return;
     }
     m_context.eggClicks = 0;
-    for (QWidget *control : std::initializer_list<QWidget *>{m_titleLabel, m_copyrightLabel, m_counterLabel, m_osVersionLabel,
-                                                             m_mailLabel, m_homePageLabel, m_systemInfoButton})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_titleLabel, m_copyrightLabel, m_counterLabel, m_osVersionLabel, m_mailLabel,
+                                          m_homePageLabel, m_systemInfoButton})
         control->hide();
 
     m_iconLabel->hide();

@@ -13,7 +13,8 @@ QString contactAddress()
 }
 }
 
-AboutTexts::AboutTexts(Language language, QString authorName) : m_language(language), m_authorName(std::move(authorName))
+AboutTexts::AboutTexts(Language language, QString authorName)
+    : m_language(language), m_authorName(std::move(authorName))
 {
 }
 

@@ -1,12 +1,12 @@
 #include "dialogs/AdviceDialog.h"
 
 #include "core/AppContext.h"
+#include "platform/Bevel.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
-#include "platform/Bevel.h"
 #include "platform/ScreenUnits.h"
-#include "platform/WindowCentring.h"
 #include "platform/SystemFonts.h"
+#include "platform/WindowCentring.h"
 #include "resources/ResourceCatalogue.h"
 #include "resources/TextCatalogue.h"
 
@@ -76,8 +76,9 @@ int rightOf(const QWidget *widget)
 }
 
 AdviceDialog::AdviceDialog(AppContext &context, QWidget *mainWindow, const QString &argumentText)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                              | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_context(context),
       m_mainWindow(mainWindow),
       m_picker(argumentText, TextCatalogue::adviceCount(AdvicePicker::Written))
@@ -142,7 +143,8 @@ void AdviceDialog::applyDialogFont()
 {
     const QFont font = SystemFonts::messageBoxFont();
     setFont(font);
-    for (QWidget *control : std::initializer_list<QWidget *>{m_framePicture, m_adviceText, m_adviceCheck, m_okButton, m_nextButton})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_framePicture, m_adviceText, m_adviceCheck, m_okButton, m_nextButton})
         control->setFont(font);
 }
 
@@ -182,8 +184,8 @@ void AdviceDialog::layOutControls()
     const int captionWidth = int(CheckBoxWidthFactor * QFontMetrics(font()).horizontalAdvance(caption));
     // The box and its spacing must not clip the caption, whatever the style's metrics.
     m_adviceCheck->setGeometry(m_framePicture->x(), bottomOf(m_framePicture) + Gap,
-                           qMax(captionWidth, m_adviceCheck->sizeHint().width()),
-                           ScreenUnits::toPixelsY(CheckBoxHeightTwips));
+                               qMax(captionWidth, m_adviceCheck->sizeHint().width()),
+                               ScreenUnits::toPixelsY(CheckBoxHeightTwips));
 
     fitButtonHeight(m_okButton);
     m_okButton->setFixedWidth(ScreenUnits::toPixelsX(OkWidthTwips));

@@ -27,7 +27,7 @@ FingerPointer ConfigRules::shownFinger(FingerPointer storedFinger)
 Language ConfigRules::languageOf(int languageItem)
 {
     return languageItem >= 0 && languageItem < int(Languages.size()) ? Languages[std::size_t(languageItem)]
-                                                                      : Language::Japanese;
+                                                                     : Language::Japanese;
 }
 
 bool ConfigRules::adviceAllowed(int languageItem)

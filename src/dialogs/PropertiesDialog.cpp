@@ -1,15 +1,15 @@
 #include "dialogs/PropertiesDialog.h"
 
-#include "core/BubbleSprites.h"
 #include "core/AppContext.h"
+#include "core/BubbleSprites.h"
 #include "dialogs/ConfigRules.h"
 #include "dialogs/TabStrip.h"
+#include "platform/Bevel.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
-#include "platform/Bevel.h"
 #include "platform/ScreenUnits.h"
-#include "platform/WindowCentring.h"
 #include "platform/SystemFonts.h"
+#include "platform/WindowCentring.h"
 #include "resources/ResourceCatalogue.h"
 #include "resources/TextCatalogue.h"
 
@@ -118,7 +118,8 @@ void PropertiesDialog::fitControlsToText()
                           .expandedTo(QSize(held.right() + 1 + margin, held.bottom() + 1 + margin))
                           .expandedTo(QSize(frame->minimumSizeHint().width(), 0)));
     }
-    const int overlap = qMax(m_colorGroup->geometry().right(), m_sizeGroup->geometry().right()) + margin - m_fingerGroup->x();
+    const int overlap = qMax(m_colorGroup->geometry().right(), m_sizeGroup->geometry().right()) + margin
+        - m_fingerGroup->x();
     if (overlap > 0) {
         m_fingerGroup->move(m_fingerGroup->pos() + QPoint(overlap, 0));
         m_sampleFrame->move(m_sampleFrame->pos() + QPoint(overlap, 0));
@@ -342,13 +343,19 @@ void PropertiesDialog::setHelpTopics()
 {
     HelpViewer::setTopic(this, HelpTopic::Properties);
     const std::pair<QWidget *, HelpTopic> topics[] = {
-        {m_colorGroup, HelpTopic::BubbleColour}, {m_sizeGroup, HelpTopic::BubbleSize},
-        {m_fingerGroup, HelpTopic::Finger}, {m_sampleFrame, HelpTopic::Sample},
-        {m_languageGroup, HelpTopic::Language}, {m_startGroup, HelpTopic::StartOptions},
+        {m_colorGroup, HelpTopic::BubbleColour},
+        {m_sizeGroup, HelpTopic::BubbleSize},
+        {m_fingerGroup, HelpTopic::Finger},
+        {m_sampleFrame, HelpTopic::Sample},
+        {m_languageGroup, HelpTopic::Language},
+        {m_startGroup, HelpTopic::StartOptions},
         {m_maximizeOnStartCheck, HelpTopic::MaximizeOnStart},
-        {m_adviceOnStartCheck, HelpTopic::AdviceOnStart}, {m_alwaysOnTopCheck, HelpTopic::KeepInFront},
-        {m_toolTipCheck, HelpTopic::ToolTips}, {m_soundCheck, HelpTopic::Sound},
-        {m_okButton, HelpTopic::OkButton}, {m_cancelButton, HelpTopic::CancelButton},
+        {m_adviceOnStartCheck, HelpTopic::AdviceOnStart},
+        {m_alwaysOnTopCheck, HelpTopic::KeepInFront},
+        {m_toolTipCheck, HelpTopic::ToolTips},
+        {m_soundCheck, HelpTopic::Sound},
+        {m_okButton, HelpTopic::OkButton},
+        {m_cancelButton, HelpTopic::CancelButton},
     };
     for (const auto &[control, topic] : topics)
         HelpViewer::setControlTopic(control, topic);
@@ -360,12 +367,13 @@ void PropertiesDialog::arrangeTabPages()
     m_tabStripBox->move(8, 8);
     for (int i = 0; i < m_pageTabs->count(); ++i) {
         m_tabPage[i]->setGeometry(ScreenUnits::toPixelsX(m_pageTabs->clientLeft()),
-                                    ScreenUnits::toPixelsY(m_pageTabs->clientTop()),
-                                    ScreenUnits::toPixelsX(m_pageTabs->clientWidth()),
-                                    ScreenUnits::toPixelsY(m_pageTabs->clientHeight()));
+                                  ScreenUnits::toPixelsY(m_pageTabs->clientTop()),
+                                  ScreenUnits::toPixelsX(m_pageTabs->clientWidth()),
+                                  ScreenUnits::toPixelsY(m_pageTabs->clientHeight()));
     }
     showSelectedPage();
-    const ConfigRules::Arrangement a = ConfigRules::arrange(m_tabStripBox->geometry(), m_okButton->size(), m_cancelButton->size());
+    const ConfigRules::Arrangement a = ConfigRules::arrange(m_tabStripBox->geometry(), m_okButton->size(),
+                                                            m_cancelButton->size());
     m_cancelButton->move(a.cancel);
     m_okButton->move(a.ok);
     // Qt sizes the client area, so the frame sizes are not added here.

@@ -132,8 +132,7 @@ void TabStrip::drawCaption(int index)
     painter.setFont(m_picture->font());
     painter.setPen(m_picture->palette().color(QPalette::ButtonText));
     const QPoint topLeft = m_model.captionPosition(index);
-    painter.drawText(topLeft.x(), topLeft.y() + QFontMetrics(m_picture->font()).ascent(),
-                     m_model.tab(index).caption);
+    painter.drawText(topLeft.x(), topLeft.y() + QFontMetrics(m_picture->font()).ascent(), m_model.tab(index).caption);
 }
 
 QColor TabStrip::shadeColor(TabStripModel::Shade shade) const

@@ -86,7 +86,7 @@ QList<Path> TabStripModel::tabPaths(int index) const
     if (index == m_selected + 1)
         return QList<Path>{{Shade::Highlight, {{l + 2, b + 1}, {r + 2, b + 1}}},
                            {Shade::Highlight, {{l + 2, t}, {r - 1, t}}}}
-            + sideAndTop;
+        + sideAndTop;
     if (index == m_selected - 1)
         return {{Shade::Highlight, {{l - 2, b + 1}, {r, b + 1}}}, leftAndTop};
     return QList<Path>{{Shade::Highlight, {{l - 2, b + 1}, {r + 2, b + 1}}}, leftAndTop} + sideAndTop;
@@ -99,12 +99,9 @@ QList<Path> TabStripModel::pageFramePaths(QSize inner) const
     const TabItem &last = m_tabs.last();
     const int rl = last.right(), bl = last.bottom();
     return {
-        {Shade::Highlight, {{rl, bl + 1}, {sw, bl + 1}}},
-        {Shade::Highlight, {{0, bs + 1}, {0, sh}}},
-        {Shade::DarkShadow, {{0, sh - 1}, {sw, sh - 1}}},
-        {Shade::DarkShadow, {{sw - 1, bs + 1}, {sw - 1, sh - 1}}},
-        {Shade::Shadow, {{1, sh - 2}, {sw - 1, sh - 2}}},
-        {Shade::Shadow, {{sw - 2, sh - 2}, {sw - 2, bs + 1}}},
+        {Shade::Highlight, {{rl, bl + 1}, {sw, bl + 1}}}, {Shade::Highlight, {{0, bs + 1}, {0, sh}}},
+        {Shade::DarkShadow, {{0, sh - 1}, {sw, sh - 1}}}, {Shade::DarkShadow, {{sw - 1, bs + 1}, {sw - 1, sh - 1}}},
+        {Shade::Shadow, {{1, sh - 2}, {sw - 1, sh - 2}}}, {Shade::Shadow, {{sw - 2, sh - 2}, {sw - 2, bs + 1}}},
     };
 }
 

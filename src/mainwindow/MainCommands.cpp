@@ -1,7 +1,7 @@
 #include "mainwindow/MainCommands.h"
 
-#include "platform/HelpViewer.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/HelpViewer.h"
 
 #include <algorithm>
 #include <array>
@@ -18,11 +18,18 @@ constexpr std::array toolBarItems{Separator, Exit, Separator, New, Wring, Separa
 const std::array<MainCommands::Command, 7> &commands()
 {
     static const std::array<MainCommands::Command, 7> table{{
-        {New, Text::NewCommand, Text::NewTip, 1, QKeySequence(Qt::CTRL | Qt::Key_N), [](MainWindow &w) { w.newSheet(); }},
-        {Wring, Text::WringCommand, Text::WringTip, 2, QKeySequence(Qt::CTRL | Qt::Key_W), [](MainWindow &w) { w.wring(); }},
+        {New, Text::NewCommand, Text::NewTip, 1, QKeySequence(Qt::CTRL | Qt::Key_N),
+         [](MainWindow &w) { w.newSheet(); }},
+        {Wring, Text::WringCommand, Text::WringTip, 2, QKeySequence(Qt::CTRL | Qt::Key_W),
+         [](MainWindow &w) { w.wring(); }},
         {Exit, Text::ExitCommand, Text::ExitTip, 0, {}, [](MainWindow &w) { w.close(); }},
         {Properties, Text::PropertiesCommand, Text::PropertiesTip, 3, {}, [](MainWindow &w) { w.properties(); }},
-        {HelpTopics, Text::HelpTopicsCommand, std::nullopt, 0, {}, [](MainWindow &) { HelpViewer::instance().showContents(); }},
+        {HelpTopics,
+         Text::HelpTopicsCommand,
+         std::nullopt,
+         0,
+         {},
+         [](MainWindow &) { HelpViewer::instance().showContents(); }},
         {About, Text::AboutCommand, Text::AboutTip, 4, {}, [](MainWindow &w) { w.about(); }},
         {Smash, Text::SmashCommand, std::nullopt, 0, {}, [](MainWindow &w) { w.smash(); }},
     }};
@@ -45,7 +52,8 @@ const MainCommands::Command &MainCommands::command(CommandId id)
 
 std::span<const MainCommands::Menu> MainCommands::menuBar()
 {
-    static constexpr std::array<Menu, 3> menus{{{Text::FileMenu, fileItems}, {Text::OptionsMenu, optionItems}, {Text::HelpMenu, helpItems}}};
+    static constexpr std::array<Menu, 3> menus{
+        {{Text::FileMenu, fileItems}, {Text::OptionsMenu, optionItems}, {Text::HelpMenu, helpItems}}};
     return menus;
 }
 

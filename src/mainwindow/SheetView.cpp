@@ -3,12 +3,12 @@
 #include "core/AppContext.h"
 #include "core/BubbleSprites.h"
 #include "core/LoadingGauge.h"
-#include "platform/DesktopPointer.h"
 #include "platform/BlockCopy.h"
+#include "platform/DesktopPointer.h"
 #include "platform/PictureBox.h"
-#include "sound/SoundPlacement.h"
 #include "platform/ScreenUnits.h"
 #include "resources/ResourceCatalogue.h"
+#include "sound/SoundPlacement.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -89,8 +89,7 @@ void SheetView::drawNextRow()
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         drawRow(painter, *row);
     }
-    m_sheet->update(0, grid.toolbarHeight() + *row * grid.cellHeight(), m_sheet->image().width(),
-                    grid.cellHeight());
+    m_sheet->update(0, grid.toolbarHeight() + *row * grid.cellHeight(), m_sheet->image().width(), grid.cellHeight());
     if (m_gauge)
         m_gauge->setProgress(m_drawing.percent(grid.rowCount()));
 }

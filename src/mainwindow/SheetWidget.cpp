@@ -10,7 +10,9 @@
 #include <QtMath>
 
 SheetWidget::SheetWidget(AppContext &context, QWidget *parent)
-    : PictureBox(parent), m_context(context), m_rules(context.bubbleSheet()),
+    : PictureBox(parent),
+      m_context(context),
+      m_rules(context.bubbleSheet()),
       m_view(std::make_unique<SheetView>(context, this))
 {
     setFocusPolicy(Qt::StrongFocus);

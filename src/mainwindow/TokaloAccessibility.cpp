@@ -1,8 +1,8 @@
 #include "mainwindow/TokaloAccessibility.h"
 
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/SheetAccessible.h"
 #include "mainwindow/SheetWidget.h"
-#include "mainwindow/MainWindow.h"
 #include "toolbar/ToolBar.h"
 #include "toolbar/ToolBarAccessible.h"
 

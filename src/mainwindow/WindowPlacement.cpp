@@ -4,8 +4,8 @@
 #include "core/Placement.h"
 #include "platform/FrameWatcher.h"
 #include "platform/ScreenUnits.h"
-#include "platform/WindowFrame.h"
 #include "platform/WindowCentring.h"
+#include "platform/WindowFrame.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -77,7 +77,7 @@ SavedWindowState WindowPlacement::stateToSave(const AppState &state) const
 {
     if (!m_shown)
         return state.windowState;
-    return m_window->isMinimized()   ? SavedWindowState::Minimized
-        : m_window->isMaximized()    ? SavedWindowState::Maximized
-                                     : SavedWindowState::Normal;
+    return m_window->isMinimized() ? SavedWindowState::Minimized
+        : m_window->isMaximized()  ? SavedWindowState::Maximized
+                                   : SavedWindowState::Normal;
 }

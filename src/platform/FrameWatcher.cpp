@@ -29,8 +29,7 @@ void FrameWatcher::whenFramed(QWidget *window, std::function<void()> step)
 
 bool FrameWatcher::isFramed(const QWidget *window)
 {
-    return window && window->isVisible() && window->windowHandle()
-        && !window->windowHandle()->frameMargins().isNull();
+    return window && window->isVisible() && window->windowHandle() && !window->windowHandle()->frameMargins().isNull();
 }
 
 void FrameWatcher::check()

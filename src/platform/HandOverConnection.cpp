@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 HandOverConnection::HandOverConnection(int socket, QObject *parent)
-    : QObject(parent), m_socket(socket), m_notifier(new QSocketNotifier(socket, QSocketNotifier::Read, this)),
+    : QObject(parent),
+      m_socket(socket),
+      m_notifier(new QSocketNotifier(socket, QSocketNotifier::Read, this)),
       m_deadline(new QTimer(this))
 {
     connect(m_notifier, &QSocketNotifier::activated, this, &HandOverConnection::readAvailable);

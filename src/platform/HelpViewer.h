@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
 #include <QTextBrowser>
 
 // The program's help window: the HTML help file beside the executable, each topic in every

@@ -3,12 +3,11 @@
 #include "core/BackgroundWork.h"
 #include "platform/BlockCopy.h"
 
-#include <QPaintEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget *parent)
-    : QWidget(parent), m_backColor(palette().color(QPalette::Button))
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent), m_backColor(palette().color(QPalette::Button))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -156,4 +155,3 @@ void PictureBox::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
     emit lostFocus();
 }
-

@@ -18,8 +18,7 @@ QString firstNonEmpty(const QString &first, const QString &second)
 }
 }
 
-PlatformChoice::Session PlatformChoice::sessionOf(const QStringList &arguments,
-                                                  const QProcessEnvironment &environment)
+PlatformChoice::Session PlatformChoice::sessionOf(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     Session session;
     session.chosenPlatform = firstNonEmpty(optionValue(arguments, QStringLiteral("platform")),

@@ -79,8 +79,8 @@ void watchOpening(const QString &failureLine)
 }
 
 PlatformStart::PlatformStart(int argc, char **argv)
-    : m_session(PlatformChoice::sessionOf(CommandLine::argumentsOf(argc, argv),
-                                          QProcessEnvironment::systemEnvironment())),
+    : m_session(
+        PlatformChoice::sessionOf(CommandLine::argumentsOf(argc, argv), QProcessEnvironment::systemEnvironment())),
       m_platformOption("-platform"),
       m_platform(PlatformChoice::platformToAsk(m_session).toLocal8Bit())
 {

@@ -1,7 +1,6 @@
 #include "platform/SingleInstance.h"
 
 #include "launch/HandOver.h"
-
 #include "platform/HandOverConnection.h"
 
 #include <QApplication>

@@ -8,8 +8,8 @@ namespace {
 // Only what a classic font description carries survives: the rest of Qt's font stays default.
 QFont classicCopy(const QFont &font)
 {
-    const auto pointSize =
-        float(font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / ScreenUnits::logicalDpiY());
+    const auto pointSize = float(font.pointSizeF() > 0 ? font.pointSizeF()
+                                                       : font.pixelSize() * 72.0 / ScreenUnits::logicalDpiY());
     QFont copy(font.family());
     copy.setPointSizeF(pointSize > 0 ? pointSize : 9.0);
     copy.setBold(font.weight() >= QFont::Medium);

@@ -37,7 +37,8 @@ void WindowCentring::centreOver(const QWidget *mainWindow, QWidget *window)
     const QSize size(ScreenUnits::toTwipsX(pixels.width()), ScreenUnits::toTwipsY(pixels.height()));
     QPoint twips;
     if (!mainWindow)
-        twips = QPoint(idiv(screen.width(), 2) - idiv(size.width(), 2), idiv(screen.height(), 2) - idiv(size.height(), 2));
+        twips = QPoint(idiv(screen.width(), 2) - idiv(size.width(), 2),
+                       idiv(screen.height(), 2) - idiv(size.height(), 2));
     else
         twips = centredPosition(ScreenUnits::toTwips(mainWindow->frameGeometry()), size, screen);
     window->move(ScreenUnits::toPixelsX(twips.x()), ScreenUnits::toPixelsY(twips.y()));

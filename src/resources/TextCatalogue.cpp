@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaEnum>
-
 #include <algorithm>
 
 namespace {

@@ -53,9 +53,8 @@ bool SdlAudioLibrary::resolve()
         && find(sdl, "SDL_AudioStreamGet", audioStreamGet) && find(sdl, "SDL_FreeAudioStream", freeAudioStream)
         && find(sdl, "SDL_OpenAudioDevice", openAudioDevice) && find(sdl, "SDL_CloseAudioDevice", closeAudioDevice)
         && find(sdl, "SDL_PauseAudioDevice", pauseAudioDevice)
-        && find(sdl, "SDL_GetAudioDeviceStatus", audioDeviceStatus)
-        && find(sdl, "SDL_LockAudioDevice", lockAudioDevice) && find(sdl, "SDL_UnlockAudioDevice", unlockAudioDevice)
-        && find(sdl, "SDL_TLSCleanup", threadCleanup)
+        && find(sdl, "SDL_GetAudioDeviceStatus", audioDeviceStatus) && find(sdl, "SDL_LockAudioDevice", lockAudioDevice)
+        && find(sdl, "SDL_UnlockAudioDevice", unlockAudioDevice) && find(sdl, "SDL_TLSCleanup", threadCleanup)
         && find(alsa, "snd_lib_error_set_handler", setAlsaErrorHandler);
 }
 

@@ -42,8 +42,7 @@ std::unique_ptr<RandomSource> orSystemRandom(std::unique_ptr<RandomSource> rando
 }
 
 SdlSoundBackend::SdlSoundBackend(QHash<Sound, QByteArray> waves, QSet<Sound> variedWaves,
-                                 std::chrono::milliseconds closeDelay,
-                                 std::unique_ptr<RandomSource> variationRandom)
+                                 std::chrono::milliseconds closeDelay, std::unique_ptr<RandomSource> variationRandom)
     : m_waves(std::move(waves)),
       m_variedWaves(std::move(variedWaves)),
       m_variationRandom(orSystemRandom(std::move(variationRandom))),

@@ -12,10 +12,7 @@ namespace {
 constexpr qint64 MaxFileBytes = qint64(SoundDecoder::MaxSeconds) * 192000 * 8;
 }
 
-SoundDecoder::SoundDecoder(const SdlAudioLibrary &sdl)
-    : m_sdl(sdl)
-{
-}
+SoundDecoder::SoundDecoder(const SdlAudioLibrary &sdl) : m_sdl(sdl) {}
 
 SoundChannel::Clip SoundDecoder::decodeWave(const QByteArray &wave) const
 {
@@ -25,8 +22,7 @@ SoundChannel::Clip SoundDecoder::decodeWave(const QByteArray &wave) const
     SDL_RWops *source = m_sdl.rwFromConstMem(wave.constData(), int(wave.size()));
     if (!source || !m_sdl.loadWavRw(source, 1, &waveFormat, &buffer, &length))
         return {};
-    SoundChannel::Clip clip =
-        converted(waveFormat.format, waveFormat.channels, waveFormat.freq, buffer, length);
+    SoundChannel::Clip clip = converted(waveFormat.format, waveFormat.channels, waveFormat.freq, buffer, length);
     m_sdl.freeWav(buffer);
     return clip;
 }
@@ -65,8 +61,9 @@ SoundChannel::Clip SoundDecoder::decodeVorbis(const QString &path) const
             pcm.append(chunk, qsizetype(read));
         }
     }
-    SoundChannel::Clip clip =
-        info ? converted(AUDIO_S16LSB, info->channels, int(info->rate), pcm.constData(), pcm.size()) : nullptr;
+    SoundChannel::Clip clip = info
+        ? converted(AUDIO_S16LSB, info->channels, int(info->rate), pcm.constData(), pcm.size())
+        : nullptr;
     m_sdl.vorbisClear(&vorbis);
     return clip;
 }
@@ -76,8 +73,8 @@ SoundChannel::Clip SoundDecoder::converted(quint16 format, int channels, int rat
 {
     if (bytes <= 0 || bytes > MaxFileBytes || channels < 1 || channels > 8 || rate <= 0)
         return {};
-    SDL_AudioStream *stream = m_sdl.newAudioStream(format, Uint8(channels), rate, AUDIO_S16SYS,
-                                                   DeviceFormat::Channels, DeviceFormat::SampleRate);
+    SDL_AudioStream *stream = m_sdl.newAudioStream(format, Uint8(channels), rate, AUDIO_S16SYS, DeviceFormat::Channels,
+                                                   DeviceFormat::SampleRate);
     if (!stream)
         return {};
     // The resampler keeps the last few milliseconds back even when flushed: a tail of silence

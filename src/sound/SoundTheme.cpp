@@ -85,8 +85,8 @@ QString SoundTheme::findInTheme(const QString &theme, const Index &index, const 
     for (const QString &directory : index.directories) {
         for (const QString &soundDir : m_soundDirs) {
             for (const char *extension : {".oga", ".ogg", ".wav"}) {
-                const QString path = soundDir + theme + QLatin1Char('/') + directory + QLatin1Char('/')
-                    + soundName + QLatin1String(extension);
+                const QString path = soundDir + theme + QLatin1Char('/') + directory + QLatin1Char('/') + soundName
+                    + QLatin1String(extension);
                 if (QFile::exists(path))
                     return path;
             }

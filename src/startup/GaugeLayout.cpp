@@ -2,6 +2,5 @@
 
 QPoint GaugeLayout::screenPosition(const QSize &screenTwips, const QSize &windowTwips)
 {
-    return {screenTwips.width() / 2 - windowTwips.width() / 2,
-            screenTwips.height() / 5 - windowTwips.height() / 5};
+    return {screenTwips.width() / 2 - windowTwips.width() / 2, screenTwips.height() / 5 - windowTwips.height() / 5};
 }

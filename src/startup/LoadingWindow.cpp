@@ -1,16 +1,16 @@
 #include "startup/LoadingWindow.h"
 
 #include "core/AppContext.h"
-#include "platform/PictureBox.h"
 #include "platform/Bevel.h"
 #include "platform/FrameWatcher.h"
+#include "platform/PictureBox.h"
 #include "platform/ScreenUnits.h"
-#include "platform/WindowFrame.h"
-#include "platform/WindowCentring.h"
 #include "platform/SystemFonts.h"
+#include "platform/WindowCentring.h"
+#include "platform/WindowFrame.h"
 #include "resources/TextCatalogue.h"
-#include "startup/GaugeLayout.h"
 #include "startup/ClipPlayer.h"
+#include "startup/GaugeLayout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +31,8 @@ PictureBox *makeBox(QWidget *parent, const char *name, const QRect &geometry)
 
 LoadingWindow::LoadingWindow(const AppContext &context, QWidget *mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
-      m_context(context), m_mainWindow(mainWindow)
+      m_context(context),
+      m_mainWindow(mainWindow)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -141,7 +142,7 @@ void LoadingWindow::drawBackground()
         painter.drawText(at.x(), at.y() + painter.fontMetrics().ascent(), m_text);
     }
     Bevel::drawDoubleFrame(m_background->image(), GaugeLayout::ClientSize.width(), GaugeLayout::ClientSize.height(),
-                        palette());
+                           palette());
 }
 
 void LoadingWindow::place()

@@ -9,7 +9,6 @@ class QImage;
 // with AND, then the picture, drawn on black, with XOR at the same place. Unstretched.
 namespace MaskedBlit {
 
-void draw(QImage &surface, const QPoint &at, const QImage &source, const QRect &maskRect,
-          const QRect &pictureRect);
+void draw(QImage &surface, const QPoint &at, const QImage &source, const QRect &maskRect, const QRect &pictureRect);
 
 }

@@ -2,8 +2,8 @@
 
 #include "TokaloVersion.h"
 #include "core/AppContext.h"
-#include "platform/PictureBox.h"
 #include "platform/Bevel.h"
+#include "platform/PictureBox.h"
 #include "platform/ScreenUnits.h"
 #include "platform/WindowFrame.h"
 #include "resources/ResourceCatalogue.h"
@@ -98,8 +98,7 @@ void TitleScreen::drawTexts(QImage &image) const
                palette().color(QPalette::ButtonText));
 
     painter.setFont(titleFont(QStringLiteral("Times New Roman"), 15, true));
-    printShadowed(painter, TextCatalogue::shared(Text::TitlePlatform), 65, 64, QColor(0, 0, 128),
-                  QColor(0, 0, 255));
+    printShadowed(painter, TextCatalogue::shared(Text::TitlePlatform), 65, 64, QColor(0, 0, 128), QColor(0, 0, 255));
     painter.setFont(titleFont(QStringLiteral("Times New Roman"), 14, true));
     const QString version = TitleLayout::versionLine(TokaloVersion::Major, TokaloVersion::Minor,
                                                      TokaloVersion::Revision);

@@ -6,11 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QMouseEvent>
 
 namespace {
 // Far off every button of the bar: a release there clicks nothing.
@@ -24,8 +24,7 @@ int buttonMask(Qt::MouseButtons buttons)
 }
 
 ToolBar::ToolBar(const QImage &strip, int buttonPixels, QWidget *parent)
-    : PictureBox(parent),
-      m_strip(strip.convertToFormat(QImage::Format_RGB32))
+    : PictureBox(parent), m_strip(strip.convertToFormat(QImage::Format_RGB32))
 {
     m_model.setButtonWidth(buttonPixels);
     m_model.setButtonHeight(buttonPixels);
@@ -89,10 +88,18 @@ bool ToolBar::event(QEvent *event)
 {
     const auto carryOut = [this](const TouchInput::Step &step) {
         switch (step.kind) {
-        case TouchInput::Step::Kind::Press: pointerPressed(Qt::LeftButton, step.position); break;
-        case TouchInput::Step::Kind::Move: pointerMoved(Qt::LeftButton, step.position); break;
-        case TouchInput::Step::Kind::Release: pointerReleased(Qt::LeftButton, step.position); break;
-        case TouchInput::Step::Kind::Cancel: pointerReleased(Qt::LeftButton, Nowhere); break;
+        case TouchInput::Step::Kind::Press:
+            pointerPressed(Qt::LeftButton, step.position);
+            break;
+        case TouchInput::Step::Kind::Move:
+            pointerMoved(Qt::LeftButton, step.position);
+            break;
+        case TouchInput::Step::Kind::Release:
+            pointerReleased(Qt::LeftButton, step.position);
+            break;
+        case TouchInput::Step::Kind::Cancel:
+            pointerReleased(Qt::LeftButton, Nowhere);
+            break;
         }
     };
     return m_finger.take(*this, *event, carryOut) || PictureBox::event(event);

@@ -1,11 +1,9 @@
 #include "toolbar/ToolBarAccessible.h"
 
-#include "toolbar/ToolBarButtonAccessible.h"
 #include "toolbar/ToolBar.h"
+#include "toolbar/ToolBarButtonAccessible.h"
 
-ToolBarAccessible::ToolBarAccessible(ToolBar *bar) : QAccessibleWidget(bar, QAccessible::ToolBar), m_bar(bar)
-{
-}
+ToolBarAccessible::ToolBarAccessible(ToolBar *bar) : QAccessibleWidget(bar, QAccessible::ToolBar), m_bar(bar) {}
 
 ToolBarAccessible::~ToolBarAccessible()
 {

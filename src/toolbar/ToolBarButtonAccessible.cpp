@@ -5,9 +5,7 @@
 #include <QAction>
 #include <QWidget>
 
-ToolBarButtonAccessible::ToolBarButtonAccessible(ToolBar *bar, int itemIndex) : m_bar(bar), m_itemIndex(itemIndex)
-{
-}
+ToolBarButtonAccessible::ToolBarButtonAccessible(ToolBar *bar, int itemIndex) : m_bar(bar), m_itemIndex(itemIndex) {}
 
 bool ToolBarButtonAccessible::isValid() const
 {

@@ -81,8 +81,7 @@ ToolBarModel::MoveResult ToolBarModel::mouseMove(int button, double x, double y)
     return m_showTips ? MoveResult::ArmTip : MoveResult::Nothing;
 }
 
-ToolBarModel::TickResult ToolBarModel::tick(bool mainWindowActive, const QPoint &cursor,
-                                                  const QPoint &boxOrigin)
+ToolBarModel::TickResult ToolBarModel::tick(bool mainWindowActive, const QPoint &cursor, const QPoint &boxOrigin)
 {
     if (!mainWindowActive) {
         m_tipTicks = 0;

@@ -22,7 +22,6 @@ public:
     static constexpr int ShowAtTick = 10;
     static constexpr int LastCountedTick = 80;
 
-
     int buttonWidth() const { return m_buttonWidth; }
     void setButtonWidth(int width) { m_buttonWidth = width; }
     int buttonHeight() const { return m_buttonHeight; }

@@ -10,11 +10,11 @@
 class ToolTipPlacement {
 public:
     struct Input {
-        QPoint cursor;          // screen pixels
-        QRect box;              // the bar's rectangle, screen pixels
-        int itemLeft = 0;       // pixels of the bar
+        QPoint cursor;    // screen pixels
+        QRect box;        // the bar's rectangle, screen pixels
+        int itemLeft = 0; // pixels of the bar
         int buttonWidth = 0;
-        QSize textPixels;       // the caption measured in the tooltip's font
+        QSize textPixels; // the caption measured in the tooltip's font
         QSize screen;
         int cursorHeight = 32;
         int borderWidth = 1;

@@ -238,6 +238,7 @@ void TestBubbleGrid::firstIntactIsInReadingOrder()
 // Rows written as they are stored, '1' popped.
 void TestBubbleGrid::restoreRow_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("merged");
     QTest::newRow("shorter row completed with intact bubbles") << "1111" << "11110";
@@ -245,6 +246,7 @@ void TestBubbleGrid::restoreRow_data()
     QTest::newRow("exact") << "01010" << "01010";
     QTest::newRow("empty") << "" << "00000";
     QTest::newRow("other characters read as intact") << "1x1 9" << "10100";
+    // clang-format on
 }
 
 void TestBubbleGrid::restoreRow()

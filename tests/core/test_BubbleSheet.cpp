@@ -6,9 +6,9 @@
 #include <cmath>
 
 namespace {
-constexpr double Loud = 0.5;      // a d6 of 4: the pop is heard
-constexpr double Silent = 0.0;    // a d6 of 1, or the drag's d2 of 1: silent
-constexpr double DragLoud = 0.9;  // the drag's d2 of 2: the pop rolls its own d6
+constexpr double Loud = 0.5;     // a d6 of 4: the pop is heard
+constexpr double Silent = 0.0;   // a d6 of 1, or the drag's d2 of 1: silent
+constexpr double DragLoud = 0.9; // the drag's d2 of 2: the pop rolls its own d6
 
 // The roll that gives face k of a die with `sides` faces.
 double face(int k, int sides)
@@ -155,9 +155,8 @@ void TestBubbleSheet::operations_data()
     QTest::newRow("space pops in reading order")
         << across(2) << 2 << "space; space; space" << true << L{Loud, Silent, Loud}
         << S{"0,0 400 refresh", "1,0 silent refresh", "0,1 400 refresh"} << 3LL << 1;
-    QTest::newRow("space skips what a press popped")
-        << across(2) << 2 << "press 0,0; space" << true << L{Loud, Loud} << S{"0,0 400 refresh", "1,0 400 refresh"}
-        << 2LL << 1;
+    QTest::newRow("space skips what a press popped") << across(2) << 2 << "press 0,0; space" << true << L{Loud, Loud}
+                                                     << S{"0,0 400 refresh", "1,0 400 refresh"} << 2LL << 1;
     QTest::newRow("space on a popped sheet does nothing, not even a reset")
         << across(1) << 1 << "space; space" << true << L{Loud} << S{"0,0 400 refresh", "nothing"} << 1LL << 1;
     addWringRows();
@@ -168,7 +167,8 @@ void TestBubbleSheet::addWringRows()
     using L = QList<double>;
     using S = QStringList;
     QTest::newRow("wring pops silently, the first shown at once")
-        << across(2) << 1 << "wring" << true << L{face(1, 1), face(1, 2), face(1, 1), face(1, 2), face(1, 1), face(2, 2)}
+        << across(2) << 1 << "wring" << true
+        << L{face(1, 1), face(1, 2), face(1, 1), face(1, 2), face(1, 1), face(2, 2)}
         << S{"0,0 silent refresh", "1,0 silent"} << 2LL << 2;
     // Rows of 2 and 3: the column is drawn over the drawn row's length, after the row.
     L rowThenColumn{face(2, 2), 0.9, face(1, 2), 0.9};
@@ -180,9 +180,8 @@ void TestBubbleSheet::addWringRows()
     const L twentyOne = wringAcross(22, 0, 20);
     const L tail = wringAcross(22, 21, 21) + wringAcross(22, 0, 0);
     const S crackled = wrungPops(0, 19);
-    QTest::newRow("a crackle after 20 pops, heard")
-        << across(22) << 1 << "wring" << true << twentyOne + L{Loud} + tail
-        << crackled + S{"- 401 refresh"} + wrungPops(20, 21) << 23LL << 2;
+    QTest::newRow("a crackle after 20 pops, heard") << across(22) << 1 << "wring" << true << twentyOne + L{Loud} + tail
+                                                    << crackled + S{"- 401 refresh"} + wrungPops(20, 21) << 23LL << 2;
     QTest::newRow("a crackle silenced by its roll")
         << across(22) << 1 << "wring" << true << twentyOne + L{Silent} + tail
         << crackled + S{"- silent refresh"} + wrungPops(20, 21) << 23LL << 2;
@@ -196,8 +195,9 @@ void TestBubbleSheet::addWringRows()
         << across(19) << 1 << "wring" << true << wringAcross(19, 0, 18) + wringAcross(19, 0, 0) << wrungPops(0, 18)
         << 19LL << 19;
     QTest::newRow("wring on a popped sheet pops, counts and plays nothing")
-        << across(2) << 1 << "space; space; wring" << true << L{Loud, Loud} + wringAcross(2, 0, 1) + wringAcross(2, 1, 1)
-        << S{"0,0 400 refresh", "1,0 400 refresh"} << 2LL << 0;
+        << across(2) << 1 << "space; space; wring" << true
+        << L{Loud, Loud} + wringAcross(2, 0, 1) + wringAcross(2, 1, 1) << S{"0,0 400 refresh", "1,0 400 refresh"} << 2LL
+        << 0;
 }
 
 void TestBubbleSheet::operations()

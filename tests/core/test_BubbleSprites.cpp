@@ -1,5 +1,5 @@
-#include "resources/ResourceCatalogue.h"
 #include "core/BubbleSprites.h"
+#include "resources/ResourceCatalogue.h"
 
 #include <QTest>
 #include <tuple>
@@ -60,8 +60,7 @@ void TestBubbleSprites::composesMaskThenColourOnTheFixture_data()
     QTest::newRow("intact white") << 0 << BubbleColor::White << qRgb(255, 255, 255) << qRgb(128, 128, 128);
     QTest::newRow("intact blue") << 0 << BubbleColor::Blue << qRgb(0, 255, 255) << qRgb(128, 128, 128);
     QTest::newRow("intact pink") << 0 << BubbleColor::Pink << qRgb(255, 0, 255) << qRgb(128, 128, 128);
-    QTest::newRow("popped pink: background shows through")
-        << 1 << BubbleColor::Pink << Face.rgb() << qRgb(0, 128, 128);
+    QTest::newRow("popped pink: background shows through") << 1 << BubbleColor::Pink << Face.rgb() << qRgb(0, 128, 128);
 }
 
 void TestBubbleSprites::composesMaskThenColourOnTheFixture()
@@ -97,8 +96,9 @@ void TestBubbleSprites::matchesTheRealSheetPixelForPixel_data()
     QTest::addColumn<int>("colourCell");
     QTest::addColumn<int>("state");
     const std::pair<BubbleSize, const char *> sizes[] = {{BubbleSize::Normal, "normal"}, {BubbleSize::Large, "large"}};
-    const std::tuple<BubbleColor, int, const char *> colours[] = {
-        {BubbleColor::White, 0, "white"}, {BubbleColor::Blue, 1, "blue"}, {BubbleColor::Pink, 2, "pink"}};
+    const std::tuple<BubbleColor, int, const char *> colours[] = {{BubbleColor::White, 0, "white"},
+                                                                  {BubbleColor::Blue, 1, "blue"},
+                                                                  {BubbleColor::Pink, 2, "pink"}};
     for (const auto &[size, sizeName] : sizes)
         for (const auto &[color, cellIndex, colourName] : colours)
             for (int state = 0; state < 2; ++state)
@@ -111,7 +111,8 @@ void TestBubbleSprites::matchesTheRealSheetPixelForPixel()
     QFETCH(BubbleColor, color);
     QFETCH(int, colourCell);
     QFETCH(int, state);
-    const QImage sheet = ResourceCatalogue::picture(BubbleSprites::sheetFor(size)).convertToFormat(QImage::Format_RGB32);
+    const QImage sheet =
+        ResourceCatalogue::picture(BubbleSprites::sheetFor(size)).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!sheet.isNull());
     const QSize cell = size == BubbleSize::Normal ? QSize(32, 20) : QSize(64, 40);
     const auto images = BubbleSprites::build(sheet, size, color, Face);
@@ -145,8 +146,8 @@ void TestBubbleSprites::sizesAndSheets()
     QFETCH(int, sheet);
     QFETCH(QSize, imageSize);
     QCOMPARE(int(BubbleSprites::sheetFor(size)), sheet);
-    const auto images =
-        BubbleSprites::build(ResourceCatalogue::picture(static_cast<Picture>(sheet)), size, BubbleColor::White, Face);
+    const auto images = BubbleSprites::build(ResourceCatalogue::picture(static_cast<Picture>(sheet)), size,
+                                             BubbleColor::White, Face);
     QCOMPARE(images[0].size(), imageSize);
     QCOMPARE(images[1].size(), imageSize);
 }

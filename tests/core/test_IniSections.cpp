@@ -36,6 +36,7 @@ void TestIniSections::keysTakeTheFormQSettingsReads()
 
 void TestIniSections::aValueIsReadAsQSettingsReadsIt_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -50,6 +51,7 @@ void TestIniSections::aValueIsReadAsQSettingsReadsIt_data()
     QTest::newRow("CRLF lines") << QByteArray("[A]\r\nK=4\r\n") << "A" << "K" << QByteArray("4");
     QTest::newRow("a header in a quote is none") << QByteArray("[A]\nQ=\"\n[B]\n\"\nK=5\n") << "A" << "K"
                                                 << QByteArray("5");
+    // clang-format on
 }
 
 void TestIniSections::aValueIsReadAsQSettingsReadsIt()

@@ -1,6 +1,6 @@
+#include "core/HelpFile.h"
 #include "core/Placement.h"
 #include "core/Rounding.h"
-#include "core/HelpFile.h"
 #include "platform/WindowCentring.h"
 
 #include <QTest>
@@ -73,11 +73,13 @@ void TestPlacement::roundsHalfToEven()
 
 void TestPlacement::helpFilePath_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("help");
     QTest::newRow("plain") << "/usr/lib/tokalo/tokalo" << "/usr/lib/tokalo/tokalo.html";
     QTest::newRow("root folder has no doubled slash") << "/tokalo" << "/tokalo.html";
     QTest::newRow("extension dropped") << "/opt/t/Tokalo.bin" << "/opt/t/Tokalo.html";
+    // clang-format on
 }
 
 void TestPlacement::helpFilePath()
@@ -95,10 +97,10 @@ void TestPlacement::childWindowPos_data()
     const QSize dialog(3000, 2000);
     QTest::newRow("centred") << QRect(3000, 3000, 9000, 6000) << dialog << QPoint(6000, 5000);
     QTest::newRow("main partly off the left and top") << QRect(-9000, -6000, 9000, 6000) << dialog << QPoint(0, 0);
-    QTest::newRow("main near the right and bottom") << QRect(14000, 10000, 9000, 6000) << dialog
-                                                    << QPoint(15360 - 3000, 11520 - 2000);
-    QTest::newRow("dialog wider than the screen") << QRect(5000, 0, 15360, 11520) << QSize(20000, 2000)
-                                                  << QPoint(15360 - 20000, 4760);
+    QTest::newRow("main near the right and bottom")
+        << QRect(14000, 10000, 9000, 6000) << dialog << QPoint(15360 - 3000, 11520 - 2000);
+    QTest::newRow("dialog wider than the screen")
+        << QRect(5000, 0, 15360, 11520) << QSize(20000, 2000) << QPoint(15360 - 20000, 4760);
 }
 
 void TestPlacement::childWindowPos()

@@ -1,13 +1,13 @@
 #include "TestSupport.h"
-#include "core/SettingsStore.h"
 #include "core/BubbleGrid.h"
 #include "core/SettingsCodec.h"
+#include "core/SettingsStore.h"
 #include "core/SettingsTable.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -238,7 +238,8 @@ void TestSettingsStore::everythingRoundTrips()
     grid.pop({4, 1});
     grid.pop({2, 3});
     const SettingsStore store(App, Section);
-    QCOMPARE(store.save(saved, SettingsStore::Placement{150, 300, 30000, 20000}, SavedWindowState::Maximized, grid), Saved);
+    QCOMPARE(store.save(saved, SettingsStore::Placement{150, 300, 30000, 20000}, SavedWindowState::Maximized, grid),
+             Saved);
 
     AppState loaded;
     store.loadSettings(loaded, {ScreenW, ScreenH});
@@ -299,7 +300,8 @@ void TestSettingsStore::aFileSavedByTheEarlierStoreIsSavedAgainByteForByte()
     QCOMPARE(SettingsCodec::fromRow(grid.row(3)), QStringLiteral("00110"));
 
     QCOMPARE(store.save(loaded, SettingsStore::Placement{loaded.left, loaded.top, loaded.width, loaded.height},
-                       loaded.windowState, grid), Saved);
+                        loaded.windowState, grid),
+             Saved);
     QCOMPARE(bytesOf(SettingsStore::filePath(App)), earlier);
 }
 
@@ -336,7 +338,8 @@ void TestSettingsStore::unknownChoicesAreSavedBackByteForByte()
     BubbleGrid grid = fiveByFour();
     store.loadRows(grid);
     QCOMPARE(store.save(loaded, SettingsStore::Placement{loaded.left, loaded.top, loaded.width, loaded.height},
-                       loaded.windowState, grid), Saved);
+                        loaded.windowState, grid),
+             Saved);
     QCOMPARE(bytesOf(SettingsStore::filePath(App)), found);
 }
 
@@ -358,7 +361,8 @@ void TestSettingsStore::unreadablePlacementIsNotWritten()
 {
     TempConfig config;
     const SettingsStore store(App, Section);
-    QCOMPARE(store.save(AppState{}, SettingsStore::Placement{1, 2, 3, 4}, SavedWindowState::Normal, fiveByFour()), Saved);
+    QCOMPARE(store.save(AppState{}, SettingsStore::Placement{1, 2, 3, 4}, SavedWindowState::Normal, fiveByFour()),
+             Saved);
     QCOMPARE(store.save(AppState{}, std::nullopt, SavedWindowState::Minimized, fiveByFour()), Saved);
     QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
     for (const char *key : {"Top", "Left", "Height", "Width"})
@@ -397,6 +401,7 @@ void TestSettingsStore::savedRowsBeyondTheSheetAreIgnored()
 
 void TestSettingsStore::badValuesReadAsDefaults_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::newRow("letters in WindowState") << "WindowState" << "max";
@@ -415,6 +420,7 @@ void TestSettingsStore::badValuesReadAsDefaults_data()
     QTest::newRow("TokaloAdvice letters") << "TokaloAdvice" << "Tru";
     QTest::newRow("TokaloCount negative") << "TokaloCount" << "-12";
     QTest::newRow("TokaloCount letters") << "TokaloCount" << "many";
+    // clang-format on
 }
 
 void TestSettingsStore::badValuesReadAsDefaults()
@@ -610,7 +616,8 @@ void TestSettingsStore::aCopyLeftByAKilledSaveGoesAtTheNextSave()
     writeBytes(file + QStringLiteral(".saving-Ab12Cd"), QByteArray(4096, 'x'));
     writeBytes(file + QStringLiteral(".backup"), "[Tokalo%20Tokalo]\nTokaloCount=1\n");
     QCOMPARE(SettingsStore(App, Section).save(AppState{}, std::nullopt, SavedWindowState::Normal, fiveByFour()), Saved);
-    QCOMPARE(filesIn(config.configPath()), (QStringList{QStringLiteral("Vantrel.ini"), QStringLiteral("Vantrel.ini.backup")}));
+    QCOMPARE(filesIn(config.configPath()),
+             (QStringList{QStringLiteral("Vantrel.ini"), QStringLiteral("Vantrel.ini.backup")}));
 }
 
 void TestSettingsStore::otherSectionsKeepTheirBytes_data()
@@ -622,16 +629,17 @@ void TestSettingsStore::otherSectionsKeepTheirBytes_data()
     const QByteArray shiftJis = "[\x83V\x81[\x83g]\nname=\x8b\x43\x96\x41\nlist=a, b\n\n";
     const QByteArray latin1 = "[Sect\xe9on]\r\nvalue=Caf\xe9\r\n; a comment\r\nquoted = \"x\"\r\n";
     const QByteArray ours = "[Tokalo%20Tokalo]\nTokaloCount=7\nTokalo%20Array\\Tokalo0001=11111\n";
-    const QByteArray oursSaved = "[Tokalo%20Tokalo]\nAllwaysTop=False\nColor=0\nFinger=2\nLanguage=False\nMaxOnStart=False\n"
-                                 "Size=0\nSound=True\nTipHelp=True\nTokaloAdvice=True\nTokaloCount=7\nWindowState=0\n";
+    const QByteArray oursSaved =
+        "[Tokalo%20Tokalo]\nAllwaysTop=False\nColor=0\nFinger=2\nLanguage=False\nMaxOnStart=False\n"
+        "Size=0\nSound=True\nTipHelp=True\nTokaloAdvice=True\nTokaloCount=7\nWindowState=0\n";
     QTest::newRow("ours between") << shiftJis + ours + "\n" + latin1 << shiftJis + oursSaved + "\n" + latin1;
     QTest::newRow("ours last") << shiftJis + latin1 + "\n" + ours << shiftJis + latin1 + "\n" + oursSaved;
     QTest::newRow("ours missing") << shiftJis + latin1 << shiftJis + latin1 + "\n" + oursSaved;
     QTest::newRow("no line end at the end") << shiftJis + "tail=1" << shiftJis + "tail=1\n\n" + oursSaved;
-    QTest::newRow("ours twice") << ours + "\n" + latin1 + "\n" + ours + "[Tokalo%20Tokalo\\Tokalo%20Array]\nTokalo0002=1\n"
+    QTest::newRow("ours twice") << ours + "\n" + latin1 + "\n" + ours
+            + "[Tokalo%20Tokalo\\Tokalo%20Array]\nTokalo0002=1\n"
                                 << oursSaved + "\n" + latin1 + "\n";
-    QTest::newRow("a quote left open") << QByteArray("[Other]\nkey=\"open\n")
-                                       << oursSaved + "\n[Other]\nkey=\"open\n";
+    QTest::newRow("a quote left open") << QByteArray("[Other]\nkey=\"open\n") << oursSaved + "\n[Other]\nkey=\"open\n";
 }
 
 // The file is the maker's shared one: a save changes our section and nothing else, byte for byte.

@@ -53,8 +53,8 @@ void TestSettingsTable::keysAreReadInTheirOrderAndEachOnce()
         QCOMPARE(SettingsTable::of(setting.field).keyName(), setting.keyName());
     }
     const QStringList described = {
-        "WindowState", "Top",    "Left",    "Height",   "Width",    "Sound",        "AllwaysTop",  "MaxOnStart",
-        "Color",       "Size",   "Finger",  "TipHelp",  "Language", "TokaloAdvice", "TokaloCount",
+        "WindowState", "Top",  "Left",   "Height",  "Width",    "Sound",        "AllwaysTop",  "MaxOnStart",
+        "Color",       "Size", "Finger", "TipHelp", "Language", "TokaloAdvice", "TokaloCount",
     };
     QCOMPARE(keys, described);
 }

@@ -1,10 +1,10 @@
 #include "RecordingSound.h"
 #include "core/AppContext.h"
-#include "dialogs/AboutTexts.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/AboutTexts.h"
+#include "platform/ScreenUnits.h"
 #include "platform/SystemInfo.h"
 #include "platform/ToolkitVersion.h"
-#include "platform/ScreenUnits.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,7 +12,8 @@
 #include <QtTest>
 
 namespace {
-const QStringList Labels = {"titleLabel", "copyrightLabel", "counterLabel", "osVersionLabel", "mailLabel", "homePageLabel"};
+const QStringList Labels = {"titleLabel",     "copyrightLabel", "counterLabel",
+                            "osVersionLabel", "mailLabel",      "homePageLabel"};
 }
 
 // The about box: texts, layout chain, links, the system-information button and the surprise.
@@ -35,11 +36,17 @@ private:
                                  [installed](const QString &program) {
                                      return installed.contains(program) ? QStringLiteral("/opt/") + program : QString();
                                  }),
-                [this](const QString &program) { m_started.append(program); return true; },
-                [this](const QUrl &url) { m_opened.append(url); return false; }};
+                [this](const QString &program) {
+                    m_started.append(program);
+                    return true;
+                },
+                [this](const QUrl &url) {
+                    m_opened.append(url);
+                    return false;
+                }};
     }
 
-    template<class T = QLabel>
+    template <class T = QLabel>
     static T *control(const AboutDialog &dialog, const QString &name)
     {
         T *widget = dialog.findChild<T *>(name);
@@ -112,7 +119,8 @@ private slots:
         QCOMPARE(control(dialog, "copyrightLabel")->text(), QStringLiteral("Copyright (C) 2025-2026 Tokalo Project"));
         QCOMPARE(control(dialog, "counterLabel")->text(), texts.counter(1234567, QLocale::system()));
         QCOMPARE(control(dialog, "osVersionLabel")->text(),
-                 QStringLiteral("OS : ") + SystemInfo().osName() + QLatin1Char('\n') + ToolkitVersion().shellPlatformType());
+                 QStringLiteral("OS : ") + SystemInfo().osName() + QLatin1Char('\n')
+                     + ToolkitVersion().shellPlatformType());
         QCOMPARE(control(dialog, "mailLabel")->text(), QStringLiteral("E-Mail : tokalo@example.org"));
         QCOMPARE(control(dialog, "mailLabel")->toolTip(), texts.mailTip());
         QCOMPARE(control(dialog, "homePageLabel")->text(), QStringLiteral("HomePage : https://tokalo.example.org/"));

@@ -24,8 +24,8 @@ private slots:
         QTest::addColumn<int>("lookups");
 
         QTest::newRow("first of the list") << QStringList{"hardinfo", "lxtask"} << "/fake/bin/hardinfo" << 1;
-        QTest::newRow("earlier wins over later") << QStringList{"xfce4-taskmanager", "kinfocenter"}
-                                                 << "/fake/bin/kinfocenter" << 2;
+        QTest::newRow("earlier wins over later")
+            << QStringList{"xfce4-taskmanager", "kinfocenter"} << "/fake/bin/kinfocenter" << 2;
         QTest::newRow("last of the list") << QStringList{"lxtask"} << "/fake/bin/lxtask" << 7;
         QTest::newRow("none") << QStringList{"top"} << "" << 7;
         QTest::newRow("nothing installed") << QStringList{} << "" << 7;
@@ -47,7 +47,8 @@ private slots:
     {
         QStringList programs = SystemInfoFinder::knownPrograms();
         QCOMPARE(programs.first(), QStringLiteral("hardinfo"));
-        QVERIFY(programs.indexOf(QStringLiteral("kinfocenter")) < programs.indexOf(QStringLiteral("gnome-system-monitor")));
+        QVERIFY(programs.indexOf(QStringLiteral("kinfocenter"))
+                < programs.indexOf(QStringLiteral("gnome-system-monitor")));
         QCOMPARE(programs.removeDuplicates(), 0);
         for (const QString &program : programs)
             QVERIFY2(!program.contains(QLatin1Char('/')) && !program.contains(QLatin1Char(' ')), qPrintable(program));
@@ -72,8 +73,8 @@ private slots:
 
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", dir.path().toUtf8());
-        const QString found = SystemInfoFinder({QStringLiteral("no-such-tool"), QStringLiteral("fake-sysinfo")})
-                                  .findSystemInfo();
+        const QString found =
+            SystemInfoFinder({QStringLiteral("no-such-tool"), QStringLiteral("fake-sysinfo")}).findSystemInfo();
         qputenv("PATH", oldPath);
         QCOMPARE(found, tool);
     }

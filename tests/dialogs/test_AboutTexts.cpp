@@ -25,14 +25,18 @@ private slots:
         QTest::newRow("English 1") << Language::English << us << qint64(1) << "Pressed Tokalo Tokalo : 1";
         QTest::newRow("English 999") << Language::English << us << qint64(999) << "Pressed Tokalo Tokalo : 999";
         QTest::newRow("English 1000") << Language::English << us << qint64(1000) << "Pressed Tokalo Tokalo : 1,000";
-        QTest::newRow("English 1234567") << Language::English << us << qint64(1234567) << "Pressed Tokalo Tokalo : 1,234,567";
+        QTest::newRow("English 1234567") << Language::English << us << qint64(1234567)
+                                         << "Pressed Tokalo Tokalo : 1,234,567";
         QTest::newRow("Japanese 0") << Language::Japanese << us << qint64(0) << "潰したTokalo : 0 個";
         QTest::newRow("Japanese 1") << Language::Japanese << us << qint64(1) << "潰したTokalo : 1 個";
-        QTest::newRow("Japanese 1234567") << Language::Japanese << us << qint64(1234567) << "潰したTokalo : 1,234,567 個";
-        QTest::newRow("Japanese largest") << Language::Japanese << us << qint64(99'999'999'999'999)
-                                          << "潰したTokalo : 99,999,999,999,999 個";
-        QTest::newRow("user's separator") << Language::English << german << qint64(1234567) << "Pressed Tokalo Tokalo : 1.234.567";
-        QTest::newRow("user's separator, Japanese") << Language::Japanese << german << qint64(1234567) << "潰したTokalo : 1.234.567 個";
+        QTest::newRow("Japanese 1234567")
+            << Language::Japanese << us << qint64(1234567) << "潰したTokalo : 1,234,567 個";
+        QTest::newRow("Japanese largest")
+            << Language::Japanese << us << qint64(99'999'999'999'999) << "潰したTokalo : 99,999,999,999,999 個";
+        QTest::newRow("user's separator")
+            << Language::English << german << qint64(1234567) << "Pressed Tokalo Tokalo : 1.234.567";
+        QTest::newRow("user's separator, Japanese")
+            << Language::Japanese << german << qint64(1234567) << "潰したTokalo : 1.234.567 個";
     }
 
     void counter()

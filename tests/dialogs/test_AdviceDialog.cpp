@@ -28,7 +28,7 @@ private:
         return texts;
     }
 
-    template<class T>
+    template <class T>
     static T *control(const AdviceDialog &dialog, const char *name)
     {
         T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
@@ -207,7 +207,8 @@ private slots:
 
         QTest::mouseClick(next, Qt::LeftButton);
         QCOMPARE(adviceText(dialog),
-                 QStringLiteral("一度にそんなにたくさん見るなんて、楽しみが無くなってしまうでしょ?次回起動時までのお楽しみ。♪"));
+                 QStringLiteral(
+                     "一度にそんなにたくさん見るなんて、楽しみが無くなってしまうでしょ?次回起動時までのお楽しみ。♪"));
         QVERIFY(!next->isEnabled());
     }
 
@@ -287,7 +288,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         // Placed by its outer size, which is known only once it is framed.
         QTRY_VERIFY2((dialog.frameGeometry().center() - main.frameGeometry().center()).manhattanLength() <= 2,
-                     qPrintable(QStringLiteral("%1,%2").arg(dialog.frameGeometry().center().x()).arg(dialog.frameGeometry().center().y())));
+                     qPrintable(QStringLiteral("%1,%2")
+                                    .arg(dialog.frameGeometry().center().x())
+                                    .arg(dialog.frameGeometry().center().y())));
     }
 
     void centredOnTheScreenWhenTheMainWindowIsMinimised()
@@ -301,7 +304,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QTRY_VERIFY2((dialog.frameGeometry().center() - screen.center()).manhattanLength() <= 2,
-                     qPrintable(QStringLiteral("%1,%2").arg(dialog.frameGeometry().center().x()).arg(dialog.frameGeometry().center().y())));
+                     qPrintable(QStringLiteral("%1,%2")
+                                    .arg(dialog.frameGeometry().center().x())
+                                    .arg(dialog.frameGeometry().center().y())));
         // Over the minimised window's placement it would sit near the top-left corner instead.
         QVERIFY(dialog.y() > 100);
     }

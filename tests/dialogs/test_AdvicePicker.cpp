@@ -65,7 +65,11 @@ private slots:
     {
         int draws = 0;
         const AdvicePicker picker(QStringLiteral("/MES:1005"), AdviceCount);
-        QCOMPARE(picker.pickAdvice([&draws] { ++draws; return 0.5; }), 1005);
+        QCOMPARE(picker.pickAdvice([&draws] {
+            ++draws;
+            return 0.5;
+        }),
+                 1005);
         QCOMPARE(draws, 0);
     }
 
@@ -73,8 +77,14 @@ private slots:
     {
         int draws = 0;
         const AdvicePicker picker(QString(), AdviceCount);
-        picker.pickAdvice([&draws] { ++draws; return 0.5; });
-        picker.pickAdvice([&draws] { ++draws; return 0.5; });
+        picker.pickAdvice([&draws] {
+            ++draws;
+            return 0.5;
+        });
+        picker.pickAdvice([&draws] {
+            ++draws;
+            return 0.5;
+        });
         QCOMPARE(draws, 2);
     }
 

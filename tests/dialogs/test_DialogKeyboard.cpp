@@ -74,9 +74,8 @@ void TestDialogKeyboard::tabVisitsOnlyControlsThatShowTheFocus_data()
     QTest::addColumn<QStringList>("chain");
     QTest::newRow("advice") << "advice" << QStringList{"okButton", "nextButton", "adviceCheck"};
     QTest::newRow("about") << "about" << QStringList{"okButton", "mailLabel", "homePageLabel"};
-    QTest::newRow("properties") << "properties"
-                                << QStringList{"tabStripBox", "colorOption0", "sizeOption0", "fingerOption0",
-                                               "okButton", "cancelButton"};
+    QTest::newRow("properties") << "properties" << QStringList{"tabStripBox",   "colorOption0", "sizeOption0",
+                                                               "fingerOption0", "okButton",     "cancelButton"};
 }
 
 void TestDialogKeyboard::tabVisitsOnlyControlsThatShowTheFocus()
@@ -144,7 +143,10 @@ void TestDialogKeyboard::aboutLinksOpenWithEnterOrSpace()
     // Nothing outside the test is started or opened.
     const AboutDialog::Desktop desktop{SystemInfoFinder({}, [](const QString &) { return QString(); }),
                                        [](const QString &) { return false; },
-                                       [&opened](const QUrl &target) { opened << target; return true; }};
+                                       [&opened](const QUrl &target) {
+                                           opened << target;
+                                           return true;
+                                       }};
     AboutDialog dialog(*m_context, nullptr, desktop);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));

@@ -2,8 +2,8 @@
 #include "core/BubbleSprites.h"
 #include "core/SettingsTable.h"
 #include "dialogs/ConfigRules.h"
-#include "dialogs/TabStrip.h"
 #include "dialogs/PropertiesDialog.h"
+#include "dialogs/TabStrip.h"
 #include "platform/FrameWatcher.h"
 #include "platform/PictureBox.h"
 #include "platform/SystemFonts.h"
@@ -192,6 +192,7 @@ std::unique_ptr<PropertiesDialog> TestPropertiesDialog::openDialog()
 
 void TestPropertiesDialog::okWritesExactlyTheChange_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("controlName");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("value");
@@ -208,6 +209,7 @@ void TestPropertiesDialog::okWritesExactlyTheChange_data()
     QTest::newRow("keep on top") << "alwaysOnTopCheck" << "AllwaysTop" << 1;
     QTest::newRow("no tooltips") << "toolTipCheck" << "TipHelp" << 0;
     QTest::newRow("silent") << "soundCheck" << "Sound" << 0;
+    // clang-format on
 }
 
 void TestPropertiesDialog::okWritesExactlyTheChange()
@@ -273,8 +275,8 @@ void TestPropertiesDialog::closingWithoutOkWritesNothing()
     QFETCH(QString, way);
     const QString before = describe(m_context->appState());
     auto dialog = openDialog();
-    for (const char *name : {"colorOption2", "sizeOption3", "fingerOption0", "maximizeOnStartCheck", "adviceOnStartCheck", "alwaysOnTopCheck",
-                             "toolTipCheck", "soundCheck"})
+    for (const char *name : {"colorOption2", "sizeOption3", "fingerOption0", "maximizeOnStartCheck",
+                             "adviceOnStartCheck", "alwaysOnTopCheck", "toolTipCheck", "soundCheck"})
         clickBox(*dialog, control<QAbstractButton>(*dialog, QString::fromLatin1(name)));
     auto *combo = control<QComboBox>(*dialog, QStringLiteral("languageCombo"));
     showPageOf(*dialog, combo);
@@ -328,8 +330,11 @@ void TestPropertiesDialog::storedValueOutOfRange_data()
         int stored;
         const char *selected;
         int shown;
-    } rows[] = {{"Color", 5, "colorOption0", 0}, {"Color", -1, "colorOption0", 0}, {"Size", 7, "sizeOption0", 0},
-                {"Size", -1, "sizeOption0", 0},  {"Finger", 9, "fingerOption2", 2}};
+    } rows[] = {{"Color", 5, "colorOption0", 0},
+                {"Color", -1, "colorOption0", 0},
+                {"Size", 7, "sizeOption0", 0},
+                {"Size", -1, "sizeOption0", 0},
+                {"Finger", 9, "fingerOption2", 2}};
     for (const auto &row : rows) {
         for (bool picked : {false, true})
             QTest::addRow("%s %d, %s", row.field, row.stored, picked ? "shown option picked" : "untouched")
@@ -356,7 +361,8 @@ void TestPropertiesDialog::storedValueOutOfRange()
     auto dialog = openDialog();
     auto *option = control<QRadioButton>(*dialog, selected);
     QVERIFY(option->isChecked());
-    QCOMPARE(control<PictureBox>(*dialog, QStringLiteral("samplePicture"))->size(), ConfigRules::sampleSize(shownState.size));
+    QCOMPARE(control<PictureBox>(*dialog, QStringLiteral("samplePicture"))->size(),
+             ConfigRules::sampleSize(shownState.size));
     if (picked) {
         showPageOf(*dialog, option);
         // On its round mark, where a user aims.
@@ -486,8 +492,10 @@ void TestPropertiesDialog::sampleShowsTheChosenColour()
     clickBox(*dialog, control<QRadioButton>(*dialog, QStringLiteral("colorOption2")));
     const QImage pink = samplePicture->image().copy();
     QVERIFY(pink != white);
-    const QImage expected = BubbleSprites::enlarge(
-        BubbleSprites::compose(sheet, QSize(64, 40), BubbleSprites::Intact, BubbleColor::Pink, samplePicture->backColor()), 2);
+    const QImage expected = BubbleSprites::enlarge(BubbleSprites::compose(sheet, QSize(64, 40), BubbleSprites::Intact,
+                                                                          BubbleColor::Pink,
+                                                                          samplePicture->backColor()),
+                                                   2);
     QCOMPARE(pink, expected);
 }
 
@@ -578,8 +586,10 @@ void TestPropertiesDialog::messageFontReachesButtonsAndFramesOnly()
     const QFont message = SystemFonts::messageBoxFont();
     for (const char *name : {"colorGroup", "sizeOption2", "soundCheck", "cancelButton"})
         QCOMPARE(control<QWidget>(*dialog, QString::fromLatin1(name))->font(), message);
-    QCOMPARE(control<QWidget>(*dialog, QStringLiteral("languageCombo"))->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
-    QCOMPARE(control<QWidget>(*dialog, QStringLiteral("tabStripBox"))->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    QCOMPARE(control<QWidget>(*dialog, QStringLiteral("languageCombo"))->font().family(),
+             QStringLiteral("ＭＳ Ｐゴシック"));
+    QCOMPARE(control<QWidget>(*dialog, QStringLiteral("tabStripBox"))->font().family(),
+             QStringLiteral("ＭＳ Ｐゴシック"));
 }
 
 void TestPropertiesDialog::helpNumbersAreSetOnTheControls_data()
@@ -587,9 +597,10 @@ void TestPropertiesDialog::helpNumbersAreSetOnTheControls_data()
     QTest::addColumn<QString>("controlName");
     QTest::addColumn<int>("number");
     const std::pair<const char *, int> table[] = {
-        {"colorGroup", 601},   {"sizeGroup", 602},      {"fingerGroup", 603},  {"sampleFrame", 604}, {"languageGroup", 701},
-        {"startGroup", 702},   {"maximizeOnStartCheck", 703},    {"adviceOnStartCheck", 704},  {"alwaysOnTopCheck", 705},   {"toolTipCheck", 706},
-        {"soundCheck", 801},   {"okButton", 401},      {"cancelButton", 404},
+        {"colorGroup", 601},       {"sizeGroup", 602},    {"fingerGroup", 603},          {"sampleFrame", 604},
+        {"languageGroup", 701},    {"startGroup", 702},   {"maximizeOnStartCheck", 703}, {"adviceOnStartCheck", 704},
+        {"alwaysOnTopCheck", 705}, {"toolTipCheck", 706}, {"soundCheck", 801},           {"okButton", 401},
+        {"cancelButton", 404},
     };
     for (const auto &[name, number] : table)
         QTest::newRow(name) << QString::fromLatin1(name) << number;

@@ -56,7 +56,8 @@ inline void click(QPoint p)
 inline QImage screenshot()
 {
     QProcess process;
-    process.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    process.start(QStringLiteral("import"),
+                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     process.waitForFinished(20000);
     return QImage::fromData(process.readAllStandardOutput(), "PNG");
 }
@@ -104,10 +105,7 @@ public:
     QString configPath() const { return m_config.path(); }
     QString runtimePath() const { return m_runtime.path(); }
     QString settingsFile() const { return m_config.path() + QStringLiteral("/Vantrel.ini"); }
-    QVariant setting(const QString &key) const
-    {
-        return QSettings(settingsFile(), QSettings::IniFormat).value(key);
-    }
+    QVariant setting(const QString &key) const { return QSettings(settingsFile(), QSettings::IniFormat).value(key); }
     void writeSetting(const QString &key, const QString &value) const
     {
         QSettings(settingsFile(), QSettings::IniFormat).setValue(key, value);
@@ -255,10 +253,7 @@ public:
         const int menuBar = menuBarHeight(windowId);
         return menuBar < 0 ? QPoint(-1, -1) : geometry(windowId).topLeft() + QPoint(0, menuBar);
     }
-    static QString activeWindow()
-    {
-        return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
-    }
+    static QString activeWindow() { return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}); }
     static void activate(const QString &windowId)
     {
         xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId});
@@ -274,17 +269,22 @@ public:
                 continue;
             const QString key = kv[0].trimmed();
             const int v = kv[1].trimmed().toInt();
-            if (key == QLatin1String("Absolute upper-left X")) r.moveLeft(v);
-            if (key == QLatin1String("Absolute upper-left Y")) r.moveTop(v);
-            if (key == QLatin1String("Width")) r.setWidth(v);
-            if (key == QLatin1String("Height")) r.setHeight(v);
+            if (key == QLatin1String("Absolute upper-left X"))
+                r.moveLeft(v);
+            if (key == QLatin1String("Absolute upper-left Y"))
+                r.moveTop(v);
+            if (key == QLatin1String("Width"))
+                r.setWidth(v);
+            if (key == QLatin1String("Height"))
+                r.setHeight(v);
         }
         return r;
     }
     // The window manager's frame around a client window: left, right, top, bottom.
     static QMargins frameExtents(const QString &windowId)
     {
-        const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")});
+        const QString out = run(QStringLiteral("xprop"),
+                                {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")});
         const QStringList values = out.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (values.size() != 4)
             return {};

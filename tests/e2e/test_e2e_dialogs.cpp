@@ -8,7 +8,8 @@ using e2e::Tokalo;
 namespace {
 QString clipboard()
 {
-    return e2e::run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    return e2e::run(QStringLiteral("xclip"),
+                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
 }
 
 // Puts a text of the test's own on the clipboard; xclip stays behind to serve it.
@@ -17,7 +18,8 @@ void setClipboard(const QString &text)
     QProcess xclip;
     xclip.setStandardOutputFile(QProcess::nullDevice());
     xclip.setStandardErrorFile(QProcess::nullDevice());
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     xclip.write(text.toUtf8());
     xclip.closeWriteChannel();
     xclip.waitForFinished(10000);
@@ -105,7 +107,9 @@ void TestDialogs::propertiesOkWithoutATouchKeepsAnOutOfRangeColour()
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Color")).toString(), QStringLiteral("5"));
-    QVERIFY(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001")).toString().startsWith(QStringLiteral("1110")));
+    QVERIFY(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001"))
+                .toString()
+                .startsWith(QStringLiteral("1110")));
 }
 
 void TestDialogs::commandLineNamesTheAdvice()

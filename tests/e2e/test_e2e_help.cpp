@@ -48,8 +48,8 @@ void TestHelp::f1InEnglishOpensOverTheWindowAndEscapeCloses()
     const QRect screen(0, 0, screenSize[0].toInt(), screenSize[1].toInt());
     const QRect helpArea = Tokalo::geometry(help);
     const QRect mainArea = Tokalo::geometry(window);
-    QVERIFY2(mainArea.contains(helpArea.center()), qPrintable(QStringLiteral("help at %1,%2")
-                                                                   .arg(helpArea.x()).arg(helpArea.y())));
+    QVERIFY2(mainArea.contains(helpArea.center()),
+             qPrintable(QStringLiteral("help at %1,%2").arg(helpArea.x()).arg(helpArea.y())));
     QVERIFY(screen.contains(helpArea));
 
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});

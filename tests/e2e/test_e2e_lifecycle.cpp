@@ -62,10 +62,12 @@ void TestLifecycle::firstStartWritesEveryDefault()
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(app->exitCode(), 0);
 
-    const QList<QPair<QString, QString>> defaults = {
-        {"WindowState", "0"}, {"Sound", "True"}, {"AllwaysTop", "False"}, {"MaxOnStart", "False"},
-        {"Color", "0"}, {"Size", "0"}, {"Finger", "2"}, {"TipHelp", "True"}, {"Language", "False"},
-        {"TokaloAdvice", "True"}, {"TokaloCount", "0"}};
+    const QList<QPair<QString, QString>> defaults = {{"WindowState", "0"},    {"Sound", "True"},
+                                                     {"AllwaysTop", "False"}, {"MaxOnStart", "False"},
+                                                     {"Color", "0"},          {"Size", "0"},
+                                                     {"Finger", "2"},         {"TipHelp", "True"},
+                                                     {"Language", "False"},   {"TokaloAdvice", "True"},
+                                                     {"TokaloCount", "0"}};
     for (const auto &[key, value] : defaults)
         QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/") + key).toString(), value);
     for (const char *key : {"Top", "Left", "Height", "Width"})
@@ -78,10 +80,12 @@ void TestLifecycle::firstStartWritesEveryDefault()
 
 void TestLifecycle::firstStartOnAnotherDesktopSpeaksEnglish_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("locale");
     QTest::newRow("English") << "LANG" << "en_US.UTF-8";
     QTest::newRow("German messages on a Japanese desktop") << "LC_MESSAGES" << "de_DE.UTF-8";
+    // clang-format on
 }
 
 void TestLifecycle::firstStartOnAnotherDesktopSpeaksEnglish()
@@ -119,8 +123,9 @@ void TestLifecycle::secondStartHandsOverAndLeavesNoTrace()
     QCOMPARE(QFileInfo(tokalo.settingsFile()).lastModified(), written);
     QVERIFY(!tokalo.setting(QStringLiteral("Tokalo Tokalo/WindowState")).isValid());
     QVERIFY(e2e::waitFor([&] { return Tokalo::findMainWindow() == window; }));
-    QCOMPARE(e2e::run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                  QStringLiteral("--pid"), QString::number(second->processId())}),
+    QCOMPARE(e2e::run(QStringLiteral("xdotool"),
+                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                       QString::number(second->processId())}),
              QString());
 
     Tokalo::closeThroughWindowManager(window);
@@ -167,7 +172,9 @@ void TestLifecycle::sigtermSavesLikeTheCloseBox()
     ::kill(pid_t(app->processId()), SIGTERM);
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/TokaloCount")).toString(), QStringLiteral("3"));
-    QVERIFY(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001")).toString().startsWith(QStringLiteral("1110")));
+    QVERIFY(tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001"))
+                .toString()
+                .startsWith(QStringLiteral("1110")));
 }
 
 void TestLifecycle::sigtermDuringTheGaugeKeepsTheStoredWindowState()
@@ -193,7 +200,8 @@ void TestLifecycle::halfPoppedSheetComesBackByTheMergeRule()
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
     const auto row = [&](int i) {
-        return tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo%1").arg(i, 4, 10, QLatin1Char('0'))).toString();
+        return tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo%1").arg(i, 4, 10, QLatin1Char('0')))
+            .toString();
     };
     QCOMPARE(row(1), QStringLiteral("1111") + QString(28, QLatin1Char('0')));
     QCOMPARE(row(2), QString(33, QLatin1Char('1')));

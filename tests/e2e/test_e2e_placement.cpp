@@ -58,7 +58,8 @@ void TestPlacement::outerWindowTakesTheSavedPlacement()
 
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
-    QCOMPARE(savedPlacement(tokalo), QRect(frame.left() * 15, frame.top() * 15, frame.width() * 15, frame.height() * 15));
+    QCOMPARE(savedPlacement(tokalo),
+             QRect(frame.left() * 15, frame.top() * 15, frame.width() * 15, frame.height() * 15));
 }
 
 void TestPlacement::maximisedCloseSavesTheRestoredPlacement()
@@ -70,8 +71,9 @@ void TestPlacement::maximisedCloseSavesTheRestoredPlacement()
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(Tokalo::outerGeometry(window), QRect(100, 100, 600, 400), 10000);
-    e2e::run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
-                                        QStringLiteral("add,maximized_vert,maximized_horz")});
+    e2e::run(QStringLiteral("wmctrl"),
+             {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
+              QStringLiteral("add,maximized_vert,maximized_horz")});
     QVERIFY(e2e::waitFor([&] { return Tokalo::geometry(window).width() > 600; }));
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));

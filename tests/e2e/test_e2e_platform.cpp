@@ -16,8 +16,8 @@ private slots:
 void TestPlatform::startsOnTheXDisplay_data()
 {
     QTest::addColumn<QStringList>("variables");
-    QTest::newRow("Wayland session")
-        << QStringList{"XDG_SESSION_TYPE=wayland", "XDG_CURRENT_DESKTOP=KDE", "WAYLAND_DISPLAY=tokalo-test"};
+    QTest::newRow("Wayland session") << QStringList{"XDG_SESSION_TYPE=wayland", "XDG_CURRENT_DESKTOP=KDE",
+                                                    "WAYLAND_DISPLAY=tokalo-test"};
     QTest::newRow("X session") << QStringList{"XDG_SESSION_TYPE=x11"};
 }
 

@@ -11,11 +11,11 @@ namespace {
 using Expected = QMap<QString, QString>;
 
 const Expected Defaults = {
-    {QStringLiteral("WindowState"), QStringLiteral("0")}, {QStringLiteral("Sound"), QStringLiteral("True")},
+    {QStringLiteral("WindowState"), QStringLiteral("0")},    {QStringLiteral("Sound"), QStringLiteral("True")},
     {QStringLiteral("AllwaysTop"), QStringLiteral("False")}, {QStringLiteral("MaxOnStart"), QStringLiteral("False")},
-    {QStringLiteral("Color"), QStringLiteral("0")},        {QStringLiteral("Size"), QStringLiteral("0")},
-    {QStringLiteral("Finger"), QStringLiteral("2")},       {QStringLiteral("TipHelp"), QStringLiteral("True")},
-    {QStringLiteral("Language"), QStringLiteral("False")}, {QStringLiteral("TokaloAdvice"), QStringLiteral("True")},
+    {QStringLiteral("Color"), QStringLiteral("0")},          {QStringLiteral("Size"), QStringLiteral("0")},
+    {QStringLiteral("Finger"), QStringLiteral("2")},         {QStringLiteral("TipHelp"), QStringLiteral("True")},
+    {QStringLiteral("Language"), QStringLiteral("False")},   {QStringLiteral("TokaloAdvice"), QStringLiteral("True")},
     {QStringLiteral("TokaloCount"), QStringLiteral("0")}};
 
 Expected defaultsWith(const Expected &changes)
@@ -92,18 +92,21 @@ void TestRobustConfig::corruptFileStartsAndClosesCleanly_data()
     QTest::newRow("random bytes, 4 KB") << randomBytes(1, 4096) << true << Defaults << 0;
     QTest::newRow("random bytes, 1 MB") << randomBytes(2, 1 << 20) << true << Defaults << 0;
     QTest::newRow("a 1 MB row") << iniFile({quiet, "TokaloCount=7"}, {QByteArray(1 << 20, '1')}) << false
-                                << defaultsWith({{"TokaloAdvice", "False"}, {"TokaloCount", "7"}}) << m_rowLengths.first();
+                                << defaultsWith({{"TokaloAdvice", "False"}, {"TokaloCount", "7"}})
+                                << m_rowLengths.first();
     QTest::newRow("a 1 MB value") << iniFile({quiet, "Color=" + QByteArray(1 << 20, '1')}) << false
                                   << defaultsWith({{"TokaloAdvice", "False"}}) << 0;
     QList<QByteArray> manyRows(100'000, allPopped);
     QTest::newRow("100,000 row keys") << iniFile({quiet}, manyRows) << false
                                       << defaultsWith({{"TokaloAdvice", "False"}}) << bubbles;
-    QTest::newRow("invalid UTF-8")
-        << iniFile({"Sound=\xc3\x28", "Color=1\xff", "Finger=1\xfe", "Language=Tru\xe9", "TokaloCount=1\xff" "2",
-                    "TipHelp=\xed\xa0\x80", "TokaloAdvice=Fals\xe9", "\xff\xfe=True"},
-                   {"\xff\xfe\xc0\xaf" "1111"})
-               + "[\xc0\xaf]\n\xf8\x88=1\n"
-        << true << Defaults << 4;
+    QTest::newRow("invalid UTF-8") << iniFile({"Sound=\xc3\x28", "Color=1\xff", "Finger=1\xfe", "Language=Tru\xe9",
+                                               "TokaloCount=1\xff"
+                                               "2",
+                                               "TipHelp=\xed\xa0\x80", "TokaloAdvice=Fals\xe9", "\xff\xfe=True"},
+                                              {"\xff\xfe\xc0\xaf"
+                                               "1111"})
+            + "[\xc0\xaf]\n\xf8\x88=1\n"
+                                   << true << Defaults << 4;
     QList<QByteArray> emptyOptions;
     for (const auto &[key, form] : robust::optionForms())
         emptyOptions.append(key.toLatin1() + '=');
@@ -117,9 +120,9 @@ void TestRobustConfig::corruptFileStartsAndClosesCleanly_data()
     QTest::newRow("options out of range are kept")
         << iniFile({quiet, "Color=7", "Size=-1", "Finger=9", "TokaloCount=-5"}) << false
         << defaultsWith({{"TokaloAdvice", "False"}, {"Color", "7"}, {"Size", "-1"}, {"Finger", "9"}}) << 0;
-    QTest::newRow("count beyond the maximum") << iniFile({quiet, "TokaloCount=123456789012345678901234567890"}) << false
-                                              << defaultsWith({{"TokaloAdvice", "False"}, {"TokaloCount", "99999999999999"}})
-                                              << 0;
+    QTest::newRow("count beyond the maximum")
+        << iniFile({quiet, "TokaloCount=123456789012345678901234567890"}) << false
+        << defaultsWith({{"TokaloAdvice", "False"}, {"TokaloCount", "99999999999999"}}) << 0;
 }
 
 void TestRobustConfig::corruptFileStartsAndClosesCleanly()

@@ -15,7 +15,8 @@ public:
         const QString numberFile = m_dir.filePath(QStringLiteral("display"));
         m_server.start(QStringLiteral("bash"),
                        {QStringLiteral("-c"),
-                        QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>\"$0\" 2>/dev/null"),
+                        QStringLiteral(
+                            "exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>\"$0\" 2>/dev/null"),
                         numberFile});
         QString number;
         e2e::waitFor([&] {
@@ -33,7 +34,8 @@ public:
         qputenv("DISPLAY", m_name.toLatin1());
         m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         e2e::waitFor([] {
-            return e2e::run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            return e2e::run(QStringLiteral("xprop"),
+                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                 .contains(QStringLiteral("window id"));
         });
     }

@@ -51,7 +51,8 @@ public:
     bool isFull() const
     {
         QFile probe(m_dir.filePath(QStringLiteral("probe")));
-        return m_mounted && (!probe.open(QIODevice::WriteOnly) || probe.write(QByteArray(4096, 'x')) < 4096 || !probe.flush());
+        return m_mounted
+            && (!probe.open(QIODevice::WriteOnly) || probe.write(QByteArray(4096, 'x')) < 4096 || !probe.flush());
     }
     QString path() const { return m_dir.path(); }
 

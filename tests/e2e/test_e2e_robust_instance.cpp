@@ -20,7 +20,7 @@ constexpr int IdleClients = 200;
 // Clients that connect to the socket and never say a word; fewer when the socket takes no more.
 std::vector<int> connectIdleClients(const QString &socketPath, int count)
 {
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(socketPath);
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
@@ -58,8 +58,9 @@ bool handsOver(Tokalo &tokalo)
 {
     QProcess *second = tokalo.start();
     return Tokalo::waitForExit(second, 10000) && second->exitCode() == 0
-        && e2e::run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                QStringLiteral("--pid"), QString::number(second->processId())})
+        && e2e::run(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                     QString::number(second->processId())})
                .isEmpty();
 }
 }
@@ -91,7 +92,8 @@ void TestRobustInstance::aStoppedCopyIsToldNotJoined()
     ::kill(pid, SIGCONT);
     QVERIFY(second->exitCode() != 0);
     QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
-    QVERIFY2(said.startsWith(QLatin1String("tokalo: ")) && said.contains(QLatin1String("running Tokalo does not answer"))
+    QVERIFY2(said.startsWith(QLatin1String("tokalo: "))
+                 && said.contains(QLatin1String("running Tokalo does not answer"))
                  && said.count(QLatin1Char('\n')) == 1,
              qPrintable(said));
 
@@ -168,8 +170,9 @@ void TestRobustInstance::twoCopiesOnOneFileKeepEachOthersPops()
     QProcess *second = tokalo.start();
     QString secondWindow;
     QVERIFY(e2e::waitFor([&] {
-        const QStringList ids = e2e::run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                     QStringLiteral("--pid"), QString::number(second->processId())})
+        const QStringList ids = e2e::run(QStringLiteral("xdotool"),
+                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"), QString::number(second->processId())})
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString &id : ids) {
             if (Tokalo::geometry(id).width() > 400)

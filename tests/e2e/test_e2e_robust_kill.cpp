@@ -154,7 +154,10 @@ void TestRobustKill::killsAroundTheCloseLeaveTheOldOrTheNewFile()
         const robust::SavedSettings before = robust::readSaved(file);
         const int presses = random.bounded(1, MaxPresses + 1);
         const QString where = QStringLiteral("run %1 of seed %2 (%3 presses, SIGKILL at point %4): ")
-                                  .arg(run).arg(seed()).arg(presses).arg(int(point));
+                                  .arg(run)
+                                  .arg(seed())
+                                  .arg(presses)
+                                  .arg(int(point));
         const auto at = [&where](const QString &what) { return (where + what).toUtf8(); };
 
         QProcess *app = tokalo.start();

@@ -37,8 +37,9 @@ bool command(const QString &program, const QStringList &arguments)
 // The visible windows the process has on the screen.
 QStringList windowsOf(QProcess *app)
 {
-    return e2e::run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                QStringLiteral("--pid"), QString::number(app->processId())})
+    return e2e::run(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                     QString::number(app->processId())})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 }
@@ -86,8 +87,9 @@ void TestRobustReadOnly::unusableConfigRunsAndEndsNormally()
     if (layout == QLatin1String("nearly full")) {
         if (::geteuid() != 0)
             QSKIP("mounting a small filesystem needs root");
-        mounted = command(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                    QStringLiteral("size=12k,mode=0700"), QStringLiteral("tmpfs"), folder});
+        mounted = command(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=12k,mode=0700"), QStringLiteral("tmpfs"), folder});
         if (!mounted)
             QSKIP("this machine lets no one mount a filesystem");
         before = largeQuietFile();
@@ -121,21 +123,25 @@ void TestRobustReadOnly::unusableConfigRunsAndEndsNormally()
     Tokalo::closeThroughWindowManager(window);
     // The close box is the user's own close: the failed save is told before the program ends.
     QString told;
-    QVERIFY(e2e::waitFor([&] {
-        const QStringList windows = windowsOf(app);
-        for (const QString &id : windows)
-            if (id != window)
-                told = id;
-        return !told.isEmpty();
-    }, 10000));
+    QVERIFY(e2e::waitFor(
+        [&] {
+            const QStringList windows = windowsOf(app);
+            for (const QString &id : windows)
+                if (id != window)
+                    told = id;
+            return !told.isEmpty();
+        },
+        10000));
     Tokalo::activate(told);
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(app->exitCode(), 0);
 
-    const QStringList errors = QString::fromLocal8Bit(app->readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList errors =
+        QString::fromLocal8Bit(app->readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(errors.size() == 1, qPrintable(errors.join(QStringLiteral(" | "))));
-    QVERIFY2(errors.first().startsWith(QStringLiteral("tokalo: ")) && errors.first().contains(QStringLiteral("Vantrel.ini")),
+    QVERIFY2(errors.first().startsWith(QStringLiteral("tokalo: "))
+                 && errors.first().contains(QStringLiteral("Vantrel.ini")),
              qPrintable(errors.first()));
     unlock();
     QCOMPARE(robust::bytesOf(file), before);

@@ -15,18 +15,18 @@ bool xrandr(const QStringList &arguments)
 // The test's server starts at 1024 × 768, its largest size; a mode of 800 × 600 lets it shrink.
 bool shrinkScreen()
 {
-    return xrandr({QStringLiteral("--newmode"), QStringLiteral("800x600"), QStringLiteral("40.00"), QStringLiteral("800"),
-                   QStringLiteral("840"), QStringLiteral("968"), QStringLiteral("1056"), QStringLiteral("600"),
-                   QStringLiteral("601"), QStringLiteral("605"), QStringLiteral("628")})
+    return xrandr({QStringLiteral("--newmode"), QStringLiteral("800x600"), QStringLiteral("40.00"),
+                   QStringLiteral("800"), QStringLiteral("840"), QStringLiteral("968"), QStringLiteral("1056"),
+                   QStringLiteral("600"), QStringLiteral("601"), QStringLiteral("605"), QStringLiteral("628")})
         && xrandr({QStringLiteral("--addmode"), QStringLiteral("screen"), QStringLiteral("800x600")})
-        && xrandr({QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"), QStringLiteral("800x600"),
-                   QStringLiteral("--fb"), QStringLiteral("800x600")});
+        && xrandr({QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"),
+                   QStringLiteral("800x600"), QStringLiteral("--fb"), QStringLiteral("800x600")});
 }
 
 bool growScreen()
 {
-    return xrandr({QStringLiteral("--fb"), QStringLiteral("1024x768"), QStringLiteral("--output"), QStringLiteral("screen"),
-                   QStringLiteral("--mode"), QStringLiteral("1024x768")});
+    return xrandr({QStringLiteral("--fb"), QStringLiteral("1024x768"), QStringLiteral("--output"),
+                   QStringLiteral("screen"), QStringLiteral("--mode"), QStringLiteral("1024x768")});
 }
 }
 

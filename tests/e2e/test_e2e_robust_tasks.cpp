@@ -30,7 +30,8 @@ void TestRobustTasks::freshSheetAtTheTaskLimitKeepsThePops()
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+n")});
     bool fresh = false;
     QVERIFY(e2e::waitFor([&] { return (fresh = e2e::screenshot().copy(last) == *whole) || app->waitForFinished(0); }));
-    QVERIFY2(app->state() == QProcess::Running, qPrintable(QStringLiteral("ended at its task limit, code %1").arg(app->exitCode())));
+    QVERIFY2(app->state() == QProcess::Running,
+             qPrintable(QStringLiteral("ended at its task limit, code %1").arg(app->exitCode())));
     QVERIFY(fresh);
     QVERIFY(limit.refusals() > refused);
 

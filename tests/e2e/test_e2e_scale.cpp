@@ -50,14 +50,20 @@ void TestScale::theMainWindowShowsWithinTheScreen()
     QProcess *app = tokalo.startQuietly();
     const QRect screen = QRect(0, 0, 1024, 768).marginsAdded(QMargins(slack, slack, slack, slack));
     QString window;
-    const bool within = e2e::waitFor([&] {
-        window = Tokalo::findMainWindow();
-        return !window.isEmpty() && !Tokalo::frameExtents(window).isNull()
-            && screen.contains(Tokalo::outerGeometry(window));
-    }, 60000);
+    const bool within = e2e::waitFor(
+        [&] {
+            window = Tokalo::findMainWindow();
+            return !window.isEmpty() && !Tokalo::frameExtents(window).isNull()
+                && screen.contains(Tokalo::outerGeometry(window));
+        },
+        60000);
     const QRect outer = window.isEmpty() ? QRect() : Tokalo::outerGeometry(window);
-    QVERIFY2(within, qPrintable(QStringLiteral("frame %1 x %2 at %3, %4").arg(outer.width()).arg(outer.height())
-                                    .arg(outer.left()).arg(outer.top())));
+    QVERIFY2(within,
+             qPrintable(QStringLiteral("frame %1 x %2 at %3, %4")
+                            .arg(outer.width())
+                            .arg(outer.height())
+                            .arg(outer.left())
+                            .arg(outer.top())));
     const qint64 resident = residentKb(app);
     QVERIFY2(resident > 0 && resident < 1024 * 1024, qPrintable(QStringLiteral("%1 kB").arg(resident)));
 

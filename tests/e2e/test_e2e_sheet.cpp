@@ -7,7 +7,8 @@ using e2e::Tokalo;
 namespace {
 QString row(const Tokalo &tokalo, int i)
 {
-    return tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo%1").arg(i, 4, 10, QLatin1Char('0'))).toString();
+    return tokalo.setting(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo%1").arg(i, 4, 10, QLatin1Char('0')))
+        .toString();
 }
 
 QString count(const Tokalo &tokalo)
@@ -107,8 +108,8 @@ void TestSheet::spaceAfterWringPops()
     // first whole bubble in reading order, so 100 presses after it clear those rows, while the
     // wring alone practically never does.
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+w")});
-    e2e::xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5"),
-                  QStringLiteral("--repeat"), QStringLiteral("100"), QStringLiteral("space")});
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("5"), QStringLiteral("--repeat"),
+                  QStringLiteral("100"), QStringLiteral("space")});
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
     for (int i = 1; i <= 3; ++i) {
@@ -125,7 +126,9 @@ void TestSheet::aboutOpenedDuringNewIsUncoveredAndTheSheetCompletes()
     const auto [app, window, origin] = tokalo.startReady();
     QVERIFY(origin.y() >= 0);
     const QRect leftEdge = Tokalo::geometry(window).adjusted(2, 120, 0, -6);
-    const auto edgeOnScreen = [&] { return e2e::screenshot().copy(leftEdge.left(), leftEdge.top(), 24, leftEdge.height()); };
+    const auto edgeOnScreen = [&] {
+        return e2e::screenshot().copy(leftEdge.left(), leftEdge.top(), 24, leftEdge.height());
+    };
     const QImage whole = edgeOnScreen();
     e2e::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+n")});
     QVERIFY(e2e::waitFor([] { return !Tokalo::findGauge().isEmpty(); }));

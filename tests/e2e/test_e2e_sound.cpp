@@ -22,7 +22,8 @@ public:
     // Whether the program holds the audio device, and so its output file, open.
     bool openIn(qint64 pid) const
     {
-        const QFileInfoList fds = QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryInfoList(QDir::Files | QDir::System);
+        const QFileInfoList fds =
+            QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryInfoList(QDir::Files | QDir::System);
         return std::any_of(fds.cbegin(), fds.cend(), [&](const QFileInfo &fd) { return fd.symLinkTarget() == path(); });
     }
     qsizetype audibleCount() const

@@ -167,7 +167,8 @@ public:
                               ? m_base.path() + QLatin1Char('/') + QString(100, QLatin1Char('t'))
                               : m_base.path() + QStringLiteral("/tmp")),
           m_cacheRoot(m_base.path() + QStringLiteral("/cache")),
-          m_runtimeVariable("XDG_RUNTIME_DIR", runtime == FolderState::Unset ? QByteArray() : QFile::encodeName(m_runtime)),
+          m_runtimeVariable("XDG_RUNTIME_DIR",
+                            runtime == FolderState::Unset ? QByteArray() : QFile::encodeName(m_runtime)),
           m_temporaryVariable("TMPDIR", QFile::encodeName(m_temporaryRoot)),
           m_cacheVariable("XDG_CACHE_HOME", QFile::encodeName(m_cacheRoot))
     {
@@ -181,10 +182,14 @@ public:
     QString folder(Chosen chosen) const
     {
         switch (chosen) {
-        case Chosen::Runtime: return m_runtime;
-        case Chosen::Temporary: return temporaryFolder();
-        case Chosen::Cache: return cacheFolder();
-        case Chosen::None: break;
+        case Chosen::Runtime:
+            return m_runtime;
+        case Chosen::Temporary:
+            return temporaryFolder();
+        case Chosen::Cache:
+            return cacheFolder();
+        case Chosen::None:
+            break;
         }
         return {};
     }
@@ -210,7 +215,8 @@ private:
         if (state == FolderState::OthersOwn)
             QCOMPARE(::chown(path.constData(), OtherUser, OtherUser), 0);
         for (int number = 1; state == FolderState::Full && number <= 9; ++number)
-            QDir(folder).mkdir(number == 1 ? QStringLiteral("tokalo.socket") : QStringLiteral("tokalo-%1.socket").arg(number));
+            QDir(folder).mkdir(number == 1 ? QStringLiteral("tokalo.socket")
+                                           : QStringLiteral("tokalo-%1.socket").arg(number));
     }
 
     static mode_t modeOf(FolderState state)
@@ -256,8 +262,8 @@ void TestHandOver::onlyAStartOnADisplayThatAnswersHandsOver_data()
     QTest::newRow("X display nobody serves") << QStringList{} << silent << none << none << false;
     QTest::newRow("remote X display") << QStringList{} << "localhost" + served << none << none << false;
     QTest::newRow("Wayland display") << QStringList{} << none << wayland << none << true;
-    QTest::newRow("Wayland display nobody serves") << QStringList{} << none << QByteArray("tokalo-none") << none
-                                                   << false;
+    QTest::newRow("Wayland display nobody serves")
+        << QStringList{} << none << QByteArray("tokalo-none") << none << false;
     QTest::newRow("X before Wayland") << QStringList{} << silent << wayland << none << false;
     QTest::newRow("Wayland chosen") << QStringList{} << silent << wayland << QByteArray("wayland") << true;
     QTest::newRow("Wayland by argument") << QStringList{"-platform", "wayland"} << silent << wayland << none << true;
@@ -343,8 +349,8 @@ void TestHandOver::aCopyThatDoesNotAnswerIsToldWithinASecond()
     } else {
         QVERIFY2(elapsed >= HandOver::AnswerTimeoutMs * 9 / 10 && elapsed < HandOver::AnswerTimeoutMs * 2,
                  qPrintable(QString::number(elapsed)));
-        QVERIFY2(told.startsWith("tokalo: ") && told.contains("running Tokalo does not answer")
-                     && told.count('\n') == 1 && told.endsWith('\n'),
+        QVERIFY2(told.startsWith("tokalo: ") && told.contains("running Tokalo does not answer") && told.count('\n') == 1
+                     && told.endsWith('\n'),
                  told.constData());
     }
 }
@@ -374,30 +380,32 @@ void TestHandOver::bothEndsTakeTheFirstFolderThatServes_data()
     const QByteArrayList lost{"no private folder", "a second start will not find this copy"};
     QTest::newRow("runtime folder private") << fine << fine << fine << Chosen::Runtime << quiet;
     QTest::newRow("runtime folder unset") << FolderState::Unset << fine << fine << Chosen::Temporary << quiet;
-    QTest::newRow("runtime folder another user's") << FolderState::OthersOwn << fine << fine << Chosen::Temporary
-                                                   << quiet;
-    QTest::newRow("runtime folder group-readable") << FolderState::GroupReadable << fine << fine
-                                                   << Chosen::Temporary << quiet;
-    QTest::newRow("runtime folder open to others") << FolderState::OthersMayEnter << fine << fine
-                                                   << Chosen::Temporary << quiet;
+    QTest::newRow("runtime folder another user's")
+        << FolderState::OthersOwn << fine << fine << Chosen::Temporary << quiet;
+    QTest::newRow("runtime folder group-readable")
+        << FolderState::GroupReadable << fine << fine << Chosen::Temporary << quiet;
+    QTest::newRow("runtime folder open to others")
+        << FolderState::OthersMayEnter << fine << fine << Chosen::Temporary << quiet;
     QTest::newRow("runtime folder a link") << FolderState::Link << fine << fine << Chosen::Temporary << quiet;
     QTest::newRow("runtime path too long") << FolderState::TooLong << fine << fine << Chosen::Temporary << quiet;
     QTest::newRow("runtime names all folders") << FolderState::Full << fine << fine << Chosen::Temporary << full;
-    QTest::newRow("unset, temporary another user's") << FolderState::Unset << FolderState::OthersOwn << fine
-                                                     << Chosen::Cache << quiet;
-    QTest::newRow("unset, temporary a link") << FolderState::Unset << FolderState::Link << fine << Chosen::Cache
-                                             << quiet;
-    QTest::newRow("too long, temporary full") << FolderState::TooLong << FolderState::Full << fine << Chosen::Cache
-                                              << full;
-    QTest::newRow("another user's, temporary too long") << FolderState::OthersOwn << FolderState::TooLong << fine
-                                                        << Chosen::Cache << quiet;
+    QTest::newRow("unset, temporary another user's")
+        << FolderState::Unset << FolderState::OthersOwn << fine << Chosen::Cache << quiet;
+    QTest::newRow("unset, temporary a link")
+        << FolderState::Unset << FolderState::Link << fine << Chosen::Cache << quiet;
+    QTest::newRow("too long, temporary full")
+        << FolderState::TooLong << FolderState::Full << fine << Chosen::Cache << full;
+    QTest::newRow("another user's, temporary too long")
+        << FolderState::OthersOwn << FolderState::TooLong << fine << Chosen::Cache << quiet;
     QTest::newRow("cache missing") << FolderState::Unset << FolderState::Link << FolderState::Unset << Chosen::Cache
                                    << quiet;
     QTest::newRow("none can be had") << FolderState::Unset << FolderState::Link << FolderState::OthersOwn
                                      << Chosen::None << lost;
     QTest::newRow("all full") << FolderState::Full << FolderState::Full << FolderState::Full << Chosen::None
-                              << QByteArrayList{"run/tokalo.socket to", "tokalo-" + QByteArray::number(::getuid())
-                                                    + "/tokalo.socket to", "cache/tokalo/tokalo.socket to"} + lost;
+                              << QByteArrayList{"run/tokalo.socket to",
+                                                "tokalo-" + QByteArray::number(::getuid()) + "/tokalo.socket to",
+                                                "cache/tokalo/tokalo.socket to"}
+            + lost;
 }
 
 // The starting copy and the running one find the same socket: private, fitting an address, free.
@@ -408,8 +416,9 @@ void TestHandOver::bothEndsTakeTheFirstFolderThatServes()
     QFETCH(FolderState, cache);
     QFETCH(Chosen, chosen);
     QFETCH(QByteArrayList, told);
-    if (::geteuid() != 0 && (runtime == FolderState::OthersOwn || temporary == FolderState::OthersOwn
-                             || cache == FolderState::OthersOwn))
+    if (::geteuid() != 0
+        && (runtime == FolderState::OthersOwn || temporary == FolderState::OthersOwn
+            || cache == FolderState::OthersOwn))
         QSKIP("only root can give a folder to another user");
     TempConfig config;
     const FolderChain chain(runtime, temporary, cache);

@@ -1,5 +1,5 @@
-#include "SheetInput.h"
 #include "MainWindowFixture.h"
+#include "SheetInput.h"
 #include "platform/PictureBox.h"
 #include "toolbar/ToolBar.h"
 
@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
-
 
 namespace {
 QString accessibleText(QWidget *widget, QAccessible::Text t)

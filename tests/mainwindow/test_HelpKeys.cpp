@@ -77,6 +77,7 @@ QString TestHelpKeys::shownTopic()
 
 void TestHelpKeys::f1OpensTheWindowsOwnTopic_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("topic");
@@ -89,6 +90,7 @@ void TestHelpKeys::f1OpensTheWindowsOwnTopic_data()
     QTest::newRow("main window in English") << "main" << "" << "en-500" << Language::English;
     QTest::newRow("properties in English, on Cancel") << "properties" << "cancelButton" << "en-600"
                                                       << Language::English;
+    // clang-format on
 }
 
 void TestHelpKeys::f1OpensTheWindowsOwnTopic()
@@ -113,12 +115,14 @@ void TestHelpKeys::f1OpensTheWindowsOwnTopic()
 
 void TestHelpKeys::shiftF1ThenAClickOpensTheControlsTopic_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("topic");
     QTest::newRow("advice OK") << "advice" << "okButton" << "401";
     QTest::newRow("advice Next") << "advice" << "nextButton" << "402";
     QTest::newRow("about counter") << "about" << "counterLabel" << "904";
+    // clang-format on
 }
 
 void TestHelpKeys::shiftF1ThenAClickOpensTheControlsTopic()

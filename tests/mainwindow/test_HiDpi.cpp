@@ -1,6 +1,6 @@
-#include "SheetInput.h"
 #include "AdviceShownWhole.h"
 #include "MainWindowFixture.h"
+#include "SheetInput.h"
 #include "core/BubbleSprites.h"
 #include "dialogs/ConfigRules.h"
 #include "dialogs/PropertiesDialog.h"
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QTest>
 #include <memory>
-
 
 namespace {
 // The whole test runs at a device pixel ratio of 2, as on a HiDPI screen.
@@ -50,7 +49,8 @@ QStringList clippedControls(QWidget &dialog)
     for (QWidget *w : dialog.findChildren<QWidget *>()) {
         if (!w->isVisibleTo(&dialog))
             continue;
-        const bool textual = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QComboBox *>(w);
+        const bool textual = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)
+            || qobject_cast<QComboBox *>(w);
         if (textual && (w->sizeHint().width() > w->width() || w->minimumSizeHint().height() > w->height()))
             clipped << w->objectName();
         if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()) && textual)

@@ -1,21 +1,20 @@
-#include "SheetInput.h"
 #include "MainWindowFixture.h"
 #include "RecordingSound.h"
+#include "SheetInput.h"
 #include "core/BubbleSheet.h"
 #include "core/LoadingGauge.h"
-#include "core/SheetDrawing.h"
 #include "core/SettingsStore.h"
+#include "core/SheetDrawing.h"
 #include "core/UniformRandom.h"
-#include "platform/PictureBox.h"
 #include "mainwindow/MainWindow.h"
-#include "toolbar/ToolBar.h"
 #include "mainwindow/SheetView.h"
+#include "platform/PictureBox.h"
+#include "toolbar/ToolBar.h"
 
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
-
 
 namespace {
 // A gauge that writes down what the drawing shows on it.
@@ -193,7 +192,8 @@ void TestMainWindow::popBubbleShowsAtTheNextRefresh()
     const QRect first(m_context->bubbleGrid().cellPosition({0, 0}), QSize(32, 20));
     const QRect later(m_context->bubbleGrid().cellPosition({2, 1}), QSize(32, 20));
     SheetInput::press(m_window->sheet(), Qt::LeftButton, QPoint(first.center().x(), first.center().y()));
-    m_window->sheetView().carryOut(m_context->bubbleSheet().popBubble(BubbleGrid::Cell{2, 1}, m_context->appState().sound));
+    m_window->sheetView().carryOut(
+        m_context->bubbleSheet().popBubble(BubbleGrid::Cell{2, 1}, m_context->appState().sound));
     QVERIFY(m_context->bubbleGrid().isPopped({2, 1}));
     QCOMPARE(m_context->appState().tokaloCount, qint64(2));
     QCOMPARE(m_window->sheet()->image().copy(later), m_window->sheetView().bubbleImage(0));
@@ -431,7 +431,8 @@ void TestMainWindow::wringDrawsEveryPoppedCellOnTheScreen()
                 continue;
             const bool isPopped = grid.isPopped({column, row});
             popped += isPopped;
-            const QImage expected = m_window->sheetView().bubbleImage(isPopped ? 1 : 0).copy(visible.translated(-cell.topLeft()));
+            const QImage expected =
+                m_window->sheetView().bubbleImage(isPopped ? 1 : 0).copy(visible.translated(-cell.topLeft()));
             QVERIFY2(image.copy(visible) == expected,
                      qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(column)));
         }
@@ -578,7 +579,8 @@ void TestMainWindow::closeSequenceSavesRowsAndStopsSound()
     m_window->close();
     QCOMPARE(m_sound->stops, 1);
     BubbleGrid restored;
-    restored.sizeGrid(m_context->bubbleGrid().rowLength(0) * 32, 38 + 20 * m_context->bubbleGrid().rowCount(), 38, 32, 20);
+    restored.sizeGrid(m_context->bubbleGrid().rowLength(0) * 32, 38 + 20 * m_context->bubbleGrid().rowCount(), 38, 32,
+                      20);
     SettingsStore(m_context->settingsApp, m_context->settingsSection).loadRows(restored);
     QCOMPARE(rowText(restored, 0).left(3), QStringLiteral("110"));
 }

@@ -1,6 +1,6 @@
-#include "SheetInput.h"
 #include "MainWindowFixture.h"
 #include "RecordingSound.h"
+#include "SheetInput.h"
 #include "core/SettingsTable.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
@@ -280,8 +280,10 @@ void TestMainWindowCommands::popupMenuShowsNoShortcutWhereTheFileMenuDoes()
     const QList<QStyleOptionMenuItem> fileItems = MenuItemRecorder::paintedItems(file);
     file->close();
     QCOMPARE(fileItems.size(), 3);
-    QCOMPARE(fileItems.at(0).text, QStringLiteral("新規(&N)\t") + QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
-    QCOMPARE(fileItems.at(1).text, QStringLiteral("絞る(&W)\t") + QKeySequence(Qt::CTRL | Qt::Key_W).toString(QKeySequence::NativeText));
+    QCOMPARE(fileItems.at(0).text,
+             QStringLiteral("新規(&N)\t") + QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
+    QCOMPARE(fileItems.at(1).text,
+             QStringLiteral("絞る(&W)\t") + QKeySequence(Qt::CTRL | Qt::Key_W).toString(QKeySequence::NativeText));
 
     QMenu *popup = popupMenu(*m_window);
     popup->popup(m_window->mapToGlobal(QPoint(40, 120)));
@@ -291,8 +293,9 @@ void TestMainWindowCommands::popupMenuShowsNoShortcutWhereTheFileMenuDoes()
     QStringList popupTexts;
     for (const QStyleOptionMenuItem &item : popupItems)
         popupTexts << item.text;
-    QCOMPARE(popupTexts, QStringList({QStringLiteral("潰す(&S)"), QStringLiteral("新規(&N)"), QStringLiteral("絞る(&W)"),
-                                      QStringLiteral("プロパティ(&P)...")}));
+    QCOMPARE(popupTexts,
+             QStringList({QStringLiteral("潰す(&S)"), QStringLiteral("新規(&N)"), QStringLiteral("絞る(&W)"),
+                          QStringLiteral("プロパティ(&P)...")}));
     // The style draws the default item in bold.
     QCOMPARE(popupItems.at(0).menuItemType, QStyleOptionMenuItem::DefaultItem);
     QCOMPARE(popupItems.at(1).menuItemType, QStyleOptionMenuItem::Normal);

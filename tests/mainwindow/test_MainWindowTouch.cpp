@@ -1,6 +1,6 @@
-#include "SheetInput.h"
 #include "MainWindowFixture.h"
 #include "RecordingSound.h"
+#include "SheetInput.h"
 #include "core/BubbleSheet.h"
 #include "core/UniformRandom.h"
 #include "platform/PictureBox.h"
@@ -148,7 +148,8 @@ void TestMainWindowTouch::oneFingerPopsLikeALeftPress()
     QVERIFY(m_context->bubbleGrid().isPopped({2, 1}));
     QCOMPARE(m_context->appState().tokaloCount, qint64(1));
     // Painted at once, like the pop of a click.
-    QCOMPARE(m_window->sheet()->image().copy(QRect(m_context->bubbleGrid().cellPosition({2, 1}), m_window->sheetView().bubbleImage(1).size())),
+    QCOMPARE(m_window->sheet()->image().copy(
+                 QRect(m_context->bubbleGrid().cellPosition({2, 1}), m_window->sheetView().bubbleImage(1).size())),
              m_window->sheetView().bubbleImage(1));
     finger.release(0, centreOf(2, 1)).commit();
     compareWithTheRules();

@@ -60,10 +60,7 @@ inline ToolRun runTool(const QString &program, const QStringList &arguments,
 
 inline QString describe(const QString &program, const ToolRun &run)
 {
-    return QStringLiteral("%1 exited with %2:\n%3%4")
-        .arg(program)
-        .arg(run.exitCode)
-        .arg(run.output, run.errors);
+    return QStringLiteral("%1 exited with %2:\n%3%4").arg(program).arg(run.exitCode).arg(run.output, run.errors);
 }
 
 // The folder below the prefix that holds the tokalo command: games/ unless the build chose another.
@@ -89,8 +86,8 @@ inline QString installBuild(const QString &prefix)
     if (buildFolder().isEmpty())
         return QStringLiteral("TOKALO_BUILD_DIR is not set");
     const QString cmake = qEnvironmentVariable("TOKALO_CMAKE");
-    const ToolRun run = runTool(cmake, {QStringLiteral("--install"), buildFolder(),
-                                        QStringLiteral("--prefix"), prefix});
+    const ToolRun run = runTool(cmake,
+                                {QStringLiteral("--install"), buildFolder(), QStringLiteral("--prefix"), prefix});
     return run.succeeded() ? QString() : describe(cmake, run);
 }
 

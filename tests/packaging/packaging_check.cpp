@@ -18,7 +18,6 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QtTest>
-
 #include <filesystem>
 #include <optional>
 
@@ -210,8 +209,8 @@ void PackagingCheck::helpFileIsFoundFromTheInstalledLink()
 {
     const QString link = installed(commandPath());
     const QString helpFile = HelpFile::pathBeside(QFileInfo(link).canonicalFilePath());
-    QCOMPARE(helpFile, QFileInfo(installed(QStringLiteral("lib/tokalo"))).canonicalFilePath()
-                           + QStringLiteral("/tokalo.html"));
+    QCOMPARE(helpFile,
+             QFileInfo(installed(QStringLiteral("lib/tokalo"))).canonicalFilePath() + QStringLiteral("/tokalo.html"));
     QVERIFY(QFileInfo(helpFile).isFile());
     QVERIFY(QFileInfo(helpFile).size() > 0);
     QVERIFY2(!QFile::exists(HelpFile::pathBeside(link)),
@@ -228,6 +227,7 @@ void PackagingCheck::desktopEntryPassesValidation()
 
 void PackagingCheck::desktopEntryKeys_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::newRow("type") << "Type" << "Application";
@@ -240,6 +240,7 @@ void PackagingCheck::desktopEntryKeys_data()
     QTest::newRow("categories") << "Categories" << "Game;Amusement;";
     QTest::newRow("terminal") << "Terminal" << "false";
     QTest::newRow("window class") << "StartupWMClass" << "tokalo";
+    // clang-format on
 }
 
 void PackagingCheck::desktopEntryKeys()
@@ -276,13 +277,14 @@ void PackagingCheck::metainfoPassesValidation()
 {
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
     QVERIFY2(!validator.isEmpty(), "appstreamcli is missing (appstream)");
-    const ToolRun run = runTool(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                            installed(MetainfoPath)});
+    const ToolRun run = runTool(validator,
+                                {QStringLiteral("validate"), QStringLiteral("--no-net"), installed(MetainfoPath)});
     QVERIFY2(run.succeeded(), qPrintable(describe(validator, run)));
 }
 
 void PackagingCheck::metainfoFields_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("value");
     QTest::newRow("kind") << "component@type" << "desktop-application";
@@ -298,6 +300,7 @@ void PackagingCheck::metainfoFields_data()
     QTest::newRow("homepage kind") << "component/url@type" << "homepage";
     QTest::newRow("homepage") << "component/url" << "https://tokalo.example.org/";
     QTest::newRow("release") << "component/releases/release@version" << version();
+    // clang-format on
 }
 
 void PackagingCheck::metainfoFields()
@@ -336,12 +339,10 @@ void PackagingCheck::iconIsDrawnInWholePixelBlocks()
             frameSize = qMax(frameSize, available.width());
     }
     QVERIFY2(frameSize > 0, "icon 1 has no frame that fits this size");
-    const QImage frame = icon.pixmap(QSize(frameSize, frameSize)).toImage()
-                             .convertToFormat(QImage::Format_ARGB32);
+    const QImage frame = icon.pixmap(QSize(frameSize, frameSize)).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(frame.size(), QSize(frameSize, frameSize));
 
-    const QString path = installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size)
-                                   + AppId + ".png");
+    const QString path = installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + AppId + ".png");
     const QImage file(path, "PNG");
     QVERIFY2(!file.isNull(), qPrintable(path));
     QCOMPARE(file.size(), QSize(size, size));
@@ -363,8 +364,8 @@ void PackagingCheck::installedTreePassesValidation()
 {
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
     QVERIFY2(!validator.isEmpty(), "appstreamcli is missing (appstream)");
-    const ToolRun run = runTool(validator, {QStringLiteral("validate-tree"),
-                                            QStringLiteral("--no-net"), m_prefix.path()});
+    const ToolRun run = runTool(validator,
+                                {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), m_prefix.path()});
     QVERIFY2(run.succeeded(), qPrintable(describe(validator, run)));
 }
 
@@ -374,10 +375,9 @@ bool PackagingCheck::buildDebianPackage()
         return !m_deb.isEmpty();
     m_debTried = true;
     const QString cpack = qEnvironmentVariable("TOKALO_CPACK");
-    const ToolRun run = runTool(cpack, {QStringLiteral("-G"), QStringLiteral("DEB"),
-                                        QStringLiteral("--config"),
-                                        buildFolder() + "/CPackConfig.cmake",
-                                        QStringLiteral("-B"), m_debFolder.path()});
+    const ToolRun run = runTool(cpack,
+                                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                                 buildFolder() + "/CPackConfig.cmake", QStringLiteral("-B"), m_debFolder.path()});
     m_debLog = describe(cpack, run);
     const QStringList debs = QDir(m_debFolder.path()).entryList({QStringLiteral("*.deb")});
     if (run.succeeded() && debs.size() == 1)
@@ -395,12 +395,12 @@ QString PackagingCheck::debField(const QString &field)
 void PackagingCheck::debianPackageFileName()
 {
     QVERIFY2(buildDebianPackage(), qPrintable(m_debLog));
-    QCOMPARE(QFileInfo(m_deb).fileName(),
-             QStringLiteral("tokalo_%1_%2.deb").arg(version(), m_architecture));
+    QCOMPARE(QFileInfo(m_deb).fileName(), QStringLiteral("tokalo_%1_%2.deb").arg(version(), m_architecture));
 }
 
 void PackagingCheck::debianPackageFields_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::newRow("package") << "Package" << "tokalo";
@@ -408,6 +408,7 @@ void PackagingCheck::debianPackageFields_data()
     QTest::newRow("section") << "Section" << "games";
     QTest::newRow("maintainer") << "Maintainer" << "Tokalo Project <tokalo@example.org>";
     QTest::newRow("homepage") << "Homepage" << "https://tokalo.example.org/";
+    // clang-format on
 }
 
 void PackagingCheck::debianPackageFields()
@@ -421,10 +422,9 @@ void PackagingCheck::debianPackageFields()
 void PackagingCheck::debianPackageDepends_data()
 {
     QTest::addColumn<QString>("package");
-    for (const char *package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                                "libsdl2-2.0-0", "libvorbisfile3", "libasound2",
-                                "fonts-ipafont-gothic", "fonts-liberation2", "sound-theme-freedesktop",
-                                "qt6-translations-l10n"})
+    for (const char *package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libsdl2-2.0-0",
+                                "libvorbisfile3", "libasound2", "fonts-ipafont-gothic", "fonts-liberation2",
+                                "sound-theme-freedesktop", "qt6-translations-l10n"})
         QTest::newRow(package) << QString::fromLatin1(package);
 }
 
@@ -454,6 +454,7 @@ void PackagingCheck::debianPackageLeavesOutTheMixer()
 
 void PackagingCheck::debianPackageContents_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("linkTarget");
@@ -472,6 +473,7 @@ void PackagingCheck::debianPackageContents_data()
             << QStringLiteral("./usr/share/icons/hicolor/%1x%1/apps/").arg(size) + AppId + ".png"
             << "-rw-r--r--" << "";
     }
+    // clang-format on
 }
 
 void PackagingCheck::debianPackageContents()
@@ -503,10 +505,10 @@ void PackagingCheck::manualPageFormatsWithoutWarnings()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
-    const ToolRun run = runTool(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-E"),
-                                                        QStringLiteral("UTF-8"), QStringLiteral("-l"),
-                                                        QStringLiteral("-Tutf8"), QStringLiteral("-Z"),
-                                                        installed(ManualPage)},
+    const ToolRun run = runTool(QStringLiteral("man"),
+                                {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                                 QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"),
+                                 installed(ManualPage)},
                                 environment);
     QVERIFY2(run.succeeded(), qPrintable(describe(QStringLiteral("man"), run)));
     QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
@@ -519,8 +521,8 @@ QString PackagingCheck::manualPageText()
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     // Wide enough that no line breaks or hyphenates inside a phrase.
     environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("500"));
-    return runTool(QStringLiteral("man"), {QStringLiteral("-l"), QStringLiteral("-P"), QStringLiteral("cat"),
-                                           installed(ManualPage)},
+    return runTool(QStringLiteral("man"),
+                   {QStringLiteral("-l"), QStringLiteral("-P"), QStringLiteral("cat"), installed(ManualPage)},
                    environment)
         .output;
 }
@@ -555,8 +557,9 @@ void PackagingCheck::manualPageDescribes()
 // One entry per release, the newest first, and it names the version being packaged.
 void PackagingCheck::changelogTopEntryIsThisRelease()
 {
-    const ToolRun unpacked = runTool(QStringLiteral("gzip"), {QStringLiteral("-dc"),
-                                                              installed(QStringLiteral("share/doc/tokalo/changelog.gz"))});
+    const ToolRun unpacked = runTool(QStringLiteral("gzip"),
+                                     {QStringLiteral("-dc"),
+                                      installed(QStringLiteral("share/doc/tokalo/changelog.gz"))});
     QVERIFY2(unpacked.succeeded(), qPrintable(describe(QStringLiteral("gzip"), unpacked)));
     QTemporaryDir folder;
     QFile changelog(folder.filePath(QStringLiteral("changelog")));
@@ -582,8 +585,9 @@ void PackagingCheck::changelogTopEntryIsThisRelease()
 const ToolRun &PackagingCheck::lintianReport()
 {
     if (!m_lintian) {
-        m_lintian = runTool(QStringLiteral("lintian"), {QStringLiteral("--pedantic"), QStringLiteral("--info"),
-                                                        QStringLiteral("--no-tag-display-limit"), m_deb});
+        m_lintian = runTool(QStringLiteral("lintian"),
+                            {QStringLiteral("--pedantic"), QStringLiteral("--info"),
+                             QStringLiteral("--no-tag-display-limit"), m_deb});
     }
     return *m_lintian;
 }
@@ -605,10 +609,10 @@ void PackagingCheck::debianPackagePassesLintian()
 void PackagingCheck::lintianDoesNotReport_data()
 {
     QTest::addColumn<QString>("tag");
-    for (const char *tag : {"no-changelog", "package-section-games-but-contains-no-game", "no-manual-page",
-                            "hardening-no-relro", "hardening-no-bindnow", "hardening-no-fortify-functions",
-                            "binary-has-unneeded-section", "unstripped-binary-or-object",
-                            "package-contains-timestamped-gzip", "groff-message"})
+    for (const char *tag :
+         {"no-changelog", "package-section-games-but-contains-no-game", "no-manual-page", "hardening-no-relro",
+          "hardening-no-bindnow", "hardening-no-fortify-functions", "binary-has-unneeded-section",
+          "unstripped-binary-or-object", "package-contains-timestamped-gzip", "groff-message"})
         QTest::newRow(tag) << QString::fromLatin1(tag);
 }
 

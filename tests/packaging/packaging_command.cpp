@@ -45,7 +45,9 @@ public:
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QFileInfo info(it.next());
-            entries.append(QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size())
+            entries.append(QStringLiteral("%1 %2 %3")
+                               .arg(info.filePath())
+                               .arg(info.size())
                                .arg(info.lastModified().toMSecsSinceEpoch()));
         }
         entries.sort();
@@ -112,8 +114,8 @@ void InstalledCommand::answersInAPlainConsole_data()
     const QStringList platform{"QT_QPA_PLATFORM=offscreen"};
 
     QTest::newRow("version") << QStringList{"--version"} << none << "" << version;
-    QTest::newRow("version with a platform at hand") << QStringList{"--version"} << platform << englishSettings
-                                                     << version;
+    QTest::newRow("version with a platform at hand")
+        << QStringList{"--version"} << platform << englishSettings << version;
     const QStringList japaneseDesktop{"LANG=ja_JP.UTF-8"};
     QTest::newRow("help in English by default") << QStringList{"--help"} << none << "" << english;
     QTest::newRow("help in Japanese on a Japanese desktop")
@@ -159,7 +161,8 @@ void InstalledCommand::withoutADisplayEndsWithOneLine_data()
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QString>("missing");
     QTest::newRow("no display variable") << QStringList{} << "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="} << "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="}
+                                   << "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     const QString display = unusedDisplay();
     QTest::newRow("X display that cannot be opened")
         << QStringList{"DISPLAY=" + display} << "cannot open the X display \"" + display + "\"";
@@ -178,7 +181,8 @@ void InstalledCommand::withoutADisplayEndsWithOneLine()
     const ToolRun run = runTool(command(), {}, console.environment(variables));
     QVERIFY2(run.finished && run.exitCode == 1, qPrintable(describe(command(), run)));
     QVERIFY2(run.output.isEmpty(), qPrintable(run.output));
-    QVERIFY2(run.errors.endsWith(QLatin1Char('\n')) && run.errors.count(QLatin1Char('\n')) == 1, qPrintable(run.errors));
+    QVERIFY2(run.errors.endsWith(QLatin1Char('\n')) && run.errors.count(QLatin1Char('\n')) == 1,
+             qPrintable(run.errors));
     QVERIFY2(run.errors.startsWith(QStringLiteral("tokalo: ") + missing), qPrintable(run.errors));
     QVERIFY2(run.errors.contains(QStringLiteral("needs a graphical session")), qPrintable(run.errors));
     QCOMPARE(console.configSnapshot(), QStringList{});

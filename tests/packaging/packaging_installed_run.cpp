@@ -72,8 +72,7 @@ void InstalledRun::entryCommandStartsTheInstalledProgram()
 {
     const QString window = startFromEntry();
     QVERIFY(!window.isEmpty());
-    const QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(m_process->processId()))
-                                .canonicalFilePath();
+    const QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(m_process->processId())).canonicalFilePath();
     QCOMPARE(running, QFileInfo(m_prefix.filePath(QStringLiteral("lib/tokalo/tokalo"))).canonicalFilePath());
 
     Tokalo::closeThroughWindowManager(window);
@@ -96,8 +95,8 @@ void InstalledRun::windowClassIsTheEntrysClass()
 {
     const QString window = startFromEntry();
     QVERIFY(!window.isEmpty());
-    const QString windowClass = e2e::run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
-                                                                   QStringLiteral("WM_CLASS")});
+    const QString windowClass = e2e::run(QStringLiteral("xprop"),
+                                         {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")});
     const QString entryClass = readDesktopEntry(entryFile()).value(QStringLiteral("StartupWMClass"));
     QVERIFY(!entryClass.isEmpty());
     QVERIFY2(windowClass.endsWith(QStringLiteral(", \"%1\"").arg(entryClass)), qPrintable(windowClass));

@@ -82,12 +82,15 @@ void TestClassicStyle::aStyleTheUserNamesIsKept_data()
     QTest::newRow("an unknown argument wins over QT_STYLE_OVERRIDE")
         << QStringList{"-style", "nosuch"} << QByteArray("fusion") << false;
     QTest::newRow("-style= keeps QT_STYLE_OVERRIDE") << QStringList{"-style="} << QByteArray("fusion") << true;
-    QTest::newRow("an empty name keeps the one before") << QStringList{"-style", "fusion", "-style="} << QByteArray() << true;
+    QTest::newRow("an empty name keeps the one before")
+        << QStringList{"-style", "fusion", "-style="} << QByteArray() << true;
     QTest::newRow("an argument wins over an unknown QT_STYLE_OVERRIDE")
         << QStringList{"-style=fusion"} << QByteArray("nosuch") << true;
-    QTest::newRow("-style with no name keeps QT_STYLE_OVERRIDE") << QStringList{"-style"} << QByteArray("fusion") << true;
+    QTest::newRow("-style with no name keeps QT_STYLE_OVERRIDE")
+        << QStringList{"-style"} << QByteArray("fusion") << true;
     QTest::newRow("the last -style wins") << QStringList{"-style", "fusion", "-style=nosuch"} << QByteArray() << false;
-    QTest::newRow("the name after -style is not an option") << QStringList{"-style", "-style=fusion"} << QByteArray() << false;
+    QTest::newRow("the name after -style is not an option")
+        << QStringList{"-style", "-style=fusion"} << QByteArray() << false;
 }
 
 void TestClassicStyle::aStyleTheUserNamesIsKept()

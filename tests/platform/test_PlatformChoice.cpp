@@ -74,8 +74,8 @@ void TestPlatformChoice::failureLineNamesWhatFailed_data()
                                  << "tokalo: no display: neither DISPLAY nor WAYLAND_DISPLAY is set" + tail;
     QTest::newRow("X display") << QStringList{"DISPLAY=:77", "WAYLAND_DISPLAY=wayland-0"} << none
                                << "tokalo: cannot open the X display \":77\"" + tail;
-    QTest::newRow("display argument before the variable")
-        << QStringList{"DISPLAY=:0"} << QStringList{"-display", ":5"} << "tokalo: cannot open the X display \":5\"" + tail;
+    QTest::newRow("display argument before the variable") << QStringList{"DISPLAY=:0"} << QStringList{"-display", ":5"}
+                                                          << "tokalo: cannot open the X display \":5\"" + tail;
     QTest::newRow("Wayland display") << QStringList{"WAYLAND_DISPLAY=wayland-9"} << none
                                      << "tokalo: cannot open the Wayland display \"wayland-9\"" + tail;
     QTest::newRow("chosen platform") << QStringList{"QT_QPA_PLATFORM=wayland", "DISPLAY=:0"} << none

@@ -40,8 +40,8 @@ namespace {
 HandOver::Result startAnother()
 {
     auto result = std::async(std::launch::async, [] { return SingleInstance().handOverToRunningInstance(); });
-    const bool ended = QTest::qWaitFor([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-                                       10000);
+    const bool ended =
+        QTest::qWaitFor([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000);
     return ended ? result.get() : HandOver::Result::NoAnswer;
 }
 }
@@ -117,7 +117,7 @@ namespace {
 int connectAndSend(const QByteArray &text, bool hangUp)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(SingleInstance::socketPath());
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
@@ -198,7 +198,9 @@ void TestSingleInstance::sharedRuntimeFolderIsNotUsed()
 namespace {
 qsizetype openFileCount()
 {
-    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+        .size();
 }
 
 bool hungUp(int client)
@@ -209,7 +211,7 @@ bool hungUp(int client)
 
 double processSeconds()
 {
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
@@ -255,7 +257,7 @@ void TestSingleInstance::outOfFileDescriptorsTheListenerRestsInsteadOfSpinning()
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
     const int client = connectAndSend("activate \n", false);
     QVERIFY(client > 0);
-    rlimit limit {};
+    rlimit limit{};
     QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
     const rlimit lowered{rlim_t(openFileCount() + 16), limit.rlim_max};
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);

@@ -22,6 +22,7 @@ private:
 private slots:
     void prettyName_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("osRelease");
         QTest::addColumn<QString>("expected");
         QTest::newRow("double quotes") << "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"
@@ -33,6 +34,7 @@ private slots:
         QTest::newRow("missing") << "NAME=Debian\nVERSION=12\n" << "";
         QTest::newRow("empty text") << "" << "";
         QTest::newRow("similar key") << "XPRETTY_NAME=No\n" << "";
+        // clang-format on
     }
 
     void prettyName()
@@ -43,6 +45,7 @@ private slots:
 
     void composeOSName_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("pretty");
         QTest::addColumn<QString>("kernelType");
         QTest::addColumn<QString>("kernelVersion");
@@ -53,6 +56,7 @@ private slots:
                                    << "Debian GNU/Linux 12 (bookworm)";
         QTest::newRow("kernel only") << "" << "linux" << "6.1.0" << "Linux 6.1.0";
         QTest::newRow("nothing") << "" << "" << "" << "";
+        // clang-format on
     }
 
     void composeOSName()
@@ -72,8 +76,8 @@ private slots:
 
         const QString name = SystemInfo({missing, etc, usrLib}).osName();
         QVERIFY2(name.startsWith(QStringLiteral("First")), qPrintable(name));
-        QCOMPARE(name, SystemInfo::composeOsName(QStringLiteral("First"), QSysInfo::kernelType(),
-                                              QSysInfo::kernelVersion()));
+        QCOMPARE(name,
+                 SystemInfo::composeOsName(QStringLiteral("First"), QSysInfo::kernelType(), QSysInfo::kernelVersion()));
         QVERIFY(name.contains(QSysInfo::kernelVersion()));
     }
 
@@ -81,8 +85,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString empty = writeFile(dir, QStringLiteral("os-release"), "NAME=Nothing\n");
-        QCOMPARE(SystemInfo({empty}).osName(), SystemInfo::composeOsName(QSysInfo::prettyProductName(),
-                                                                  QSysInfo::kernelType(), QSysInfo::kernelVersion()));
+        QCOMPARE(SystemInfo({empty}).osName(),
+                 SystemInfo::composeOsName(QSysInfo::prettyProductName(), QSysInfo::kernelType(),
+                                           QSysInfo::kernelVersion()));
         QCOMPARE(SystemInfo({dir.filePath(QStringLiteral("missing"))}).osName(), SystemInfo({empty}).osName());
     }
 

@@ -92,10 +92,18 @@ void TestTouchInput::play(const QStringList &steps)
             const QStringList xy = point.mid(3).split(QLatin1Char(','));
             const QPoint at = xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
             switch (point.at(0).toLatin1()) {
-            case 'p': sequence.press(id, at); break;
-            case 'm': sequence.move(id, at); break;
-            case 'r': sequence.release(id, at); break;
-            default: sequence.stationary(id); break;
+            case 'p':
+                sequence.press(id, at);
+                break;
+            case 'm':
+                sequence.move(id, at);
+                break;
+            case 'r':
+                sequence.release(id, at);
+                break;
+            default:
+                sequence.stationary(id);
+                break;
             }
         }
         sequence.commit();
@@ -107,11 +115,10 @@ void TestTouchInput::fingersBecomeButtonSteps_data()
     QTest::addColumn<bool>("firstOnly");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("heard");
-    QTest::newRow("one finger taps")
-        << false << QStringList{"p0:10,20", "r0:10,20"} << QStringList{"press 10,20", "release 10,20"};
-    QTest::newRow("one finger drags")
-        << false << QStringList{"p0:10,20", "m0:15,20", "m0:40,22", "r0:40,22"}
-        << QStringList{"press 10,20", "move 15,20", "move 40,22", "release 40,22"};
+    QTest::newRow("one finger taps") << false << QStringList{"p0:10,20", "r0:10,20"}
+                                     << QStringList{"press 10,20", "release 10,20"};
+    QTest::newRow("one finger drags") << false << QStringList{"p0:10,20", "m0:15,20", "m0:40,22", "r0:40,22"}
+                                      << QStringList{"press 10,20", "move 15,20", "move 40,22", "release 40,22"};
     QTest::newRow("two fingers land together and drag")
         << false << QStringList{"p0:10,20 p1:10,60", "m0:30,20 m1:30,60", "r0:30,20 r1:30,60"}
         << QStringList{"press 10,20", "press 10,60", "move 30,20", "move 30,60", "release 30,20", "release 30,60"};

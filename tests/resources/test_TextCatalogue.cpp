@@ -69,7 +69,7 @@ const Translation Translations[] = {
 
 // What a language's table may leave empty: the digits of no count in English, the Japanese
 // topics' prefix, and the advice dialog, which greets in Japanese alone.
-const QSet<Text> EmptyInEnglish{Text::CounterZeroDigits, Text::AdviceTitle,      Text::AdviceName,
+const QSet<Text> EmptyInEnglish{Text::CounterZeroDigits,  Text::AdviceTitle,      Text::AdviceName,
                                 Text::AdviceOnStartCheck, Text::NextAdviceButton, Text::ClosingAdvice};
 const QSet<Text> EmptyInJapanese{Text::HelpTopicPrefix};
 
@@ -164,35 +164,39 @@ private slots:
             for (Language language : Languages)
                 QCOMPARE(TextCatalogue::text(name, language), TextCatalogue::shared(name));
         }
-        QCOMPARE(TextCatalogue::shared(Text::TitleVersion, {"0", "45", "40"}), QStringLiteral("Version 0.45 [Build: 40]"));
+        QCOMPARE(TextCatalogue::shared(Text::TitleVersion, {"0", "45", "40"}),
+                 QStringLiteral("Version 0.45 [Build: 40]"));
     }
 
     void usage_data()
     {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("Japanese") << Language::Japanese
-                                  << QStringList{"使い方: tokalo [/MES:番号] [--help] [--version]",
-                                                 "  /MES:番号    起動時のアドバイスに、その番号 (1001〜1200) のアドバイスを表示します",
-                                                 "  --help       この使い方を表示して終了します",
-                                                 "  --version    バージョンを表示して終了します",
-                                                 "設定ファイル:   /home/u/.config/Vantrel.ini",
-                                                 "ヘルプファイル: /usr/lib/tokalo/tokalo.html"};
-        QTest::newRow("English") << Language::English
-                                 << QStringList{"Usage: tokalo [/MES:number] [--help] [--version]",
-                                                "  /MES:number  greet with the advice of that number (1001-1200), shown with the",
-                                                "  --help       print this usage and exit",
-                                                "  --version    print the version and exit",
-                                                "Settings file: /home/u/.config/Vantrel.ini",
-                                                "Help file:     /usr/lib/tokalo/tokalo.html"};
+        QTest::newRow("Japanese")
+            << Language::Japanese
+            << QStringList{"使い方: tokalo [/MES:番号] [--help] [--version]",
+                           "  /MES:番号    起動時のアドバイスに、その番号 (1001〜1200) のアドバイスを表示します",
+                           "  --help       この使い方を表示して終了します",
+                           "  --version    バージョンを表示して終了します",
+                           "設定ファイル:   /home/u/.config/Vantrel.ini",
+                           "ヘルプファイル: /usr/lib/tokalo/tokalo.html"};
+        QTest::newRow("English")
+            << Language::English
+            << QStringList{"Usage: tokalo [/MES:number] [--help] [--version]",
+                           "  /MES:number  greet with the advice of that number (1001-1200), shown with the",
+                           "  --help       print this usage and exit",
+                           "  --version    print the version and exit",
+                           "Settings file: /home/u/.config/Vantrel.ini",
+                           "Help file:     /usr/lib/tokalo/tokalo.html"};
     }
 
     void usage()
     {
         QFETCH(Language, language);
         QFETCH(QStringList, lines);
-        const QString text = TextCatalogue::text(
-            Text::Usage, language, {"1001", "1200", "/home/u/.config/Vantrel.ini", "/usr/lib/tokalo/tokalo.html"});
+        const QString text = TextCatalogue::text(Text::Usage, language,
+                                                 {"1001", "1200", "/home/u/.config/Vantrel.ini",
+                                                  "/usr/lib/tokalo/tokalo.html"});
         QVERIFY(text.endsWith(QLatin1Char('\n')));
         const QStringList printed = text.split(QLatin1Char('\n'));
         for (const QString &line : lines)
@@ -222,7 +226,8 @@ private slots:
 
     void escapesStandForTheirCharacters()
     {
-        QCOMPARE(TextCatalogue::text(Text::AboutTitle, Language::Japanese), QStringLiteral("Tokalo for Linux\n Version %1"));
+        QCOMPARE(TextCatalogue::text(Text::AboutTitle, Language::Japanese),
+                 QStringLiteral("Tokalo for Linux\n Version %1"));
         QCOMPARE(TextCatalogue::text(Text::SaveFailed, Language::English, {"/p", "full"}),
                  QStringLiteral("The settings, the sheet and the count could not be saved to\n/p\n\nfull"));
     }

@@ -1,10 +1,8 @@
 #include "resources/TextCatalogue.h"
 
 #include <QMetaEnum>
-
 #include <QSet>
 #include <QtTest>
-
 #include <algorithm>
 
 // The advices (numbered from 1001, in Japanese), and the captions of the two languages that
@@ -63,8 +61,7 @@ private slots:
             const QString text = advice(m);
             const QByteArray where = QByteArray::number(m) + ": " + text.toUtf8();
             QVERIFY2(!text.isEmpty(), where.constData());
-            QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r') && !text.contains(u'\t'),
-                     where.constData());
+            QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r') && !text.contains(u'\t'), where.constData());
             QVERIFY2(text.trimmed() == text, where.constData());
             // Only characters of the basic plane, so the length in characters is the
             // length in code points.
@@ -98,8 +95,7 @@ private slots:
             texts << advice(m);
         for (qsizetype i = 0; i < texts.size(); ++i) {
             for (qsizetype j = 0; j < texts.size(); ++j) {
-                const QByteArray where = QByteArray::number(First + i) + " in "
-                    + QByteArray::number(First + j);
+                const QByteArray where = QByteArray::number(First + i) + " in " + QByteArray::number(First + j);
                 QVERIFY2(i == j || !texts.at(j).contains(texts.at(i)), where.constData());
             }
         }
@@ -177,8 +173,7 @@ private slots:
             return;
         }
         const QString bracketed = QStringLiteral("(&") + letter.toUpper() + u')';
-        QVERIFY2(ja.contains(bracketed),
-                 (ja + QStringLiteral(" lacks ") + bracketed).toUtf8().constData());
+        QVERIFY2(ja.contains(bracketed), (ja + QStringLiteral(" lacks ") + bracketed).toUtf8().constData());
         QCOMPARE(jaLetter, letter.toUpper());
     }
 };

@@ -9,7 +9,6 @@
 #include <QSet>
 #include <QtEndian>
 #include <QtTest>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -241,16 +240,24 @@ private slots:
                         const QRgb p = sheet.pixel(left + x, top + y);
                         const QRgb m = sheet.pixel(maskX + x, top + y);
                         if (!(isBlack(p) ? isWhite(m) : isBlack(m)))
-                            QFAIL(qPrintable(QStringLiteral("row %1 colour %2: pixel (%3, %4) is not the mask's complement")
-                                                 .arg(row).arg(colour).arg(x).arg(y)));
+                            QFAIL(qPrintable(
+                                QStringLiteral("row %1 colour %2: pixel (%3, %4) is not the mask's complement")
+                                    .arg(row)
+                                    .arg(colour)
+                                    .arg(x)
+                                    .arg(y)));
                         coloured += isBlack(p) ? 0 : 1;
                     }
                 QVERIFY(coloured > 0);
                 const QRect cell(left, top, cellWidth, cellHeight);
-                QVERIFY2(countWhere(sheet, cell, [&](QRgb c) { return (c & 0xffffff) == (outlines[colour] & 0xffffff); }) > 0,
+                QVERIFY2(countWhere(sheet, cell,
+                                    [&](QRgb c) { return (c & 0xffffff) == (outlines[colour] & 0xffffff); })
+                             > 0,
                          "the colour cell lacks its outline colour");
                 // The floor is chequered grey.
-                QVERIFY(countWhere(sheet, cell, [](QRgb c) { return (c & 0xffffff) == (qRgb(128, 128, 128) & 0xffffff); }) > 0);
+                QVERIFY(
+                    countWhere(sheet, cell, [](QRgb c) { return (c & 0xffffff) == (qRgb(128, 128, 128) & 0xffffff); })
+                    > 0);
             }
             // Half-transparent floor: mask pixels that let the background through between
             // four opaque neighbours, the chequer of the shadow.
@@ -260,8 +267,8 @@ private slots:
                     const int mx = maskX + x;
                     const int my = top + y;
                     chequer += isWhite(sheet.pixel(mx, my)) && isBlack(sheet.pixel(mx - 1, my))
-                            && isBlack(sheet.pixel(mx + 1, my)) && isBlack(sheet.pixel(mx, my - 1))
-                            && isBlack(sheet.pixel(mx, my + 1));
+                        && isBlack(sheet.pixel(mx + 1, my)) && isBlack(sheet.pixel(mx, my - 1))
+                        && isBlack(sheet.pixel(mx, my + 1));
                 }
             QVERIFY2(chequer >= 10, "the mask has no chequered floor");
         }
@@ -312,7 +319,7 @@ private slots:
         for (int y = 0; y + 2 < 52; ++y)
             for (int x = 0; x + 2 < 287; ++x)
                 shadow += !isBlack(logo.pixel(x, y)) && isBlack(logo.pixel(x + 2, y + 52 + 2))
-                       && isBlack(logo.pixel(x + 2, y + 2));
+                    && isBlack(logo.pixel(x + 2, y + 2));
         QVERIFY(shadow > 0);
     }
 
@@ -338,7 +345,7 @@ private slots:
         QCOMPARE(ResourceCatalogue::cursorHotSpot(cur), hotSpot);
         const quint32 imageAt = le32(cur, 18);
         QCOMPARE(qsizetype(imageAt + le32(cur, 14)), cur.size());
-        QCOMPARE(le32(cur, imageAt + 8), 64u);        // colour rows and AND rows
+        QCOMPARE(le32(cur, imageAt + 8), 64u);         // colour rows and AND rows
         QCOMPARE(le16(cur, imageAt + 14), quint16(1)); // two colours
 
         const QImage image = QImage::fromData(cur, "CUR");
@@ -454,8 +461,8 @@ private slots:
         const qsizetype f = fmt.offset + 8;
         // PCM format; the extended 18-byte form must say it carries no extra bytes.
         QVERIFY(fmt.size == 16 || (fmt.size == 18 && le16(wave, f + 16) == 0));
-        QCOMPARE(le16(wave, f), quint16(1));      // PCM
-        QCOMPARE(le16(wave, f + 2), quint16(1));  // mono
+        QCOMPARE(le16(wave, f), quint16(1));     // PCM
+        QCOMPARE(le16(wave, f + 2), quint16(1)); // mono
         QCOMPARE(le32(wave, f + 4), 22050u);
         QCOMPARE(le32(wave, f + 8), 44100u);
         QCOMPARE(le16(wave, f + 12), quint16(2)); // block alignment
@@ -468,7 +475,8 @@ private slots:
     {
         const QList<qint16> s = samples(ResourceCatalogue::data(400, QStringLiteral("SOUND")));
         QCOMPARE(s.size(), 7606 / 2);
-        const auto peak = std::max_element(s.begin(), s.end(), [](qint16 a, qint16 b) { return std::abs(a) < std::abs(b); });
+        const auto peak = std::max_element(s.begin(), s.end(),
+                                           [](qint16 a, qint16 b) { return std::abs(a) < std::abs(b); });
         QVERIFY(std::abs(*peak) > 16000);
         QVERIFY2(peak - s.begin() < 22050 / 100, "the loudest moment is not at the start");
         const qsizetype burst = 22050 / 50; // 20 ms

@@ -24,15 +24,21 @@ inline const QList<QPair<QString, QString>> &optionForms()
 {
     static const QString integer = QStringLiteral("-?\\d+");
     static const QString boolean = QStringLiteral("True|False");
-    static const QList<QPair<QString, QString>> forms = {
-        {QStringLiteral("WindowState"), integer}, {QStringLiteral("Top"), integer},
-        {QStringLiteral("Left"), integer},        {QStringLiteral("Height"), integer},
-        {QStringLiteral("Width"), integer},       {QStringLiteral("Sound"), boolean},
-        {QStringLiteral("AllwaysTop"), boolean},  {QStringLiteral("MaxOnStart"), boolean},
-        {QStringLiteral("Color"), integer},       {QStringLiteral("Size"), integer},
-        {QStringLiteral("Finger"), integer},      {QStringLiteral("TipHelp"), boolean},
-        {QStringLiteral("Language"), boolean},    {QStringLiteral("TokaloAdvice"), boolean},
-        {QStringLiteral("TokaloCount"), QStringLiteral("\\d{1,14}")}};
+    static const QList<QPair<QString, QString>> forms = {{QStringLiteral("WindowState"), integer},
+                                                         {QStringLiteral("Top"), integer},
+                                                         {QStringLiteral("Left"), integer},
+                                                         {QStringLiteral("Height"), integer},
+                                                         {QStringLiteral("Width"), integer},
+                                                         {QStringLiteral("Sound"), boolean},
+                                                         {QStringLiteral("AllwaysTop"), boolean},
+                                                         {QStringLiteral("MaxOnStart"), boolean},
+                                                         {QStringLiteral("Color"), integer},
+                                                         {QStringLiteral("Size"), integer},
+                                                         {QStringLiteral("Finger"), integer},
+                                                         {QStringLiteral("TipHelp"), boolean},
+                                                         {QStringLiteral("Language"), boolean},
+                                                         {QStringLiteral("TokaloAdvice"), boolean},
+                                                         {QStringLiteral("TokaloCount"), QStringLiteral("\\d{1,14}")}};
     return forms;
 }
 
@@ -150,7 +156,10 @@ inline QString incompleteness(const SavedSettings &saved, const QList<int> &rowL
     static const QRegularExpression bits(QStringLiteral("^[01]*$"));
     for (int i = 0; i < rowLengths.size(); ++i) {
         if (saved.rows.at(i).size() != rowLengths.at(i))
-            return QStringLiteral("row %1 has %2 bubbles, not %3").arg(i + 1).arg(saved.rows.at(i).size()).arg(rowLengths.at(i));
+            return QStringLiteral("row %1 has %2 bubbles, not %3")
+                .arg(i + 1)
+                .arg(saved.rows.at(i).size())
+                .arg(rowLengths.at(i));
         if (!bits.match(saved.rows.at(i)).hasMatch())
             return QStringLiteral("row %1 holds more than 0 and 1").arg(i + 1);
     }

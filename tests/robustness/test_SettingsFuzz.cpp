@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "core/SettingsStore.h"
-#include "robustness/SavedSettings.h"
 #include "core/BubbleGrid.h"
 #include "core/SettingsCodec.h"
+#include "core/SettingsStore.h"
+#include "robustness/SavedSettings.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -33,7 +33,8 @@ QByteArray validFile()
     state.tokaloCount = 12345;
     state.color = BubbleColor::Pink;
     state.language = Language::English;
-    SettingsStore(App, Section).save(state, SettingsStore::Placement{150, 300, 9000, 6000}, SavedWindowState::Maximized, grid);
+    SettingsStore(App, Section)
+        .save(state, SettingsStore::Placement{150, 300, 9000, 6000}, SavedWindowState::Maximized, grid);
     return robust::bytesOf(SettingsStore::filePath(App));
 }
 
@@ -116,7 +117,8 @@ void TestSettingsFuzz::damagedFilesLoadSaneAndSaveWhole()
             QVERIFY2(grid.rowLength(row) == lengths.at(row), where.constData());
 
         QVERIFY2(store.save(state, SettingsStore::Placement{state.left, state.top, state.width, state.height},
-                            state.windowState, grid) == SettingsStore::Outcome::Saved,
+                            state.windowState, grid)
+                     == SettingsStore::Outcome::Saved,
                  where.constData());
         const robust::SavedSettings saved = robust::readSaved(path);
         const QString problem = robust::incompleteness(saved, lengths, robust::Parsing::OwnSectionOnly);

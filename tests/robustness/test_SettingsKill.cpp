@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "core/SettingsStore.h"
-#include "robustness/SavedSettings.h"
 #include "core/BubbleGrid.h"
 #include "core/SettingsCodec.h"
+#include "core/SettingsStore.h"
+#include "robustness/SavedSettings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -51,7 +51,8 @@ Snapshot snapshot(qint64 number)
 
 bool save(const Snapshot &s)
 {
-    return SettingsStore(App, Section).save(s.state, SettingsStore::Placement{0, 0, 15360, 11100}, SavedWindowState::Normal, s.grid)
+    return SettingsStore(App, Section)
+               .save(s.state, SettingsStore::Placement{0, 0, 15360, 11100}, SavedWindowState::Normal, s.grid)
         == SettingsStore::Outcome::Saved;
 }
 
@@ -193,10 +194,9 @@ void TestSettingsKill::aLockLeftUnsignedDoesNotStallTheSave_data()
 {
     QTest::addColumn<QStringList>("leftovers");
     QTest::newRow("empty lock") << QStringList{QStringLiteral(".lock")};
-    QTest::newRow("empty lock and marker")
-        << QStringList{QStringLiteral(".lock"), QStringLiteral(".lock.rmlock")};
-    QTest::newRow("marker of a marker")
-        << QStringList{QStringLiteral(".lock"), QStringLiteral(".lock.rmlock"), QStringLiteral(".lock.rmlock.rmlock")};
+    QTest::newRow("empty lock and marker") << QStringList{QStringLiteral(".lock"), QStringLiteral(".lock.rmlock")};
+    QTest::newRow("marker of a marker") << QStringList{QStringLiteral(".lock"), QStringLiteral(".lock.rmlock"),
+                                                       QStringLiteral(".lock.rmlock.rmlock")};
     QTest::newRow("marker alone") << QStringList{QStringLiteral(".lock.rmlock")};
 }
 

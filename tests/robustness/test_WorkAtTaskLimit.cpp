@@ -25,10 +25,10 @@ private:
 };
 
 // Each test first sees that the limit really refuses a thread.
-#define HOLD_AT_TASK_LIMIT(limit)                                                                    \
-    TaskLimit limit;                                                                                 \
-    if (!limit.isHeld())                                                                             \
-        QSKIP(qPrintable(limit.reason()));                                                           \
+#define HOLD_AT_TASK_LIMIT(limit)                                                                                      \
+    TaskLimit limit;                                                                                                   \
+    if (!limit.isHeld())                                                                                               \
+        QSKIP(qPrintable(limit.reason()));                                                                             \
     QVERIFY(!TaskLimit::threadStarts())
 
 void TestWorkAtTaskLimit::initTestCase()
@@ -61,10 +61,12 @@ void TestWorkAtTaskLimit::soundsArePreparedForTheFirstPop()
         sound.play(Sound::Pop, 0.0);
     }
     // Once threads can be made again, the device opens for a pop.
-    QVERIFY(QTest::qWaitFor([&] {
-        sound.play(Sound::Pop, 0.0);
-        return sound.isOpen();
-    }, 5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            sound.play(Sound::Pop, 0.0);
+            return sound.isOpen();
+        },
+        5000));
 }
 
 void TestWorkAtTaskLimit::fontConfigIsReadHere()

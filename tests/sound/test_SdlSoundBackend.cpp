@@ -1,15 +1,15 @@
-#include "SheetInput.h"
 #include "AudioSamples.h"
 #include "ScriptedRandom.h"
+#include "SheetInput.h"
 #include "core/AppContext.h"
 #include "core/UniformRandom.h"
-#include "sound/DeviceFormat.h"
-#include "sound/SdlSoundBackend.h"
-#include "resources/ResourceCatalogue.h"
 #include "mainwindow/MainWindow.h"
-#include "toolbar/ToolBar.h"
 #include "mainwindow/SheetView.h"
 #include "mainwindow/SheetWidget.h"
+#include "resources/ResourceCatalogue.h"
+#include "sound/DeviceFormat.h"
+#include "sound/SdlSoundBackend.h"
+#include "toolbar/ToolBar.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -71,8 +71,8 @@ public:
         qputenv("SDL_DISKAUDIOFILE", path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", dataDir(QStringLiteral("home")).toLocal8Bit());
         qputenv("XDG_DATA_DIRS", dataDir(QStringLiteral("system")).toLocal8Bit());
-        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::sounds({Sound::Pop, Sound::Crackle}), QSet<Sound>{Sound::Pop}, closeDelay,
-                                                    std::move(variation));
+        backend = std::make_unique<SdlSoundBackend>(ResourceCatalogue::sounds({Sound::Pop, Sound::Crackle}),
+                                                    QSet<Sound>{Sound::Pop}, closeDelay, std::move(variation));
     }
     QString path() const { return m_dir.path() + QStringLiteral("/out.raw"); }
     QString dataDir(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -96,8 +96,7 @@ public:
     bool deviceWriting() const
     {
         const QFileInfoList fds = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System);
-        return std::any_of(fds.cbegin(), fds.cend(),
-                           [&](const QFileInfo &fd) { return fd.symLinkTarget() == path(); });
+        return std::any_of(fds.cbegin(), fds.cend(), [&](const QFileInfo &fd) { return fd.symLinkTarget() == path(); });
     }
     // Lets the device write this much, then closes it and returns every sample it wrote.
     QList<qint16> record(double seconds)
@@ -236,10 +235,12 @@ void TestSdlSoundBackend::deviceThatComesBackIsHeard()
     qputenv("SDL_AUDIODRIVER", "disk");
     QElapsedTimer sinceFailure;
     sinceFailure.start();
-    QVERIFY(QTest::qWaitFor([&] {
-        audio.backend->play(Sound::Pop, 0.0);
-        return audio.backend->isOpen();
-    }, 10000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            audio.backend->play(Sound::Pop, 0.0);
+            return audio.backend->isOpen();
+        },
+        10000));
     QVERIFY(sinceFailure.elapsed() >= 900);
     const double span = audibleSpan(audio.record(0.6));
     QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
@@ -381,7 +382,8 @@ void TestSdlSoundBackend::variantsDifferInLengthByTheirPitch()
     const double span = popSpan(variant);
     QVERIFY(recordedSpan > 0.02);
     const double expected = recordedSpan / SoundVariation::PitchRatios.at(size_t(variant));
-    QVERIFY2(qAbs(span / expected - 1) < 0.005, qPrintable(QStringLiteral("%1 s, expected %2 s").arg(span).arg(expected)));
+    QVERIFY2(qAbs(span / expected - 1) < 0.005,
+             qPrintable(QStringLiteral("%1 s, expected %2 s").arg(span).arg(expected)));
 }
 
 void TestSdlSoundBackend::variationLeavesTheProgramsRollsAlone()

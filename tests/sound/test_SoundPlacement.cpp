@@ -73,7 +73,8 @@ void TestSoundPlacement::edgesAreHeardOnTheirSideByTheConstantPowerRatio()
     QFETCH(double, pan);
     QFETCH(double, leftOverRight);
     const SoundPlacement::Gains gains = SoundPlacement::gains(pan, 0.7);
-    QVERIFY2(qAbs(gains.left / gains.right - leftOverRight) < 1e-9, qPrintable(QString::number(gains.left / gains.right)));
+    QVERIFY2(qAbs(gains.left / gains.right - leftOverRight) < 1e-9,
+             qPrintable(QString::number(gains.left / gains.right)));
 }
 
 // The pop peaks near full scale: no gain may go above 1, and the loudest case reaches it.

@@ -61,6 +61,7 @@ private slots:
 
 void TestSoundTheme::find_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("theme");
     QTest::addColumn<QString>("sound");
     QTest::addColumn<QString>("expected");
@@ -78,6 +79,7 @@ void TestSoundTheme::find_data()
     QTest::newRow("missing everywhere") << child << "no-such-sound" << "";
     QTest::newRow("theme without an index") << "unindexed" << "unindexed-sound" << "";
     QTest::newRow("unknown theme falls back to freedesktop") << "nowhere" << "bell" << "system/sounds/freedesktop/stereo/bell.ogg";
+    // clang-format on
 }
 
 void TestSoundTheme::find()

@@ -35,7 +35,8 @@ void TestSoundVariation::rollsPickTheVariantAndTheLevel_data()
     QTest::newRow("highest rolls") << QList<double>{0.9999999, 0.9999999, 0.9999999, 0.9999999} << QList<int>{4, 3}
                                    << QList<double>{1.5, 1.5};
     QTest::newRow("middle rolls") << QList<double>{0.5, 0.5, 0.5, 0.75} << QList<int>{2, 3} << QList<double>{0.0, 0.75};
-    QTest::newRow("below the last one") << QList<double>{0.7, 0.25, 0.3, 0.5} << QList<int>{3, 1} << QList<double>{-0.75, 0.0};
+    QTest::newRow("below the last one") << QList<double>{0.7, 0.25, 0.3, 0.5} << QList<int>{3, 1}
+                                        << QList<double>{-0.75, 0.0};
 }
 
 void TestSoundVariation::rollsPickTheVariantAndTheLevel()

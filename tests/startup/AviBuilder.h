@@ -29,17 +29,15 @@ struct AviBuilder {
         return (x * 3 + y * 7 + frame * 11) % 250;
     }
 
-    static QRgb paletteColour(int i)
-    {
-        return i == KeyIndex ? qRgb(0, 255, 255) : qRgb(i, 255 - i, (i * 7) % 256);
-    }
+    static QRgb paletteColour(int i) { return i == KeyIndex ? qRgb(0, 255, 255) : qRgb(i, 255 - i, (i * 7) % 256); }
 
     int stride() const { return (width + 3) & ~3; }
 
     QByteArray build() const
     {
-        const QByteArray strl = list("strl", chunk("strh", streamHeader()) + chunk("strf", format())
-                                                 + chunk("strn", QByteArray("pump", 5)));
+        const QByteArray strl = list("strl",
+                                     chunk("strh", streamHeader()) + chunk("strf", format())
+                                         + chunk("strn", QByteArray("pump", 5)));
         const QByteArray header = list("hdrl", chunk("avih", mainHeader()) + strl);
         QByteArray body = header;
         if (withMovi)
@@ -98,23 +96,22 @@ private:
 
     QByteArray mainHeader() const
     {
-        return le32(microSecPerFrame) + le32(0) + le32(0) + le32(0x810) + le32(quint32(frameCount)) + le32(0)
-            + le32(1) + le32(quint32(stride() * height)) + le32(quint32(width)) + le32(quint32(height))
-            + QByteArray(16, '\0');
+        return le32(microSecPerFrame) + le32(0) + le32(0) + le32(0x810) + le32(quint32(frameCount)) + le32(0) + le32(1)
+            + le32(quint32(stride() * height)) + le32(quint32(width)) + le32(quint32(height)) + QByteArray(16, '\0');
     }
 
     QByteArray streamHeader() const
     {
-        return QByteArray("vidsDIB ") + le32(0) + le16(0) + le16(0) + le32(0) + le32(scale) + le32(rate)
-            + le32(0) + le32(quint32(frameCount)) + le32(quint32(stride() * height)) + le32(0xFFFFFFFF)
-            + le32(0) + le16(0) + le16(0) + le16(quint16(width)) + le16(quint16(height));
+        return QByteArray("vidsDIB ") + le32(0) + le16(0) + le16(0) + le32(0) + le32(scale) + le32(rate) + le32(0)
+            + le32(quint32(frameCount)) + le32(quint32(stride() * height)) + le32(0xFFFFFFFF) + le32(0) + le16(0)
+            + le16(0) + le16(quint16(width)) + le16(quint16(height));
     }
 
     QByteArray format() const
     {
         QByteArray out = le32(40) + le32(quint32(width)) + le32(quint32(topDown ? -height : height)) + le16(1)
-            + le16(bitCount) + le32(0) + le32(quint32(stride() * height)) + le32(0) + le32(0)
-            + le32(coloursUsed) + le32(0);
+            + le16(bitCount) + le32(0) + le32(quint32(stride() * height)) + le32(0) + le32(0) + le32(coloursUsed)
+            + le32(0);
         for (int i = 0; i < paletteEntries; ++i) {
             const QRgb c = paletteColour(i);
             out += char(qBlue(c));

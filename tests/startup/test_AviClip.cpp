@@ -1,7 +1,6 @@
+#include "resources/ResourceCatalogue.h"
 #include "startup/AviBuilder.h"
 #include "startup/AviClip.h"
-
-#include "resources/ResourceCatalogue.h"
 
 #include <QtTest>
 #include <climits>

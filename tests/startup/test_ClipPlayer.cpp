@@ -1,8 +1,7 @@
-#include "startup/AviBuilder.h"
-#include "startup/AnimateControl.h"
-#include "startup/ClipPlayer.h"
-
 #include "platform/PictureBox.h"
+#include "startup/AnimateControl.h"
+#include "startup/AviBuilder.h"
+#include "startup/ClipPlayer.h"
 
 #include <QtTest>
 #include <memory>

@@ -1,12 +1,11 @@
-#include "startup/AnimateControl.h"
-#include "startup/GaugeController.h"
-#include "startup/GaugeLayout.h"
-#include "startup/LoadingWindow.h"
-
 #include "core/AppContext.h"
 #include "platform/PictureBox.h"
 #include "platform/SystemFonts.h"
 #include "resources/ResourceCatalogue.h"
+#include "startup/AnimateControl.h"
+#include "startup/GaugeController.h"
+#include "startup/GaugeLayout.h"
+#include "startup/LoadingWindow.h"
 
 #include <QGuiApplication>
 #include <QProgressBar>
@@ -45,7 +44,7 @@ QRect screenRect()
     return QGuiApplication::primaryScreen()->geometry();
 }
 
-template<typename T>
+template <typename T>
 T *childOf(const LoadingWindow *gauge, const char *boxName)
 {
     auto *box = gauge->findChild<PictureBox *>(QString::fromLatin1(boxName));

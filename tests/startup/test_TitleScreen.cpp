@@ -1,12 +1,11 @@
-#include "startup/MaskedBlit.h"
-#include "startup/TitleLayout.h"
-#include "startup/TitleScreen.h"
-
 #include "TokaloVersion.h"
 #include "core/AppContext.h"
 #include "platform/PictureBox.h"
 #include "resources/ResourceCatalogue.h"
 #include "resources/TextCatalogue.h"
+#include "startup/MaskedBlit.h"
+#include "startup/TitleLayout.h"
+#include "startup/TitleScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -197,10 +196,10 @@ void TestTitle::linesEndAtTheirMargins_data()
     QTest::addColumn<int>("bottom");
     QTest::addColumn<PixelTest>("isFace");
     const int line = arialLineHeight();
-    QTest::newRow("for Linux, blue")
-        << 64 << 84 << PixelTest(isFaceBlue);
-    QTest::newRow("version, cyan")
-        << 98 << 118 << PixelTest([](QRgb c) { return qGreen(c) > 200 && qBlue(c) > 200 && qRed(c) < 60; });
+    QTest::newRow("for Linux, blue") << 64 << 84 << PixelTest(isFaceBlue);
+    QTest::newRow("version, cyan") << 98 << 118 << PixelTest([](QRgb c) {
+        return qGreen(c) > 200 && qBlue(c) > 200 && qRed(c) < 60;
+    });
     QTest::newRow("copyright, yellow") << 124 << 124 + line << PixelTest(isFaceYellow);
     QTest::newRow("author, yellow") << 124 + line << 124 + 2 * line << PixelTest(isFaceYellow);
 }
@@ -220,7 +219,8 @@ void TestTitle::aLongerAuthorNameGrowsToTheLeft()
     const int top = 124 + arialLineHeight();
     const int bottom = top + arialLineHeight();
     const Ink shortName = inkIn(drawnTitle(QStringLiteral("Ann")), top, bottom, 0, isFaceYellow);
-    const Ink longName = inkIn(drawnTitle(QStringLiteral("Annabelle Wintergreen-Oakley")), top, bottom, 0, isFaceYellow);
+    const Ink longName = inkIn(drawnTitle(QStringLiteral("Annabelle Wintergreen-Oakley")), top, bottom, 0,
+                               isFaceYellow);
     QVERIFY(longName.left < shortName.left - 100);
     QVERIFY(qAbs(longName.right - shortName.right) <= 3);
     QVERIFY(longName.right <= 315 - 11);
@@ -247,8 +247,8 @@ void TestTitle::logoAndBubblesAreMasked_data()
     QTest::newRow("first bubble, intact")
         << 102 << QRect(192, 0, 64, 40) << QRect(0, 0, 64, 40) << QPoint(10, 100) << 0;
     // Its top rows lie over the third and fifth bubbles, drawn before it.
-    QTest::newRow("last bubble, popped")
-        << 102 << QRect(192, 40, 64, 40) << QRect(0, 40, 64, 40) << QPoint(60, 190) << 10;
+    QTest::newRow("last bubble, popped") << 102 << QRect(192, 40, 64, 40) << QRect(0, 40, 64, 40) << QPoint(60, 190)
+                                         << 10;
 }
 
 void TestTitle::logoAndBubblesAreMasked()
@@ -258,7 +258,8 @@ void TestTitle::logoAndBubblesAreMasked()
     QFETCH(QRect, picture);
     QFETCH(QPoint, at);
     QFETCH(int, firstRow);
-    const QImage source = ResourceCatalogue::picture(static_cast<Picture>(bitmap)).convertToFormat(QImage::Format_RGB32);
+    const QImage source =
+        ResourceCatalogue::picture(static_cast<Picture>(bitmap)).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!source.isNull());
     const QImage title = drawnTitle();
     const QRgb face = QPalette().color(QPalette::Button).rgb();
@@ -267,8 +268,7 @@ void TestTitle::logoAndBubblesAreMasked()
             const QRgb expected = ((face & source.pixel(mask.topLeft() + QPoint(x, y)))
                                    ^ source.pixel(picture.topLeft() + QPoint(x, y)))
                 | 0xFF000000;
-            QVERIFY2(title.pixel(at + QPoint(x, y)) == expected,
-                     qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+            QVERIFY2(title.pixel(at + QPoint(x, y)) == expected, qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
         }
     }
 }

@@ -16,8 +16,15 @@ struct MainBarItem {
 };
 
 inline constexpr std::array<MainBarItem, 9> MainBarItems{{
-    {nullptr, 0}, {"Exit", 0}, {nullptr, 0}, {"New", 1}, {"Wring", 2},
-    {nullptr, 0}, {"Properties", 3}, {nullptr, 0}, {"About", 4},
+    {nullptr, 0},
+    {"Exit", 0},
+    {nullptr, 0},
+    {"New", 1},
+    {"Wring", 2},
+    {nullptr, 0},
+    {"Properties", 3},
+    {nullptr, 0},
+    {"About", 4},
 }};
 
 inline void addMainBarItems(ToolBarModel &bar)

@@ -49,8 +49,7 @@ private:
     }
 
     // Ticks until the given result, returning the tick number it came on, or -1.
-    static int tickUntil(ToolBarModel &bar, ToolBarModel::TickResult wanted, const QPoint &cursor,
-                         int limit = 200)
+    static int tickUntil(ToolBarModel &bar, ToolBarModel::TickResult wanted, const QPoint &cursor, int limit = 200)
     {
         for (int tick = 1; tick <= limit; ++tick) {
             if (bar.tick(true, cursor, BoxOrigin) == wanted)
@@ -189,8 +188,7 @@ private slots:
         QTest::newRow("right release after a click") << "D1@60,20 U1@60,20 U2@60,20" << -1 << "P3 R3";
         QTest::newRow("release before any press") << "U1@20,20" << -1 << "";
         QTest::newRow("right release while left held") << "D1@60,20 D2@60,20 U2@60,20" << -1 << "P3";
-        QTest::newRow("left release after a right one")
-            << "D1@60,20 D2@60,20 U2@60,20 U1@60,20" << 3 << "P3 R3";
+        QTest::newRow("left release after a right one") << "D1@60,20 D2@60,20 U2@60,20 U1@60,20" << 3 << "P3 R3";
         QTest::newRow("middle release while left held") << "D1@60,20 U4@60,20" << -1 << "P3";
     }
 
@@ -213,8 +211,7 @@ private slots:
         QTest::addColumn<QString>("drawn");
         QTest::newRow("press and release on it") << 4 << 0 << "D1@90,20 U1@90,20" << -1 << "";
         QTest::newRow("its neighbour still clicks") << 4 << 0 << "D1@60,20 U1@60,20" << 3 << "P3 R3";
-        QTest::newRow("release on it after a press beside")
-            << 4 << 0 << "D1@60,20 M1@90,20 U1@90,20" << -1 << "P3 R3";
+        QTest::newRow("release on it after a press beside") << 4 << 0 << "D1@60,20 M1@90,20 U1@90,20" << -1 << "P3 R3";
         QTest::newRow("press on it, release on a neighbour") << 4 << 0 << "D1@90,20 U1@60,20" << -1 << "";
         QTest::newRow("disabled while held") << 3 << 1 << "D1@60,20 U1@60,20" << -1 << "P3 R3";
         QTest::newRow("disabled after its click") << 3 << 2 << "D1@60,20 U1@60,20" << 3 << "P3 R3";
@@ -300,8 +297,9 @@ private slots:
             if (tick == 81)
                 QCOMPARE(bar.tipTicks(), 81);
         }
-        QCOMPARE(nonQuiet, QStringList({QStringLiteral("11:%1").arg(int(ToolBarModel::TickResult::ShowTip)),
-                                        QStringLiteral("82:%1").arg(int(ToolBarModel::TickResult::StopTimerAndHideTip))}));
+        QCOMPARE(nonQuiet,
+                 QStringList({QStringLiteral("11:%1").arg(int(ToolBarModel::TickResult::ShowTip)),
+                              QStringLiteral("82:%1").arg(int(ToolBarModel::TickResult::StopTimerAndHideTip))}));
         QCOMPARE(bar.tipTicks(), 0);
         QCOMPARE(bar.movingButtonIndex(), 3);
         // Resting on the button does not bring the tip back; leaving and coming back does.

@@ -2,8 +2,8 @@
 
 #include <QtTest>
 
-// Where the tooltip goes on a 1920 x 1080 screen, for the new-sheet button (item 3, 46 pixels from the bar's left) and a caption of 40 x 13 pixels:
-// the tip is 40 + 6 pixels wide and 13 + 4 high.
+// Where the tooltip goes on a 1920 x 1080 screen, for the new-sheet button (item 3, 46 pixels from the bar's left) and
+// a caption of 40 x 13 pixels: the tip is 40 + 6 pixels wide and 13 + 4 high.
 class TestToolTipPlacement : public QObject {
     Q_OBJECT
 
@@ -31,8 +31,7 @@ private slots:
             << QRect(QPoint(200, 100), bar) << 120 << QPoint(200 + 56, 120 + 24);
         QTest::newRow("never over the bar") << QRect(QPoint(200, 100), bar) << 105 << QPoint(256, 138);
         QTest::newRow("just at the bar's bottom") << QRect(QPoint(200, 100), bar) << 114 << QPoint(256, 138);
-        QTest::newRow("right edge pulls it left")
-            << QRect(QPoint(1900, 100), bar) << 120 << QPoint(1920 - 46, 144);
+        QTest::newRow("right edge pulls it left") << QRect(QPoint(1900, 100), bar) << 120 << QPoint(1920 - 46, 144);
         QTest::newRow("ends exactly at the right edge")
             << QRect(QPoint(1920 - 46 - 56, 100), bar) << 120 << QPoint(1920 - 46, 144);
         QTest::newRow("left edge holds it at 0") << QRect(QPoint(-300, 100), bar) << 120 << QPoint(0, 144);
@@ -40,8 +39,7 @@ private slots:
             << QRect(QPoint(200, 1040), bar) << 1060 << QPoint(256, 1040 - 17);
         QTest::newRow("fits just above the screen bottom")
             << QRect(QPoint(200, 1000), bar) << 1039 << QPoint(256, 1080 - 17);
-        QTest::newRow("one pixel lower goes above")
-            << QRect(QPoint(200, 1000), bar) << 1040 << QPoint(256, 1000 - 17);
+        QTest::newRow("one pixel lower goes above") << QRect(QPoint(200, 1000), bar) << 1040 << QPoint(256, 1000 - 17);
     }
 
     void placement()

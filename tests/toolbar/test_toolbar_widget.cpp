@@ -1,16 +1,15 @@
 #include "platform/PictureBox.h"
-#include "resources/ResourceCatalogue.h"
 #include "platform/SystemFonts.h"
+#include "resources/ResourceCatalogue.h"
+#include "toolbar/MainBarItems.h"
 #include "toolbar/ToolBar.h"
 #include "toolbar/ToolTipWindow.h"
-#include "toolbar/MainBarItems.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
-
 #include <memory>
 
 // The toolbar on a real picture box: what it draws into the persistent image and the overlay,
@@ -21,7 +20,7 @@ class TestToolBarWidget : public QObject {
 
 private:
     static constexpr int Button = 30;
-    static constexpr int Inset = 5;   // the pictures' opaque square starts 5 pixels into a cell
+    static constexpr int Inset = 5; // the pictures' opaque square starts 5 pixels into a cell
     static constexpr int Square = 20;
     static inline const QColor Face{200, 200, 200};
     static inline const QColor Highlight{255, 255, 250};
@@ -211,8 +210,7 @@ private slots:
         QCOMPARE(f.shown(75, 33), Highlight);
         for (int y = 0; y < Square; ++y)
             for (int x = 0; x < Square; ++x)
-                QCOMPARE(f.shown(46 + Inset + 1 + x, 4 + Inset + 1 + y),
-                         f.persistent(46 + Inset + x, 4 + Inset + y));
+                QCOMPARE(f.shown(46 + Inset + 1 + x, 4 + Inset + 1 + y), f.persistent(46 + Inset + x, 4 + Inset + y));
         QCOMPARE(f.shown(46 + Inset, 4 + Inset), Face);
         // Only the pressed button is drawn over, and the persistent image keeps it raised.
         QCOMPARE(f.shown(90, 20), f.persistent(90, 20));
@@ -286,8 +284,9 @@ private slots:
         Fixture f;
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (int i = 0; i < f.bar.model().itemCount(); ++i)
-            spies.push_back(f.bar.buttonAction(i) ? std::make_unique<QSignalSpy>(f.bar.buttonAction(i), &QAction::triggered)
-                                                  : nullptr);
+            spies.push_back(f.bar.buttonAction(i)
+                                ? std::make_unique<QSignalSpy>(f.bar.buttonAction(i), &QAction::triggered)
+                                : nullptr);
         QTest::mousePress(f.box, Qt::MouseButton(button), Qt::NoModifier, pressAt);
         QTest::mouseRelease(f.box, Qt::MouseButton(button), Qt::NoModifier, releaseAt);
         for (int i = 0; i < f.bar.model().itemCount(); ++i)
