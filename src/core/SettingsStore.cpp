@@ -117,6 +117,15 @@ std::optional<QByteArray> regularFileBytes(const QString &path, QString &failure
     return bytes;
 }
 
+// QSettings parses a file's sections only as far as a lookup needs and then looks a key up in the
+// last section whose name sorts before it: with the rows in a section of their own
+// ("Tokalo Tokalo/Tokalo Array"), an option that sorts after that name (WindowState) would not be
+// found. Listing every key first parses every section.
+void parseWhole(QSettings &settings)
+{
+    (void)settings.allKeys();
+}
+
 // What the file holds now: nothing when there is none yet.
 std::optional<QByteArray> currentBytes(FileKind kind, const QString &path, QString &failure)
 {
@@ -205,6 +214,7 @@ void SettingsStore::loadSettings(AppState &state, const SettingsTable::StartFact
         return;
     }
     QSettings s(filePath(), QSettings::IniFormat);
+    parseWhole(s);
     s.beginGroup(m_section);
     for (const SettingsTable::Setting &setting : SettingsTable::all()) {
         const QVariant stored = s.value(setting.keyName());
@@ -219,6 +229,7 @@ void SettingsStore::loadRows(BubbleGrid &grid) const
     if (kindOf(filePath()) != FileKind::Regular)
         return;
     QSettings s(filePath(), QSettings::IniFormat);
+    parseWhole(s);
     s.beginGroup(rowsSection());
     for (int row = 0; row < grid.rowCount(); ++row) {
         const QString saved = s.value(SettingsCodec::rowKey(row), NoData).toString();

@@ -135,6 +135,8 @@ private slots:
     void unknownChoicesAreSavedBackByteForByte_data();
     void unknownChoicesAreSavedBackByteForByte();
     void saveDeletesTheSectionFirst();
+    void rowsInASectionOfTheirOwn_data();
+    void rowsInASectionOfTheirOwn();
     void unreadablePlacementIsNotWritten();
     void loadRowsStopsAtTheFirstMissingRow();
     void savedRowsBeyondTheSheetAreIgnored();
@@ -355,6 +357,45 @@ void TestSettingsStore::saveDeletesTheSectionFirst()
     QVERIFY(!raw.contains(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0099")));
     QVERIFY(raw.contains(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0004")));
     QCOMPARE(raw.value(QStringLiteral("Another Program/Keep")).toString(), QStringLiteral("yes"));
+}
+
+// Another writer (or a hand edit) may give the rows a section of their own, which QSettings
+// reads as the same keys: the options, the rows and the save must all see them alike.
+void TestSettingsStore::rowsInASectionOfTheirOwn_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("rows after the options") << QByteArray("[Tokalo%20Tokalo]\nWindowState=2\nColor=1\n\n"
+                                                          "[Tokalo%20Tokalo%2FTokalo%20Array]\n"
+                                                          "Tokalo0001=11111\nTokalo9999=111\n");
+    QTest::newRow("rows before the options") << QByteArray("[Tokalo%20Tokalo%2FTokalo%20Array]\n"
+                                                           "Tokalo0001=11111\nTokalo9999=111\n\n"
+                                                           "[Tokalo%20Tokalo]\nWindowState=2\nColor=1\n");
+    QTest::newRow("rows with a slash") << QByteArray("[Tokalo%20Tokalo]\nWindowState=2\nColor=1\n\n"
+                                                     "[Tokalo%20Tokalo/Tokalo%20Array]\n"
+                                                     "Tokalo0001=11111\nTokalo9999=111\n");
+}
+
+void TestSettingsStore::rowsInASectionOfTheirOwn()
+{
+    QFETCH(QByteArray, file);
+    TempConfig config;
+    writeBytes(SettingsStore::filePath(App), file);
+    const SettingsStore store(App, Section);
+    AppState state;
+    store.loadSettings(state, {ScreenW, ScreenH});
+    QCOMPARE(state.windowState, SavedWindowState::Maximized);
+    QCOMPARE(state.color, BubbleColor::Blue);
+    BubbleGrid grid = fiveByFour();
+    store.loadRows(grid);
+    QCOMPARE(SettingsCodec::fromRow(grid.row(0)), QStringLiteral("11111"));
+
+    QCOMPARE(store.save(state, std::nullopt, state.windowState, grid), Saved);
+    const QByteArray saved = bytesOf(SettingsStore::filePath(App));
+    QVERIFY2(!saved.contains("Tokalo9999"), saved.constData());
+    QVERIFY2(!saved.contains("Tokalo%20Array]"), saved.constData());
+    QSettings raw(SettingsStore::filePath(App), QSettings::IniFormat);
+    QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/Tokalo Array/Tokalo0001")).toString(), QStringLiteral("11111"));
+    QCOMPARE(raw.value(QStringLiteral("Tokalo Tokalo/WindowState")).toString(), QStringLiteral("2"));
 }
 
 void TestSettingsStore::unreadablePlacementIsNotWritten()
