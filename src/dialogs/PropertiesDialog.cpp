@@ -3,7 +3,9 @@
 #include "core/AppContext.h"
 #include "core/BubbleSprites.h"
 #include "dialogs/ConfigRules.h"
+#include "dialogs/DialogAccessibility.h"
 #include "dialogs/TabStrip.h"
+#include "dialogs/TabStripAccessible.h"
 #include "platform/Bevel.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
@@ -79,8 +81,9 @@ QCheckBox *newCheckBox(QWidget *parent, const QString &name, int left, int top, 
 }
 
 PropertiesDialog::PropertiesDialog(AppContext &context, QWidget *mainWindow)
-    : QDialog(mainWindow), m_context(context), m_pageTabs(std::make_unique<TabStrip>())
+    : QDialog(mainWindow), m_context(context), m_pageTabs(std::make_shared<TabStrip>())
 {
+    DialogAccessibility::install();
     setObjectName(QStringLiteral("PropertiesDialog"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
@@ -228,6 +231,8 @@ void PropertiesDialog::connectEvents()
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this,
             [this](int item) { m_adviceOnStartCheck->setEnabled(ConfigRules::adviceAllowed(item)); });
 
+    connect(this, &PropertiesDialog::pageChanged, this,
+            [this](int index) { TabStripAccessible::announceSelection(m_tabStripBox, index); });
     connect(m_tabStripBox, &PictureBox::gotFocus, this, [this] { m_pageTabs->gotFocus(); });
     connect(m_tabStripBox, &PictureBox::lostFocus, this, [this] { m_pageTabs->lostFocus(); });
     connect(m_tabStripBox, &PictureBox::keyPressed, this, [this](QKeyEvent *event) {
@@ -265,6 +270,18 @@ void PropertiesDialog::connectOptionGroup(QButtonGroup *group, const std::array<
             pick(id);
     });
     connect(group, &QButtonGroup::idClicked, this, pick);
+}
+
+// Qt makes an option group one Tab stop only once one of its options has had the focus; until
+// then Tab lands on the first option, checked or not, and an arrow from an unchecked option moves
+// without checking. The checked option is the group's Tab stop from the start.
+void PropertiesDialog::keepTabStopOnChecked(QButtonGroup *group)
+{
+    for (QAbstractButton *option : group->buttons()) {
+        const Qt::FocusPolicy policy = option->focusPolicy();
+        option->setFocusPolicy(option->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                   : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
 }
 
 void PropertiesDialog::drawPendingSample()
@@ -325,6 +342,8 @@ void PropertiesDialog::showCurrentOptions()
     m_colorOptions[ConfigRules::item(ConfigRules::Colors, ConfigRules::shownColor(s.color))]->setChecked(true);
     m_fingerOptions[ConfigRules::item(ConfigRules::Fingers, ConfigRules::shownFinger(s.finger))]->setChecked(true);
     m_sizeOptions[ConfigRules::item(ConfigRules::Sizes, ConfigRules::shownSize(s.size))]->setChecked(true);
+    for (QButtonGroup *group : {m_colorButtons, m_sizeButtons, m_fingerButtons})
+        keepTabStopOnChecked(group);
     // A value out of range shows as the default but stays as stored until an option is picked:
     // OK without a touch changes nothing.
     m_pendingColor = s.color;
@@ -426,15 +445,30 @@ void PropertiesDialog::addPageKeys()
 void PropertiesDialog::turnPage(int step)
 {
     const int count = m_pageTabs->count();
+    selectPage((m_pageTabs->selectedIndex() + step + count) % count);
+}
+
+QWidget *PropertiesDialog::pageTabsBox() const
+{
+    return m_tabStripBox;
+}
+
+void PropertiesDialog::selectPage(int index)
+{
     m_tabStripBox->setFocus(Qt::TabFocusReason);
-    m_pageTabs->setSelectedIndex((m_pageTabs->selectedIndex() + step + count) % count);
+    m_pageTabs->setSelectedIndex(index);
     showSelectedPage();
 }
 
 void PropertiesDialog::showSelectedPage()
 {
+    const int selected = m_pageTabs->selectedIndex();
     for (int i = 0; i < m_pageTabs->count(); ++i)
-        m_tabPage[i]->setVisible(i == m_pageTabs->selectedIndex());
+        m_tabPage[i]->setVisible(i == selected);
+    if (selected != m_shownPage) {
+        m_shownPage = selected;
+        emit pageChanged(selected);
+    }
 }
 
 void PropertiesDialog::apply()

@@ -35,6 +35,15 @@ public:
     BubbleSize pendingSize() const { return m_pendingSize; }
     FingerPointer pendingFinger() const { return m_pendingFinger; }
     const TabStrip &pageTabs() const { return *m_pageTabs; }
+    // The surface the tab strip draws on, and the strip for whoever outlives neither.
+    QWidget *pageTabsBox() const;
+    std::weak_ptr<const TabStrip> pageTabsHandle() const { return m_pageTabs; }
+    // Brings a page forward as a click on its tab does.
+    void selectPage(int index);
+
+signals:
+    // Once for each change of the page shown, however it came.
+    void pageChanged(int index);
 
 private:
     void createControls();
@@ -46,6 +55,7 @@ private:
     void turnPage(int step);
     template <typename Choice, std::size_t N>
     void connectOptionGroup(QButtonGroup *group, const std::array<Choice, N> &choices, Choice &pending);
+    static void keepTabStopOnChecked(QButtonGroup *group);
     void applyFonts();
     void loadCaptions(Language language);
     void showCurrentOptions();
@@ -60,7 +70,8 @@ private:
     void apply();
 
     AppContext &m_context;
-    std::unique_ptr<TabStrip> m_pageTabs;
+    std::shared_ptr<TabStrip> m_pageTabs;
+    int m_shownPage = 0;
     BubbleColor m_pendingColor = BubbleColor::White;
     BubbleSize m_pendingSize = BubbleSize::Normal;
     FingerPointer m_pendingFinger = FingerPointer::Standard;

@@ -75,7 +75,7 @@ void TestDialogKeyboard::tabVisitsOnlyControlsThatShowTheFocus_data()
     QTest::newRow("advice") << "advice" << QStringList{"okButton", "nextButton", "adviceCheck"};
     QTest::newRow("about") << "about" << QStringList{"okButton", "mailLabel", "homePageLabel"};
     QTest::newRow("properties") << "properties" << QStringList{"tabStripBox",   "colorOption0", "sizeOption0",
-                                                               "fingerOption0", "okButton",     "cancelButton"};
+                                                               "fingerOption2", "okButton",     "cancelButton"};
 }
 
 void TestDialogKeyboard::tabVisitsOnlyControlsThatShowTheFocus()
