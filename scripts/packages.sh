@@ -10,7 +10,7 @@ TOKALO_RUN_PACKAGES=(
 
 TOKALO_TEST_PACKAGES=(
     xvfb xauth xdotool openbox wmctrl x11-utils x11-xserver-utils imagemagick xclip
-    desktop-file-utils appstream dpkg-dev file debootstrap lintian man-db ccache locales
+    desktop-file-utils appstream dpkg-dev file debootstrap lintian man-db ccache locales libxfixes-dev
     clang-format
 )
 

@@ -31,6 +31,8 @@ QCursor DesktopPointer::fitted(const QCursor &cursor, double scale, qreal device
     QPixmap enlarged = picture.scaled(picture.size() * deviceScale, Qt::IgnoreAspectRatio,
                                       whole ? Qt::FastTransformation : Qt::SmoothTransformation);
     enlarged.setDevicePixelRatio(devicePixelRatio);
+    // Qt's xcb cursor takes the hot spot in the picture's own pixels, not scaled by its ratio:
+    // given in logical pixels, the fingertip would stand beside the point that pops.
     const QPoint hotSpot = cursor.hotSpot();
-    return QCursor(enlarged, int(std::lround(hotSpot.x() * scale)), int(std::lround(hotSpot.y() * scale)));
+    return QCursor(enlarged, int(std::lround(hotSpot.x() * deviceScale)), int(std::lround(hotSpot.y() * deviceScale)));
 }

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QTest>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+#include <optional>
 
 using e2e::Tokalo;
 
@@ -18,6 +21,27 @@ qint64 residentKb(const QProcess *process)
     }
     return -1;
 }
+
+// The pointer picture the X server shows now, and its hot spot: what the user sees and where a
+// click lands, whatever Qt thinks it asked for.
+struct ServerPointer {
+    QSize size;
+    QPoint hotSpot;
+};
+
+std::optional<ServerPointer> serverPointer()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return std::nullopt;
+    std::optional<ServerPointer> pointer;
+    if (XFixesCursorImage *image = XFixesGetCursorImage(display)) {
+        pointer = ServerPointer{QSize(image->width, image->height), QPoint(image->xhot, image->yhot)};
+        XFree(image);
+    }
+    XCloseDisplay(display);
+    return pointer;
+}
 }
 
 class TestScale : public QObject {
@@ -25,6 +49,8 @@ class TestScale : public QObject {
 private slots:
     void theMainWindowShowsWithinTheScreen_data();
     void theMainWindowShowsWithinTheScreen();
+    void theFingertipIsWhereThePopLands_data();
+    void theFingertipIsWhereThePopLands();
 };
 
 void TestScale::theMainWindowShowsWithinTheScreen_data()
@@ -66,6 +92,61 @@ void TestScale::theMainWindowShowsWithinTheScreen()
                             .arg(outer.top())));
     const qint64 resident = residentKb(app);
     QVERIFY2(resident > 0 && resident < 1024 * 1024, qPrintable(QStringLiteral("%1 kB").arg(resident)));
+
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+}
+
+void TestScale::theFingertipIsWhereThePopLands_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("cursorSize");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("hotSpot");
+    // The index finger is drawn 32 pixels square with its tip at (15, 3).
+    QTest::newRow("as drawn") << "1"
+                              << "" << QSize(32, 32) << QPoint(15, 3);
+    QTest::newRow("scale 2") << "2"
+                             << "" << QSize(64, 64) << QPoint(30, 6);
+    QTest::newRow("XCURSOR_SIZE 48") << "1"
+                                     << "48" << QSize(64, 64) << QPoint(30, 6);
+    QTest::newRow("scale 2 and XCURSOR_SIZE 48") << "2"
+                                                 << "48" << QSize(128, 128) << QPoint(60, 12);
+}
+
+void TestScale::theFingertipIsWhereThePopLands()
+{
+    QFETCH(QString, factor);
+    QFETCH(QString, cursorSize);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, hotSpot);
+    Tokalo tokalo;
+    tokalo.writeSetting(QStringLiteral("Tokalo Tokalo/Finger"), QStringLiteral("0"));
+    tokalo.setEnv(QStringLiteral("QT_SCALE_FACTOR"), factor);
+    if (!cursorSize.isEmpty())
+        tokalo.setEnv(QStringLiteral("XCURSOR_SIZE"), cursorSize);
+    QProcess *app = tokalo.startQuietly();
+    // The main window covers the screen; at scale 2 the gauge, which shares its caption, is
+    // wider than the main window test's limit.
+    QString window;
+    QVERIFY(e2e::waitFor(
+        [&] { return !(window = Tokalo::findMainWindow()).isEmpty() && Tokalo::geometry(window).width() > 900; },
+        60000));
+    const QPoint middle = Tokalo::geometry(window).center();
+    std::optional<ServerPointer> shown;
+    // Moves the pointer over the sheet until the server shows the finger there.
+    const bool fingerShown = e2e::waitFor(
+        [&] {
+            e2e::mouse(QString(), middle);
+            e2e::mouse(QString(), middle + QPoint(1, 1));
+            shown = serverPointer();
+            return shown && shown->size == size;
+        },
+        60000);
+    QVERIFY2(fingerShown,
+             shown ? qPrintable(QStringLiteral("%1 x %2").arg(shown->size.width()).arg(shown->size.height()))
+                   : "no pointer image");
+    QCOMPARE(shown->hotSpot, hotSpot);
 
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));

@@ -55,8 +55,8 @@ void TestDesktopPointer::fittedPointerGrowsWithItsHotSpot_data()
     QTest::newRow("as drawn") << 1.0 << 1.0 << 32 << QPoint(5, 2);
     QTest::newRow("XCURSOR_SIZE 48") << 2.0 << 1.0 << 64 << QPoint(10, 4);
     QTest::newRow("XCURSOR_SIZE 36") << 1.5 << 1.0 << 48 << QPoint(8, 3);
-    QTest::newRow("device pixel ratio 2") << 1.0 << 2.0 << 64 << QPoint(5, 2);
-    QTest::newRow("both") << 2.0 << 2.0 << 128 << QPoint(10, 4);
+    QTest::newRow("device pixel ratio 2") << 1.0 << 2.0 << 64 << QPoint(10, 4);
+    QTest::newRow("both") << 2.0 << 2.0 << 128 << QPoint(20, 8);
 }
 
 void TestDesktopPointer::fittedPointerGrowsWithItsHotSpot()
@@ -70,9 +70,9 @@ void TestDesktopPointer::fittedPointerGrowsWithItsHotSpot()
     QCOMPARE(picture.size(), QSize(devicePixels, devicePixels));
     QCOMPARE(picture.devicePixelRatio(), ratio);
     QCOMPARE(fitted.hotSpot(), hotSpot);
-    // The hot spot's pixel is still the tip: the picture's dark pixel lies under it.
+    // The hot spot, in the picture's own pixels, is still the tip: the dark pixel lies under it.
     const QImage image = picture.toImage();
-    const QPoint tip = (QPointF(hotSpot) * ratio).toPoint();
+    const QPoint tip = hotSpot;
     QVERIFY2(qAlpha(image.pixel(tip)) > 0, qPrintable(QStringLiteral("%1,%2").arg(tip.x()).arg(tip.y())));
 }
 
