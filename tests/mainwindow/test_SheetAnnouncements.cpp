@@ -38,10 +38,8 @@ protected:
 class TestSheetAnnouncements : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
     void clickIsOneNoticeOnRelease();
     void dragIsOneNoticePerReleaseOrPause();
     void spaceRunIsOneNoticeOnceQuiet();
@@ -65,8 +63,6 @@ private:
     QStringList m_said;
 };
 
-void TestSheetAnnouncements::initTestCase() {}
-
 void TestSheetAnnouncements::init()
 {
     m_config = std::make_unique<TempConfig>();
@@ -89,8 +85,6 @@ void TestSheetAnnouncements::cleanup()
     m_context.reset();
     m_config.reset();
 }
-
-void TestSheetAnnouncements::cleanupTestCase() {}
 
 QString TestSheetAnnouncements::description(int popped) const
 {
