@@ -64,7 +64,7 @@ void SheetWidget::dragOver(const QPointF &position)
     m_view->carryOut(m_rules.dragOver(cellAt(position), soundOn()));
 }
 
-// A finger is the left button, down from landing to lifting.
+// A finger is the left button, down from landing to lifting, its pops told once it lifts.
 bool SheetWidget::event(QEvent *event)
 {
     const auto carryOut = [this](const TouchInput::Step &step) {
@@ -72,6 +72,8 @@ bool SheetWidget::event(QEvent *event)
             popAt(step.position);
         else if (step.kind == TouchInput::Step::Kind::Move)
             dragOver(step.position);
+        else if (step.kind == TouchInput::Step::Kind::Release)
+            m_announcer->settle();
     };
     return m_fingers.take(*this, *event, carryOut) || PictureBox::event(event);
 }

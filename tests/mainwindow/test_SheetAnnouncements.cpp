@@ -43,6 +43,7 @@ private slots:
     void clickIsOneNoticeOnRelease();
     void dragIsOneNoticePerReleaseOrPause();
     void spaceRunIsOneNoticeOnceQuiet();
+    void fingerDragIsOneNoticeWhenItLifts();
     void noticeFollowsTheLanguage_data();
     void noticeFollowsTheLanguage();
     void newSheetIsOneNotice();
@@ -147,6 +148,23 @@ void TestSheetAnnouncements::spaceRunIsOneNoticeOnceQuiet()
     QVERIFY(announcer.quietTimer().isActive());
     QTRY_COMPARE(m_said, QStringList{description(5)});
     QVERIFY(!announcer.quietTimer().isActive());
+    QTest::qWait(SheetAnnouncer::QuietMs * 2);
+    QCOMPARE(m_said.size(), 1);
+}
+
+// A finger is the left button: its drag is told once, when it lifts.
+void TestSheetAnnouncements::fingerDragIsOneNoticeWhenItLifts()
+{
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+    const int y = 38 + 20 * 3 + 5;
+    QTest::touchEvent(sheet(), screen.get()).press(0, QPoint(10, y));
+    for (int x = 26; x < 32 * 6; x += 16)
+        QTest::touchEvent(sheet(), screen.get()).move(0, QPoint(x, y));
+    const int popped = int(m_context->appState().tokaloCount);
+    QVERIFY(popped >= 5);
+    QCOMPARE(m_said, QStringList());
+    QTest::touchEvent(sheet(), screen.get()).release(0, QPoint(32 * 6 - 6, y));
+    QCOMPARE(m_said, QStringList{description(popped)});
     QTest::qWait(SheetAnnouncer::QuietMs * 2);
     QCOMPARE(m_said.size(), 1);
 }
