@@ -9,6 +9,7 @@
 #include "dialogs/PropertiesDialog.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenus.h"
+#include "mainwindow/SheetAnnouncer.h"
 #include "mainwindow/SheetView.h"
 #include "mainwindow/SheetWidget.h"
 #include "mainwindow/TokaloAccessibility.h"
@@ -199,15 +200,20 @@ void MainWindow::drawFreshSheet()
     sheetView().drawSheet();
 }
 
+// The wring never yields, so no input can reach the window while it runs. The pointer is the
+// plain arrow meanwhile, as over a disabled window; the window is not disabled, which would
+// take the keyboard focus from the sheet and give it back, to a screen reader's confusion.
 void MainWindow::wring()
 {
-    setEnabled(false);
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     sheetView().wring();
-    setEnabled(true);
+    QGuiApplication::restoreOverrideCursor();
+    m_sheet->announcer().settle();
 }
 
 void MainWindow::newSheet()
 {
+    m_sheet->announceWhenDrawn();
     drawFreshSheet();
 }
 
@@ -266,8 +272,8 @@ void MainWindow::tellSaveFailed(const QString &failure)
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    // Space pops whenever this window is active. Disabling the window (the wring) or a window
-    // over it (a dialog, the help) takes the keyboard focus from the sheet and never gives it back.
+    // Space pops whenever this window is active. A window over it (a dialog, the help) takes the
+    // keyboard focus from the sheet and never gives it back.
     if (event->type() == QEvent::WindowStateChange)
         m_placement->fit();
     const bool regained = event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange;

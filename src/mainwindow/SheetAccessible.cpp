@@ -13,15 +13,18 @@ QString SheetAccessible::description(int intact, int popped, Language language)
     return TextCatalogue::text(Text::SheetDescription, language, {QString::number(intact), QString::number(popped)});
 }
 
+QString SheetAccessible::liveDescription(const AppContext &context)
+{
+    const BubbleGrid &grid = context.bubbleGrid();
+    const int popped = grid.poppedCount();
+    return description(grid.bubbleCount() - popped, popped, context.appState().language);
+}
+
 QString SheetAccessible::text(QAccessible::Text t) const
 {
-    const Language language = m_context.appState().language;
     if (t == QAccessible::Name)
-        return TextCatalogue::text(Text::SheetName, language);
-    if (t == QAccessible::Description) {
-        const BubbleGrid &grid = m_context.bubbleGrid();
-        const int popped = grid.poppedCount();
-        return description(grid.bubbleCount() - popped, popped, language);
-    }
+        return TextCatalogue::text(Text::SheetName, m_context.appState().language);
+    if (t == QAccessible::Description)
+        return liveDescription(m_context);
     return QAccessibleWidget::text(t);
 }

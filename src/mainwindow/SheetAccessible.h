@@ -14,6 +14,8 @@ public:
     QString text(QAccessible::Text t) const override;
 
     static QString description(int intact, int popped, Language language);
+    // The description for the sheet as it is now, in the language of the interface.
+    static QString liveDescription(const AppContext &context);
 
 private:
     const AppContext &m_context;

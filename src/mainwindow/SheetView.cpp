@@ -10,7 +10,6 @@
 #include "resources/ResourceCatalogue.h"
 #include "sound/SoundPlacement.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -142,10 +141,8 @@ void SheetView::carryOut(const PopOutcome &outcome)
         markPending(*outcome.cell);
     if (outcome.refresh)
         refresh();
-    if (outcome.cell && QAccessible::isActive()) {
-        QAccessibleEvent changed(m_sheet, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    if (outcome.cell)
+        emit bubblePopped();
 }
 
 void SheetView::play(const PopOutcome &outcome)

@@ -54,6 +54,8 @@ public:
 
 signals:
     void sheetDrawn();
+    // Each bubble popped, by any means.
+    void bubblePopped();
 
 private:
     void finishDrawing();

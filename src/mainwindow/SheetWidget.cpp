@@ -2,12 +2,15 @@
 
 #include "core/AppContext.h"
 #include "core/BubbleSheet.h"
+#include "mainwindow/SheetAnnouncer.h"
 #include "mainwindow/SheetView.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QtMath>
+#include <utility>
 
 SheetWidget::SheetWidget(AppContext &context, QWidget *parent)
     : PictureBox(parent),
@@ -17,6 +20,21 @@ SheetWidget::SheetWidget(AppContext &context, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_AcceptTouchEvents);
+    // Never seen: it stands for the count in the accessibility tree, where it is shown to a
+    // screen reader whenever the count is announced. Named before it joins the sheet, as
+    // assistive technology may meet it from then on.
+    auto *notice = new QWidget;
+    notice->setObjectName(QStringLiteral("countNotice"));
+    notice->setParent(this);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->hide();
+    m_announcer = std::make_unique<SheetAnnouncer>(this, notice);
+    connect(m_view.get(), &SheetView::bubblePopped, m_announcer.get(), &SheetAnnouncer::popped);
+    connect(m_view.get(), &SheetView::sheetDrawn, this, [this] {
+        if (std::exchange(m_announceWhenDrawn, false))
+            m_announcer->announce();
+    });
 }
 
 SheetWidget::~SheetWidget() = default;
@@ -46,7 +64,7 @@ void SheetWidget::dragOver(const QPointF &position)
     m_view->carryOut(m_rules.dragOver(cellAt(position), soundOn()));
 }
 
-// A finger is the left button, down from landing to lifting.
+// A finger is the left button, down from landing to lifting, its pops told once it lifts.
 bool SheetWidget::event(QEvent *event)
 {
     const auto carryOut = [this](const TouchInput::Step &step) {
@@ -54,6 +72,8 @@ bool SheetWidget::event(QEvent *event)
             popAt(step.position);
         else if (step.kind == TouchInput::Step::Kind::Move)
             dragOver(step.position);
+        else if (step.kind == TouchInput::Step::Kind::Release)
+            m_announcer->settle();
     };
     return m_fingers.take(*this, *event, carryOut) || PictureBox::event(event);
 }
@@ -74,12 +94,51 @@ void SheetWidget::mouseMoveEvent(QMouseEvent *event)
         dragOver(event->position());
 }
 
+// A click or a drag is told as one count, once the button is up.
+void SheetWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_announcer->settle();
+    PictureBox::mouseReleaseEvent(event);
+}
+
+// At the first intact bubble, where Space would pop, or amid the sheet when none is left.
+void SheetWidget::openPopupMenuFromKeyboard()
+{
+    if (!m_popupMenu)
+        return;
+    const QRect shown = rect().intersected(visibleRegion().boundingRect());
+    QPoint at = shown.isEmpty() ? rect().center() : shown.center();
+    if (const std::optional<BubbleGrid::Cell> cell = m_rules.rows().firstIntact()) {
+        const QPoint bubble = m_rules.rows().cellPosition(*cell)
+            + QPoint(m_rules.rows().cellWidth() / 2, m_rules.rows().cellHeight() / 2);
+        if (shown.contains(bubble))
+            at = bubble;
+    }
+    m_popupMenu->exec(mapToGlobal(at));
+}
+
+// The pointer's own menu comes with the right press; one asked for by the keyboard or by
+// assistive technology opens over the sheet.
+void SheetWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        event->ignore();
+        return;
+    }
+    openPopupMenuFromKeyboard();
+}
+
 // Space pops by the character it types, whatever the modifiers; other keys go on to the window
 // (Enter, Esc, mnemonics).
 void SheetWidget::keyPressEvent(QKeyEvent *event)
 {
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
     if (event->text().startsWith(QLatin1Char(' ')))
         smash();
+    else if (menuKey || shiftF10)
+        openPopupMenuFromKeyboard();
     else
         event->ignore();
 }

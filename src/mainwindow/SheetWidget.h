@@ -11,6 +11,7 @@
 
 class AppContext;
 class BubbleSheet;
+class SheetAnnouncer;
 class SheetView;
 
 // The sheet of bubbles: its picture, and the pointer, the fingers and the keyboard taken
@@ -28,12 +29,19 @@ public:
     void setPopupMenu(QMenu *menu) { m_popupMenu = menu; }
     // Pops the first intact bubble, as Space does.
     void smash();
+    SheetAnnouncer &announcer() const { return *m_announcer; }
+    // The count is announced once the sheet being drawn is done.
+    void announceWhenDrawn() { m_announceWhenDrawn = true; }
+    // Opens the pop-up menu over the sheet, as the Menu key and Shift+F10 do.
+    void openPopupMenuFromKeyboard();
 
 protected:
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -46,6 +54,8 @@ private:
     AppContext &m_context;
     BubbleSheet &m_rules;
     std::unique_ptr<SheetView> m_view;
+    std::unique_ptr<SheetAnnouncer> m_announcer;
+    bool m_announceWhenDrawn = false;
     QPointer<QWidget> m_topBar;
     QPointer<QMenu> m_popupMenu;
     TouchInput m_fingers{TouchInput::Fingers::Every};

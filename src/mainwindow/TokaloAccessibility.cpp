@@ -1,5 +1,6 @@
 #include "mainwindow/TokaloAccessibility.h"
 
+#include "mainwindow/CountNoticeAccessible.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SheetAccessible.h"
 #include "mainwindow/SheetWidget.h"
@@ -15,6 +16,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return nullptr;
     if (auto *sheet = qobject_cast<SheetWidget *>(widget))
         return new SheetAccessible(sheet, window->context());
+    if (widget->objectName() == QLatin1String("countNotice") && qobject_cast<SheetWidget *>(widget->parentWidget()))
+        return new CountNoticeAccessible(widget, window->context());
     if (auto *bar = qobject_cast<ToolBar *>(widget))
         return new ToolBarAccessible(bar);
     return nullptr;

@@ -12,14 +12,29 @@
 #include "startup/ClipPlayer.h"
 #include "startup/GaugeLayout.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProgressBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
+// For assistive technology the gauge is a window of its own, and the line drawn on its
+// background is read as text.
+QAccessibleInterface *gaugeAccessible(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (qobject_cast<LoadingWindow *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (widget && widget->objectName() == QLatin1String("background")
+        && qobject_cast<LoadingWindow *>(widget->parentWidget()))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    return nullptr;
+}
+
 PictureBox *makeBox(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *box = new PictureBox(parent);
@@ -34,6 +49,9 @@ LoadingWindow::LoadingWindow(const AppContext &context, QWidget *mainWindow)
       m_context(context),
       m_mainWindow(mainWindow)
 {
+    static bool accessibleInstalled = false;
+    if (!std::exchange(accessibleInstalled, true))
+        QAccessible::installFactory(&gaugeAccessible);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -58,6 +76,10 @@ void LoadingWindow::load()
     const Language language = m_context.appState().language;
     m_text = TextCatalogue::text(Text::LoadingText, language);
     setWindowTitle(TextCatalogue::text(Text::ProgramName, language));
+    // The text is drawn as a picture: assistive technology reads it from the names.
+    setAccessibleDescription(m_text);
+    m_background->setAccessibleName(m_text);
+    m_progress->setAccessibleName(m_text);
     drawBackground();
     // Placed once shown, and again when the window manager has told the frame's size.
     show();

@@ -7,6 +7,7 @@
 #include "startup/GaugeLayout.h"
 #include "startup/LoadingWindow.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QScreen>
@@ -31,6 +32,8 @@ private slots:
     void closingByOtherMeansStillRestoresThePointer();
     void eachShowingBuildsFreshControls();
     void progressMovesTheBar();
+    void assistiveTechnologyReadsTheGauge_data();
+    void assistiveTechnologyReadsTheGauge();
     void stepsAsideForAWindowOpenedOverIt_data();
     void stepsAsideForAWindowOpenedOverIt();
 
@@ -259,6 +262,51 @@ void TestGauge::progressMovesTheBar()
     QCOMPARE(childOf<QProgressBar>(controller.gauge(), "gaugeBox")->value(), 100);
     controller.setProgress(-5);
     QCOMPARE(childOf<QProgressBar>(controller.gauge(), "gaugeBox")->value(), 0);
+}
+
+void TestGauge::assistiveTechnologyReadsTheGauge_data()
+{
+    textAndCaptionFollowTheLanguage_data();
+}
+
+// The caption names the window and the line drawn on its background is read as text, naming the
+// bar too, whose value follows the drawing.
+void TestGauge::assistiveTechnologyReadsTheGauge()
+{
+    QFETCH(bool, language);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    m_context->appState().language = language ? Language::English : Language::Japanese;
+    GaugeController controller(*m_context);
+    controller.showGauge();
+    LoadingWindow *gauge = controller.gauge();
+
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(gauge);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), caption);
+    QCOMPARE(window->text(QAccessible::Description), text);
+
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(
+        gauge->findChild<PictureBox *>(QStringLiteral("background")));
+    QCOMPARE(line->role(), QAccessible::StaticText);
+    QCOMPARE(line->text(QAccessible::Name), text);
+
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(childOf<QProgressBar>(gauge, "gaugeBox"));
+    QCOMPARE(bar->role(), QAccessible::ProgressBar);
+    QCOMPARE(bar->text(QAccessible::Name), text);
+    QVERIFY(bar->valueInterface());
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 0);
+    controller.setProgress(45);
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 45);
+    QCOMPARE(bar->valueInterface()->maximumValue().toInt(), 100);
+
+    // Each gauge is built anew, named again.
+    controller.showGauge();
+    QCOMPARE(QAccessible::queryAccessibleInterface(controller.gauge())->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(childOf<QProgressBar>(controller.gauge(), "gaugeBox"))
+                 ->text(QAccessible::Name),
+             text);
 }
 
 // The gauge stays on top of every window: a dialog or the help opened while the sheet is drawn
