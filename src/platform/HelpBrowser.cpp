@@ -1,0 +1,59 @@
+#include "platform/HelpBrowser.h"
+
+#include "platform/HelpAccessible.h"
+
+#include <QAccessible>
+#include <QTextBlock>
+#include <QUrl>
+
+HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
+{
+    HelpAccessible::install();
+    connect(this, &QTextBrowser::sourceChanged, this, &HelpBrowser::followSource);
+    connect(this, &QTextEdit::selectionChanged, this, &HelpBrowser::tellSelection);
+}
+
+int HelpBrowser::anchorPosition(const QString &name) const
+{
+    if (name.isEmpty())
+        return -1;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block.charFormat().anchorNames().contains(name))
+            return block.position();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().anchorNames().contains(name))
+                return fragment.position();
+        }
+    }
+    return -1;
+}
+
+bool HelpBrowser::moveCursorToAnchor(const QString &name)
+{
+    const int position = anchorPosition(name);
+    if (position < 0)
+        return false;
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    setTextCursor(cursor);
+    return true;
+}
+
+// A followed link leaves the view at its target but the cursor where it was; moving the cursor
+// there lets the reader go on from the target. The anchor is scrolled to again, so the view is
+// where the link put it whatever the cursor's move asked for.
+void HelpBrowser::followSource(const QUrl &url)
+{
+    if (url.hasFragment() && moveCursorToAnchor(url.fragment()))
+        scrollToAnchor(url.fragment());
+}
+
+// Tab selects a link by selecting its text; a reader is told the new selection with it.
+void HelpBrowser::tellSelection()
+{
+    const QTextCursor cursor = textCursor();
+    QAccessibleTextSelectionEvent event(this, cursor.selectionStart(), cursor.selectionEnd());
+    event.setCursorPosition(cursor.position());
+    QAccessible::updateAccessibility(&event);
+}
