@@ -2,7 +2,6 @@
 
 #include "platform/HelpAccessible.h"
 
-#include <QAccessible>
 #include <QTextBlock>
 #include <QUrl>
 
@@ -10,7 +9,6 @@ HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
 {
     HelpAccessible::install();
     connect(this, &QTextBrowser::sourceChanged, this, &HelpBrowser::followSource);
-    connect(this, &QTextEdit::selectionChanged, this, &HelpBrowser::tellSelection);
 }
 
 int HelpBrowser::anchorPosition(const QString &name) const
@@ -41,19 +39,10 @@ bool HelpBrowser::moveCursorToAnchor(const QString &name)
 }
 
 // A followed link leaves the view at its target but the cursor where it was; moving the cursor
-// there lets the reader go on from the target. The anchor is scrolled to again, so the view is
+// there lets a screen reader read on from the target. The anchor is scrolled to again, so the view is
 // where the link put it whatever the cursor's move asked for.
 void HelpBrowser::followSource(const QUrl &url)
 {
     if (url.hasFragment() && moveCursorToAnchor(url.fragment()))
         scrollToAnchor(url.fragment());
-}
-
-// Tab selects a link by selecting its text; a reader is told the new selection with it.
-void HelpBrowser::tellSelection()
-{
-    const QTextCursor cursor = textCursor();
-    QAccessibleTextSelectionEvent event(this, cursor.selectionStart(), cursor.selectionEnd());
-    event.setCursorPosition(cursor.position());
-    QAccessible::updateAccessibility(&event);
 }

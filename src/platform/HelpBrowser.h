@@ -3,8 +3,9 @@
 #include <QTextBrowser>
 
 // The help window's text: a QTextBrowser whose text cursor follows the reader, so that assistive
-// technology sees the caret where the view went (a followed link's target, the link Tab
-// selected), and which answers with a document interface (HelpAccessible).
+// technology sees the caret where the view went (Tab's link is already the selection; a followed
+// link's target is not), and which answers with a document interface (HelpAccessible). The text
+// control itself tells the caret and selection moves.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -17,5 +18,4 @@ public:
 
 private:
     void followSource(const QUrl &url);
-    void tellSelection();
 };
