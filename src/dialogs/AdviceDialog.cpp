@@ -10,7 +10,6 @@
 #include "resources/ResourceCatalogue.h"
 #include "resources/TextCatalogue.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -241,14 +240,9 @@ void AdviceDialog::nextClicked()
 void AdviceDialog::showAdvice(const QString &text)
 {
     m_adviceText->setPlainText(text);
-    for (QWidget *widget : std::initializer_list<QWidget *>{this, m_okButton, m_nextButton, m_adviceCheck}) {
-        if (widget->accessibleDescription() == text)
-            continue;
-        // Qt 6.4 stores a new description without telling anyone.
+    // Each control tells its own change of description.
+    for (QWidget *widget : std::initializer_list<QWidget *>{this, m_okButton, m_nextButton, m_adviceCheck})
         widget->setAccessibleDescription(text);
-        QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
 }
 
 void AdviceDialog::adviceClicked()
