@@ -2,6 +2,7 @@
 
 #include "platform/HelpAccessible.h"
 
+#include <QAccessible>
 #include <QTextBlock>
 #include <QUrl>
 
@@ -45,4 +46,21 @@ void HelpBrowser::followSource(const QUrl &url)
 {
     if (url.hasFragment() && moveCursorToAnchor(url.fragment()))
         scrollToAnchor(url.fragment());
+}
+
+// The text control selects the link behind the editor's back, so nothing tells a reader of the
+// new selection and caret; told here, a screen reader speaks the selected link.
+bool HelpBrowser::focusNextPrevChild(bool next)
+{
+    const QTextCursor before = textCursor();
+    const bool handled = QTextBrowser::focusNextPrevChild(next);
+    const QTextCursor after = textCursor();
+    if (after.position() == before.position() && after.anchor() == before.anchor())
+        return handled;
+    QAccessibleTextSelectionEvent selection(this, after.selectionStart(), after.selectionEnd());
+    selection.setCursorPosition(after.position());
+    QAccessible::updateAccessibility(&selection);
+    QAccessibleTextCursorEvent caret(this, after.position());
+    QAccessible::updateAccessibility(&caret);
+    return handled;
 }
