@@ -90,7 +90,7 @@ AdviceDialog::AdviceDialog(AppContext &context, QWidget *mainWindow, const QStri
     layOutControls();
 
     m_context.seedFromClock();
-    m_adviceText->setPlainText(pickAdvice());
+    showAdvice(pickAdvice());
     m_nextButton->setEnabled(!m_picker.optionGiven());
     m_adviceCheck->setChecked(m_context.appState().tokaloAdvice);
 
@@ -226,11 +226,23 @@ void AdviceDialog::nextClicked()
 {
     if (m_nextCount > 1) {
         m_nextButton->setEnabled(false);
-        m_adviceText->setPlainText(adviceText(Text::ClosingAdvice));
+        showAdvice(adviceText(Text::ClosingAdvice));
         return;
     }
     ++m_nextCount;
-    m_adviceText->setPlainText(pickAdvice());
+    showAdvice(pickAdvice());
+}
+
+// The text box is no Tab stop, so a screen reader hears the advice as the description of the
+// dialog (read when it opens) and of its Tab stops (read as they take the focus, and again on the
+// change, since a reader speaks a new description of the control that has the focus; the last
+// Next disables itself and passes the focus on).
+void AdviceDialog::showAdvice(const QString &text)
+{
+    m_adviceText->setPlainText(text);
+    // Each control tells its own change of description.
+    for (QWidget *widget : std::initializer_list<QWidget *>{this, m_okButton, m_nextButton, m_adviceCheck})
+        widget->setAccessibleDescription(text);
 }
 
 void AdviceDialog::adviceClicked()

@@ -32,6 +32,7 @@ private:
     void drawFrame();
     void setHelpTopics();
     QString pickAdvice() const;
+    void showAdvice(const QString &text);
     void nextClicked();
     void adviceClicked();
 

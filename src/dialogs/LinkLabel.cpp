@@ -1,5 +1,7 @@
 #include "dialogs/LinkLabel.h"
 
+#include "dialogs/LinkLabelAccessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
@@ -8,12 +10,18 @@
 LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
 {
     setFocusPolicy(Qt::TabFocus);
+    LinkLabelAccessible::install();
+}
+
+void LinkLabel::open()
+{
+    emit activated();
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit activated();
+        open();
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent *event)
@@ -22,7 +30,7 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        emit activated();
+        open();
         break;
     default:
         QLabel::keyPressEvent(event);

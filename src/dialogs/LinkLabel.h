@@ -8,6 +8,8 @@ class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget *parent = nullptr);
+    // Opens the link, as a click or Enter does; assistive technology presses it through this.
+    void open();
 
 signals:
     void activated();

@@ -1,5 +1,6 @@
 #include "platform/HelpViewer.h"
 
+#include "platform/HelpBrowser.h"
 #include "platform/WindowCentring.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ void HelpViewer::showAnchor(const QString &anchor)
     url.setFragment(anchor);
     m_window->setSource(url);
     padEnd();
+    m_window->moveCursorToAnchor(anchor);
     m_window->scrollToAnchor(anchor);
     if (!m_window->isVisible() && helped != m_window) {
         m_window->setWindowIcon(helped ? helped->windowIcon() : QApplication::windowIcon());
@@ -96,11 +98,13 @@ void HelpViewer::showAnchor(const QString &anchor)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    // The window is its text: with the focus it is the reader's document from the start.
+    m_window->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void HelpViewer::createWindow()
 {
-    m_window = new QTextBrowser;
+    m_window = new HelpBrowser;
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     m_window->setWindowTitle(m_windowTitle);
     m_window->resize(640, 560);

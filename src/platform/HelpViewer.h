@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HelpBrowser.h"
 #include "platform/HelpTopic.h"
 
 #include <QObject>
@@ -30,7 +31,7 @@ public:
     void showContents();
     // Closes a help window the program opened.
     void quit();
-    QTextBrowser *window() const { return m_window; }
+    HelpBrowser *window() const { return m_window; }
 
     // The help number F1 asks for: the window's own, else that of the window it belongs to.
     static int contextFor(const QWidget *window);
@@ -56,5 +57,5 @@ private:
     QString m_helpFile;
     QString m_windowTitle;
     QString m_topicPrefix;
-    QPointer<QTextBrowser> m_window;
+    QPointer<HelpBrowser> m_window;
 };

@@ -1,6 +1,7 @@
 #include "toolbar/ToolBar.h"
 
 #include "platform/Bevel.h"
+#include "toolbar/ToolBarAccessible.h"
 #include "toolbar/ToolTipPlacement.h"
 #include "toolbar/ToolTipWindow.h"
 
@@ -34,6 +35,7 @@ ToolBar::ToolBar(const QImage &strip, int buttonPixels, QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_AcceptTouchEvents);
     connect(&m_tipTimer, &QTimer::timeout, this, &ToolBar::tick);
+    ToolBarAccessible::install();
 }
 
 ToolBar::~ToolBar()

@@ -2,8 +2,29 @@
 
 #include "toolbar/ToolBar.h"
 #include "toolbar/ToolBarButtonAccessible.h"
+#include "toolbar/ToolTipAccessible.h"
+#include "toolbar/ToolTipWindow.h"
+
+namespace {
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    if (auto *bar = qobject_cast<ToolBar *>(object))
+        return new ToolBarAccessible(bar);
+    if (auto *tip = qobject_cast<ToolTipWindow *>(object))
+        return new ToolTipAccessible(tip);
+    return nullptr;
+}
+}
 
 ToolBarAccessible::ToolBarAccessible(ToolBar *bar) : QAccessibleWidget(bar, QAccessible::ToolBar), m_bar(bar) {}
+
+void ToolBarAccessible::install()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(&factory);
+    installed = true;
+}
 
 ToolBarAccessible::~ToolBarAccessible()
 {

@@ -11,6 +11,10 @@ public:
     explicit ToolBarAccessible(ToolBar *bar);
     ~ToolBarAccessible() override;
 
+    // Makes every ToolBar and its tooltip window answer with the toolbar layer's interfaces;
+    // the first toolbar calls it.
+    static void install();
+
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;

@@ -17,9 +17,26 @@ QAccessibleInterface *ToolBarButtonAccessible::parent() const
     return QAccessible::queryAccessibleInterface(m_bar.data());
 }
 
+// Named by the caption its tip shows and described by the action's tip, which say the same
+// today but are kept apart so that a longer tip reaches the reader whole.
 QString ToolBarButtonAccessible::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name && isValid() ? m_bar->model().toolTipText(m_itemIndex) : QString();
+    if (!isValid())
+        return {};
+    switch (t) {
+    case QAccessible::Name:
+        return m_bar->model().toolTipText(m_itemIndex);
+    case QAccessible::Description: {
+        const QAction *command = action();
+        return command ? command->toolTip() : QString();
+    }
+    case QAccessible::Accelerator: {
+        const QAction *command = action();
+        return command ? command->shortcut().toString(QKeySequence::NativeText) : QString();
+    }
+    default:
+        return {};
+    }
 }
 
 QRect ToolBarButtonAccessible::rect() const
@@ -47,6 +64,14 @@ QStringList ToolBarButtonAccessible::actionNames() const
 {
     const QAction *command = action();
     return command && command->isEnabled() ? QStringList{pressAction()} : QStringList();
+}
+
+QStringList ToolBarButtonAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    const QAction *command = action();
+    if (!command || actionName != pressAction() || command->shortcut().isEmpty())
+        return {};
+    return {command->shortcut().toString(QKeySequence::NativeText)};
 }
 
 void ToolBarButtonAccessible::doAction(const QString &actionName)

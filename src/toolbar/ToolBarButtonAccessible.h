@@ -26,7 +26,7 @@ public:
     void *interface_cast(QAccessible::InterfaceType type) override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    QStringList keyBindingsForAction(const QString &actionName) const override;
     int itemIndex() const { return m_itemIndex; }
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/SystemFonts.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -14,6 +15,15 @@ ToolTipWindow::ToolTipWindow(QWidget *parent)
     m_client->setFocusPolicy(Qt::NoFocus);
     setFont(SystemFonts::statusBarFont());
     applyInfoColours();
+}
+
+void ToolTipWindow::setTag(const QString &text)
+{
+    if (m_tag == text)
+        return;
+    m_tag = text;
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void ToolTipWindow::applyInfoColours()

@@ -18,7 +18,8 @@ public:
 
     // The caption last laid out in the window.
     QString tag() const { return m_tag; }
-    void setTag(const QString &text) { m_tag = text; }
+    // Also the window's accessible name, so a changed caption is told as a name change.
+    void setTag(const QString &text);
 
     void applyInfoColours();
     // The caption's size in the window's font, in pixels.

@@ -6,6 +6,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/ToolkitVersion.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -275,6 +276,56 @@ private slots:
         QTest::mouseClick(control(dialog, "counterLabel"), Qt::LeftButton);
         QTest::mouseClick(mail, Qt::RightButton);
         QCOMPARE(m_opened.size(), 2);
+    }
+
+    // A screen reader meets each link as a link named by its text and described by its tip; its
+    // press action opens it as a click does.
+    void linksAreAccessibleLinksThatOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<bool>("english");
+        for (const bool english : {false, true}) {
+            const char *language = english ? "English" : "Japanese";
+            QTest::addRow("mail in %s", language)
+                << QStringLiteral("mailLabel") << QUrl(QStringLiteral("mailto:tokalo@example.org")) << english;
+            QTest::addRow("home page in %s", language)
+                << QStringLiteral("homePageLabel") << QUrl(QStringLiteral("https://tokalo.example.org/")) << english;
+        }
+    }
+
+    void linksAreAccessibleLinksThatOpen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QUrl, url);
+        QFETCH(bool, english);
+        m_context->appState().language = english ? Language::English : Language::Japanese;
+        AboutDialog dialog(*m_context, m_main, fakeDesktop());
+        showAndWait(dialog);
+        QLabel *link = control(dialog, name);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(link);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QVERIFY(!link->text().isEmpty());
+        QCOMPARE(face->text(QAccessible::Name), link->text());
+        QVERIFY(!link->toolTip().isEmpty());
+        QCOMPARE(face->text(QAccessible::Description), link->toolTip());
+        QVERIFY(face->state().focusable);
+        QVERIFY(face->state().linked);
+        QAccessibleActionInterface *actions = face->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(m_opened, QList<QUrl>{url});
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+
+        // Its focus action gives it the focus, as Tab does.
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+        QTRY_VERIFY(link->hasFocus());
+        QVERIFY(face->state().focused);
+        QCOMPARE(m_opened.size(), 1);
     }
 
     void enterAndEscapeClose_data()

@@ -6,12 +6,26 @@
 #include "resources/ResourceCatalogue.h"
 #include "resources/TextCatalogue.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+
+namespace {
+// The description changes told, with the description each object had when told.
+QList<QPair<QObject *, QString>> g_descriptionChanges;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::DescriptionChanged)
+        return;
+    QAccessibleInterface *face = event->accessibleInterface();
+    g_descriptionChanges.append({event->object(), face ? face->text(QAccessible::Description) : QString()});
+}
+}
 
 // The greeting dialog: its layout, which advice it shows, Next, the start option and closing.
 class TestAdviceDialog : public QObject {
@@ -210,6 +224,66 @@ private slots:
                  QStringLiteral(
                      "一度にそんなにたくさん見るなんて、楽しみが無くなってしまうでしょ?次回起動時までのお楽しみ。♪"));
         QVERIFY(!next->isEnabled());
+    }
+
+    // The text box is no Tab stop, so the advice is the description of the dialog (read as it
+    // opens) and of its Tab stops (read as they take the focus).
+    void adviceIsToldWhenTheDialogOpens()
+    {
+        AdviceDialog dialog(*m_context, nullptr, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString advice = adviceText(dialog);
+        QVERIFY(advices().contains(advice));
+        for (QWidget *widget :
+             std::initializer_list<QWidget *>{&dialog, control<QPushButton>(dialog, "okButton"), nextButton(dialog),
+                                              control<QCheckBox>(dialog, "adviceCheck")}) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(face);
+            QCOMPARE(face->text(QAccessible::Description), advice);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(&dialog)->role(), QAccessible::Dialog);
+        QCOMPARE(control<QPlainTextEdit>(dialog, "adviceText")->focusPolicy(), Qt::ClickFocus);
+    }
+
+    // After each Next the dialog and its Tab stops describe the new text, the focused control
+    // among them, since a screen reader speaks a new description of the control with the focus.
+    // Where the platform has accessibility (not Qt 6.4's offscreen one, whose QAccessible stays
+    // inactive and calls no update handler), each change is told once per object, with the text.
+    void nextTellsTheNewAdviceOnce()
+    {
+        QAccessible::installUpdateHandler(&recordEvent);
+        QAccessible::setActive(true);
+        AdviceDialog dialog(*m_context, nullptr, QString());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QPushButton *next = nextButton(dialog);
+        QPushButton *ok = control<QPushButton>(dialog, "okButton");
+        QCheckBox *check = control<QCheckBox>(dialog, "adviceCheck");
+        for (int press = 1; press <= 3; ++press) {
+            g_descriptionChanges.clear();
+            next->setFocus();
+            const QString before = adviceText(dialog);
+            QTest::keyClick(next, Qt::Key_Space);
+            const QString shown = adviceText(dialog);
+            QVERIFY(shown != before);
+            for (QWidget *widget : std::initializer_list<QWidget *>{&dialog, ok, next, check})
+                QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description), shown);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QCOMPARE(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description), shown);
+            if (QAccessible::isActive()) {
+                const QList<QPair<QObject *, QString>> expected{{&dialog, shown},
+                                                                {ok, shown},
+                                                                {next, shown},
+                                                                {check, shown}};
+                QCOMPARE(g_descriptionChanges, expected);
+            }
+        }
+        QVERIFY(!next->isEnabled());
+        QVERIFY(!advices().contains(adviceText(dialog)));
+        QAccessible::installUpdateHandler(nullptr);
     }
 
     void checkBoxWritesTheOptionAtOnce_data()
