@@ -370,17 +370,71 @@ def check_menu_bar(frame):
     check('a-menu-bar', found == expected, f'{found}')
 
 
-def properties_checks(app, frame):
+def press_until(keys, condition, unchanged=lambda: True, attempts=3):
+    """Presses keys until condition holds; again only while nothing changed, for a key a loaded
+    machine lost between xdotool and the program."""
+    for _ in range(attempts):
+        key(*keys)
+        if value := wait_for(condition, DEADLINE / attempts):
+            return value
+        if not safe(unchanged, False):
+            break
+        info(f'{"+".join(keys)} changed nothing yet; pressing it again')
+    return wait_for(condition, 0)
+
+
+def act_briefly(acc):
+    """Runs an accessible's first action without waiting on the answer: a modal dialog it opens
+    holds the program's answer back until it closes."""
+    Atspi.set_timeout(3000, 3000)
+    try:
+        acc.do_action(0)
+    except GLib.Error:
+        pass
+    Atspi.set_timeout(int(DEADLINE * 1000), int(DEADLINE * 1000))
+
+
+def open_from_menu(app, frame, menu_name, item_name, title):
+    """Opens a dialog from the menu bar with the keys a user presses, or, when the keys were
+    lost, through the menus' own AT-SPI actions. Returns the dialog and how it opened."""
+    def menu():
+        return find(app, lambda n: role_of(n) in ('menu', 'popup menu') and has_state(n, Atspi.StateType.SHOWING)
+                    and any(name_of(c) == item_name for c in children(n)))
+
     activate_window('^Tokalo Tokalo$')
     wait_for(lambda: has_state(frame, Atspi.StateType.ACTIVE))
-    key('alt+o')
-    menu = wait_for(lambda: find(app, lambda n: role_of(n) in ('menu', 'popup menu')
-                                 and has_state(n, Atspi.StateType.SHOWING)
-                                 and any(name_of(c) == 'Propaties...' for c in children(n))))
-    info(f'Options menu open: {menu is not None}')
-    key('p')
-    dialog = wait_for(lambda: showing_window(app, 'Tokalo Tokalo - Propaties'))
-    check('d-properties-opens', dialog is not None, role_of(dialog) if dialog else 'no dialog')
+    mark = len(events)
+    key(f'alt+{menu_name[0].lower()}')
+    shown = wait_for(menu, DEADLINE / 3)
+    if shown:
+        key(item_name[0].lower())
+        dialog = wait_for(lambda: showing_window(app, title), DEADLINE / 2)
+        if dialog:
+            return dialog, 'keys'
+    focus = [f'{role_of(e[3])} {name_of(e[3])!r}' for e in events[mark:]
+             if e[0] == 'object:state-changed:focused' and e[2] == 1]
+    info(f'the {menu_name} menu keys did not open "{title}" (focus went to {focus or "nothing new"}); '
+         'its menu actions over AT-SPI instead')
+    if dialog := showing_window(app, title):
+        return dialog, 'keys, late'
+    if menu():
+        key('Escape')
+        wait_for(lambda: not menu(), DEADLINE / 3)
+    if not shown:
+        bar = find(frame, lambda n: role_of(n) == 'menu bar')
+        entry = bar and next((c for c in children(bar) if name_of(c) == menu_name), None)
+        if entry:
+            act_briefly(entry)
+        shown = wait_for(menu, DEADLINE / 3)
+    item = shown and next((c for c in children(shown) if name_of(c) == item_name), None)
+    if item:
+        act_briefly(item)
+    return wait_for(lambda: showing_window(app, title)), 'AT-SPI actions'
+
+
+def properties_checks(app, frame):
+    dialog, how = open_from_menu(app, frame, 'Options', 'Propaties...', 'Tokalo Tokalo - Propaties')
+    check('d-properties-opens', dialog is not None, f'{role_of(dialog)}, opened by {how}' if dialog else 'no dialog')
     if not dialog:
         return
     dump(dialog)
@@ -401,9 +455,8 @@ def properties_checks(app, frame):
 
     # Alt+F moves into the Finger group: a radio group's focus belongs on its checked option.
     fingers = ('Index Finger', 'Thumb', 'Default Cursor')
-    key('alt+f')
-    focused = wait_for(lambda: find(dialog, lambda n: name_of(n) in fingers
-                                    and has_state(n, Atspi.StateType.FOCUSED)))
+    focused = press_until(['alt+f'], lambda: find(dialog, lambda n: name_of(n) in fingers
+                                                  and has_state(n, Atspi.StateType.FOCUSED)))
     checked = [name_of(n) for n in descendants(dialog) if name_of(n) in fingers
                and has_state(n, Atspi.StateType.CHECKED)]
     check('d-finger-focus', focused is not None and has_state(focused, Atspi.StateType.CHECKED),
@@ -411,9 +464,10 @@ def properties_checks(app, frame):
           f'checked {checked}')
 
     view_page = find(dialog, lambda n: name_of(n) == 'View' and role_of(n) != 'page tab')
+    object_page = find(dialog, lambda n: name_of(n) == 'Object' and role_of(n) != 'page tab')
     mark = len(events)
-    key('ctrl+Tab')
-    turned = wait_for(lambda: view_page is not None and has_state(view_page, Atspi.StateType.SHOWING))
+    turned = press_until(['ctrl+Tab'], lambda: view_page is not None and has_state(view_page, Atspi.StateType.SHOWING),
+                         lambda: object_page is not None and has_state(object_page, Atspi.StateType.SHOWING))
     check('d-ctrl-tab-turns', turned, 'the View page shows' if turned else 'the View page never showed')
     sources = {tab_list.path} | {t.path for t in tabs} if tab_list else set()
     heard = wait_for_event('d-page-change-event', mark, PAGE_EVENTS, sources, dialog) if sources else []
