@@ -31,7 +31,8 @@ gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-# name: (mark, what a screen reader user relies on)
+# name: (mark, what a screen reader user relies on). A goal check becomes "now" once the
+# feature it waits for has landed.
 CHECKS = {
     'a-main-window': ('now', 'the main window is a frame named "Tokalo Tokalo"'),
     'a-sheet': ('now', 'the sheet is a canvas named "Bubble wrap"'),
@@ -66,7 +67,7 @@ COUNT_EVENTS = ('object:property-change:accessible-description', 'object:propert
                 'object:property-change:accessible-value', 'object:value-changed', 'object:text-changed',
                 'object:announcement')
 PAGE_EVENTS = ('object:selection-changed', 'object:state-changed:selected', 'object:active-descendant-changed',
-               'object:state-changed:focused')
+               'object:state-changed:focused', 'object:announcement')
 LISTENED = COUNT_EVENTS + PAGE_EVENTS + ('window:activate',)
 
 DEADLINE = float(os.environ.get('TOKALO_A11Y_DEADLINE', '60'))
@@ -117,7 +118,7 @@ def wait_for(condition, timeout=None):
             value = None
         if value or time.monotonic() > deadline:
             return value
-        # The 100 ms tick below wakes this at the latest; an event wakes it sooner.
+        # The 100 ms tick main() sets up wakes this at the latest; an event wakes it sooner.
         context.iteration(True)
 
 
@@ -222,7 +223,9 @@ def barrier(acc):
 
 
 def events_since(mark, types, sources=None):
-    return [e for e in events[mark:] if e[0] in types and (sources is None or e[1] in sources)]
+    # An announcement is news whichever object makes it.
+    return [e for e in events[mark:]
+            if e[0] in types and (sources is None or e[1] in sources or e[0] == 'object:announcement')]
 
 
 def wait_for_event(name, mark, types, sources, witness):
@@ -395,8 +398,11 @@ def act_briefly(acc):
 
 
 def open_from_menu(app, frame, menu_name, item_name, title):
-    """Opens a dialog from the menu bar with the keys a user presses, or, when the keys were
-    lost, through the menus' own AT-SPI actions. Returns the dialog and how it opened."""
+    """Opens a dialog from the menu bar with the keys a user presses or, when they did not open
+    it, through the menus' own AT-SPI actions. Returns the dialog and how it opened.
+
+    On a loaded machine Qt holds each key until the registry has let it through; the menu the
+    keys open can then close again at once."""
     def menu():
         return find(app, lambda n: role_of(n) in ('menu', 'popup menu') and has_state(n, Atspi.StateType.SHOWING)
                     and any(name_of(c) == item_name for c in children(n)))
