@@ -40,6 +40,7 @@ CHECKS = {
     'a-menu-bar': ('now', 'the menu bar holds File, Options and Help with their items'),
     'b-space-event': ('now', 'Space on the sheet: an event about the sheet arrives'),
     'b-space-count': ('now', 'Space on the sheet: the popped count goes up by one'),
+    'b-space-event-text': ('goal', 'Space on the sheet: the event carries the new count as text, as Orca speaks it'),
     'c-new-count': ('now', 'Ctrl+N: the description counts none popped'),
     'c-new-event': ('goal', 'Ctrl+N: an event about the count arrives'),
     'c-wring-events': ('now', 'Ctrl+W: events about the count arrive'),
@@ -317,6 +318,10 @@ def english_run(binary):
         heard = wait_for_event('b-space-event', mark, COUNT_EVENTS, {sheet.path}, sheet)
         check('b-space-event', heard, describe_events(heard))
         check('b-space-count', after and after[1] == counts[1] + 1, f'{counts} -> {after}')
+        # Orca speaks a description change's own value; Qt 6.4 sends the object there instead.
+        carried = [e[4] for e in heard or [] if isinstance(e[4], str)]
+        check('b-space-event-text', after and any(str(after[1]) in text for text in carried),
+              f'values {[type(e[4]).__name__ if not isinstance(e[4], str) else e[4] for e in heard or []]}')
 
         mark = len(events)
         key('ctrl+n')
