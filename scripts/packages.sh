@@ -12,6 +12,7 @@ TOKALO_TEST_PACKAGES=(
     xvfb xauth xdotool openbox wmctrl x11-utils x11-xserver-utils imagemagick xclip
     desktop-file-utils appstream dpkg-dev file debootstrap lintian man-db ccache locales libxfixes-dev
     clang-format
+    dbus dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing_packages() {
