@@ -76,8 +76,10 @@ QStringList ToolBarButtonAccessible::keyBindingsForAction(const QString &actionN
 
 void ToolBarButtonAccessible::doAction(const QString &actionName)
 {
-    if (QAction *command = action(); command && actionName == pressAction())
-        command->trigger();
+    // Queued: a command that opens a modal dialog would otherwise keep the screen reader's call
+    // unanswered until the dialog closes.
+    if (QAction *command = action(); command && command->isEnabled() && actionName == pressAction())
+        QMetaObject::invokeMethod(command, &QAction::trigger, Qt::QueuedConnection);
 }
 
 QAction *ToolBarButtonAccessible::action() const

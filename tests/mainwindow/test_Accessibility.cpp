@@ -122,13 +122,16 @@ void TestAccessibility::toolBarButtonPressesItsActionWhileEnabled()
     QVERIFY(button->state().disabled);
     QVERIFY(press->actionNames().isEmpty());
     press->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     QCOMPARE(triggered.count(), 0);
     QCOMPARE(m_context->appState().tokaloCount, before);
 
     wring->setEnabled(true);
     QVERIFY(!button->state().disabled);
     press->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(triggered.count(), 1);
+    // The press is queued, so that a dialog it opens does not hold the caller.
+    QCOMPARE(triggered.count(), 0);
+    QTRY_COMPARE(triggered.count(), 1);
     QVERIFY(m_context->appState().tokaloCount > before);
 }
 

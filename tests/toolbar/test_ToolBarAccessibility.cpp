@@ -114,12 +114,14 @@ private slots:
         QAccessibleInterface *button = f.button(item);
         QVERIFY(button);
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(spies[std::size_t(item)]->count(), 1);
         for (int i = 0; i < f.bar.model().itemCount(); ++i) {
             if (spies[std::size_t(i)])
                 QCOMPARE(spies[std::size_t(i)]->count(), i == item ? 1 : 0);
         }
         // An action name the button does not offer runs nothing.
         button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCoreApplication::processEvents();
         QCOMPARE(spies[std::size_t(item)]->count(), 1);
     }
 
@@ -135,6 +137,7 @@ private slots:
         QVERIFY(button->state().disabled);
         QVERIFY(button->actionInterface()->actionNames().isEmpty());
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
         QCOMPARE(triggered.count(), 0);
     }
 

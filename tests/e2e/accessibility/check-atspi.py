@@ -5,11 +5,8 @@ Starts the real program on the display and session bus it is given (run-atspi-te
 up), finds it in the registry's desktop, reads the tree, drives keys with xdotool, listens to
 the events a screen reader hears and prints every check as ok / not ok.
 
-Each check is marked "now" (holds on today's program: a failure fails the test) or "goal" (an
-accessibility feature still being added: printed, counted only with TOKALO_A11Y_GOAL=1).
-
 Usage: check-atspi.py <tokalo-binary>
-Environment: LOCPATH (the compiled ja_JP locale, for the Japanese run), TOKALO_A11Y_GOAL=1,
+Environment: LOCPATH (the compiled ja_JP locale, for the Japanese run),
 TOKALO_A11Y_DEADLINE (seconds per awaited condition, 60 unless set), TOKALO_A11Y_DUMP=1 (print
 the trees read).
 """
@@ -31,36 +28,36 @@ gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-# name: (mark, what a screen reader user relies on). A goal check becomes "now" once the
-# feature it waits for has landed.
+# name: what a screen reader user relies on.
 CHECKS = {
-    'a-main-window': ('now', 'the main window is a frame named "Tokalo Tokalo"'),
-    'a-sheet': ('now', 'the sheet is a canvas named "Bubble wrap"'),
-    'a-sheet-description': ('now', 'the sheet is described "N bubbles intact, M popped"'),
-    'a-menu-bar': ('now', 'the menu bar holds File, Options and Help with their items'),
-    'b-space-event': ('now', 'Space on the sheet: an event about the sheet arrives'),
-    'b-space-count': ('now', 'Space on the sheet: the popped count goes up by one'),
-    'b-space-event-text': ('goal', 'Space on the sheet: the event carries the new count as text, as Orca speaks it'),
-    'c-new-count': ('now', 'Ctrl+N: the description counts none popped'),
-    'c-new-event': ('goal', 'Ctrl+N: an event about the count arrives'),
-    'c-wring-events': ('now', 'Ctrl+W: events about the count arrive'),
-    'c-wring-one-event': ('goal', 'Ctrl+W: exactly one event about the count arrives'),
-    'd-properties-opens': ('now', 'Options > Properties opens the dialog "Tokalo Tokalo - Propaties"'),
-    'd-tab-list': ('goal', 'the tab strip is a page tab list'),
-    'd-page-tabs': ('goal', 'its page tabs are "Object", "View", "Sound"'),
-    'd-current-tab-selected': ('goal', 'the current page\'s tab, and only it, is selected'),
-    'd-finger-focus': ('now', 'Alt+F: the focus lands on the Finger group\'s checked option'),
-    'd-ctrl-tab-turns': ('now', 'Ctrl+Tab shows the next page'),
-    'd-page-change-event': ('goal', 'Ctrl+Tab: an event about the page tabs arrives'),
-    'd-next-tab-selected': ('goal', 'Ctrl+Tab: the next page\'s tab, and only it, is selected'),
-    'e-toolbar-names': ('now', 'the toolbar\'s buttons are push buttons named by their tips'),
-    'e-toolbar-descriptions': ('goal', 'the toolbar\'s buttons are described by their tooltips'),
-    'e-about-action': ('now', 'the About button\'s action (doAction 0) opens the About dialog'),
-    'e-action-answers': ('goal', 'that action call is answered while the dialog is open'),
-    'f-mail-link': ('goal', 'the About dialog\'s mail line is a link with an action'),
-    'f-home-page-link': ('goal', 'the About dialog\'s home page line is a link with an action'),
-    'f-advice-text': ('now', 'the Japanese start\'s advice dialog exposes its advice as text'),
-    'f-advice-spoken': ('goal', 'the advice is told on opening: the dialog\'s description, a label or an announcement'),
+    'a-main-window': 'the main window is a frame named "Tokalo Tokalo"',
+    'a-sheet': 'the sheet is a canvas named "Bubble wrap"',
+    'a-sheet-description': 'the sheet is described "N bubbles intact, M popped"',
+    'a-menu-bar': 'the menu bar holds File, Options and Help with their items',
+    'b-space-event': 'Space on the sheet: an event about the sheet arrives',
+    'b-space-count': 'Space on the sheet: the popped count goes up by one',
+    'b-space-event-text': ('Space on the sheet: the new count is told as text, a notification shown with it '
+                           '(the channel Orca 43 speaks)'),
+    'c-new-count': 'Ctrl+N: the description counts none popped',
+    'c-new-event': 'Ctrl+N: an event about the count arrives',
+    'c-wring-events': 'Ctrl+W: events about the count arrive',
+    'c-wring-one-event': 'Ctrl+W: exactly one event about the count arrives',
+    'd-properties-opens': 'Options > Properties opens the dialog "Tokalo Tokalo - Propaties"',
+    'd-tab-list': 'the tab strip is a page tab list',
+    'd-page-tabs': 'its page tabs are "Object", "View", "Sound"',
+    'd-current-tab-selected': "the current page's tab, and only it, is selected",
+    'd-finger-focus': "Alt+F: the focus lands on the Finger group's checked option",
+    'd-ctrl-tab-turns': 'Ctrl+Tab shows the next page',
+    'd-page-change-event': 'Ctrl+Tab: an event about the page tabs arrives',
+    'd-next-tab-selected': "Ctrl+Tab: the next page's tab, and only it, is selected",
+    'e-toolbar-names': "the toolbar's buttons are push buttons named by their tips",
+    'e-toolbar-descriptions': "the toolbar's buttons are described by their tooltips",
+    'e-about-action': "the About button's action (doAction 0) opens the About dialog",
+    'e-action-answers': 'that action call is answered while the dialog is open',
+    'f-mail-link': "the About dialog's mail line is a link with an action",
+    'f-home-page-link': "the About dialog's home page line is a link with an action",
+    'f-advice-text': "the Japanese start's advice dialog exposes its advice as text",
+    'f-advice-spoken': "the advice is told on opening: the dialog's description, a label or an announcement",
 }
 
 # Events that can carry news about the sheet's count or the page tabs to a screen reader.
@@ -69,10 +66,11 @@ COUNT_EVENTS = ('object:property-change:accessible-description', 'object:propert
                 'object:announcement')
 PAGE_EVENTS = ('object:selection-changed', 'object:state-changed:selected', 'object:active-descendant-changed',
                'object:state-changed:focused', 'object:announcement')
-LISTENED = COUNT_EVENTS + PAGE_EVENTS + ('window:activate',)
+# Qt 6.4 sends a description change without its text; a notification's appearance carries the text.
+NOTICE_EVENTS = ('object:state-changed:showing',)
+LISTENED = COUNT_EVENTS + PAGE_EVENTS + NOTICE_EVENTS + ('window:activate',)
 
 DEADLINE = float(os.environ.get('TOKALO_A11Y_DEADLINE', '60'))
-GOAL = os.environ.get('TOKALO_A11Y_GOAL') == '1'
 DUMP = os.environ.get('TOKALO_A11Y_DUMP') == '1'
 # How long a doAction call may take to be answered.
 ACTION_ANSWER_MS = 10000
@@ -83,12 +81,9 @@ context = GLib.MainContext.default()
 
 
 def check(name, passed, detail=''):
-    mark, title = CHECKS[name]
     results[name] = bool(passed)
-    counted = mark == 'now' or GOAL
     word = 'ok' if passed else 'not ok'
-    note = '' if counted else ' (goal, not counted)'
-    print(f'{word} - [{mark}] {name}: {title}{note}' + (f' -- {detail}' if detail else ''), flush=True)
+    print(f'{word} - {name}: {CHECKS[name]}' + (f' -- {detail}' if detail else ''), flush=True)
 
 
 def info(text):
@@ -229,11 +224,10 @@ def events_since(mark, types, sources=None):
             if e[0] in types and (sources is None or e[1] in sources or e[0] == 'object:announcement')]
 
 
-def wait_for_event(name, mark, types, sources, witness):
-    """Waits for an event the check counts; a goal check nobody counts yet waits only briefly."""
-    counted = CHECKS[name][0] == 'now' or GOAL
+def wait_for_event(mark, types, sources, witness):
+    """Waits for an event of the given types from the given sources, sent after the mark."""
     barrier(witness)
-    return wait_for(lambda: events_since(mark, types, sources), None if counted else min(DEADLINE, 5))
+    return wait_for(lambda: events_since(mark, types, sources))
 
 
 class Program:
@@ -275,6 +269,16 @@ def showing_window(app, name, roles=('frame', 'dialog', 'window')):
     return None
 
 
+def main_window(app):
+    for window in children(app):
+        if name_of(window) == 'Tokalo Tokalo' and role_of(window) == 'frame' \
+                and has_state(window, Atspi.StateType.SHOWING):
+            sheet = find(window, lambda n: name_of(n) == 'Bubble wrap' or role_of(n) == 'canvas')
+            if sheet:
+                return window, sheet
+    return None
+
+
 def popped_of(description):
     match = re.fullmatch(r'(\d+) bubbles intact, (\d+) popped', description)
     return (int(match[1]), int(match[2])) if match else None
@@ -290,9 +294,10 @@ def english_run(binary):
         if not app:
             info('Tokalo never showed up in the registry')
             return
-        frame = wait_for(lambda: showing_window(app, 'Tokalo Tokalo', ('frame',)))
-        sheet = frame and wait_for(lambda: find(frame, lambda n: name_of(n) == 'Bubble wrap'
-                                                or role_of(n) == 'canvas'))
+        # The loading window shares the main window's caption: the main window is the frame
+        # that holds the sheet.
+        found = wait_for(lambda: main_window(app))
+        frame, sheet = found if found else (None, None)
         check('a-main-window', frame is not None, f'found {role_of(frame)!r}' if frame else 'no such frame')
         if not sheet:
             info('no sheet found; the rest needs it')
@@ -315,19 +320,20 @@ def english_run(binary):
         mark = len(events)
         key('space')
         after = wait_for(lambda: (c := popped_of(fresh_description(sheet))) and c[1] != counts[1] and c)
-        heard = wait_for_event('b-space-event', mark, COUNT_EVENTS, {sheet.path}, sheet)
+        heard = wait_for_event(mark, COUNT_EVENTS, {sheet.path}, sheet)
         check('b-space-event', heard, describe_events(heard))
         check('b-space-count', after and after[1] == counts[1] + 1, f'{counts} -> {after}')
-        # Orca speaks a description change's own value; Qt 6.4 sends the object there instead.
-        carried = [e[4] for e in heard or [] if isinstance(e[4], str)]
-        check('b-space-event-text', after and any(str(after[1]) in text for text in carried),
-              f'values {[type(e[4]).__name__ if not isinstance(e[4], str) else e[4] for e in heard or []]}')
+        told = after and f'{after[0]} bubbles intact, {after[1]} popped'
+        notices = wait_for(lambda: told and [e for e in events[mark:] if e[0] in NOTICE_EVENTS and e[2] == 1
+                                             and role_of(e[3]) == 'notification' and name_of(e[3]) == told])
+        check('b-space-event-text', notices, f'notification {told!r}' if notices else
+              f'shown: {[(role_of(e[3]), name_of(e[3])) for e in events[mark:] if e[0] in NOTICE_EVENTS]}')
 
         mark = len(events)
         key('ctrl+n')
         after = wait_for(lambda: (c := popped_of(fresh_description(sheet))) and c[1] == 0 and c)
         check('c-new-count', after, f'description {fresh_description(sheet)!r}')
-        heard = wait_for_event('c-new-event', mark, COUNT_EVENTS, {sheet.path}, sheet)
+        heard = wait_for_event(mark, COUNT_EVENTS, {sheet.path}, sheet)
         check('c-new-event', heard, describe_events(heard))
 
         # A new sheet shows the loading gauge for a moment; the main window gets the focus back.
@@ -336,7 +342,7 @@ def english_run(binary):
         key('ctrl+w')
         after = wait_for(lambda: (c := popped_of(fresh_description(sheet))) and c[1] > 0 and c)
         info(f'after the wring: {after}')
-        heard = wait_for_event('c-wring-events', mark, COUNT_EVENTS, {sheet.path}, sheet)
+        heard = wait_for_event(mark, COUNT_EVENTS, {sheet.path}, sheet)
         barrier(sheet)
         heard = events_since(mark, COUNT_EVENTS, {sheet.path})
         print(f'# Ctrl+W brought {len(heard)} event(s) about the count', flush=True)
@@ -481,7 +487,7 @@ def properties_checks(app, frame):
                          lambda: object_page is not None and has_state(object_page, Atspi.StateType.SHOWING))
     check('d-ctrl-tab-turns', turned, 'the View page shows' if turned else 'the View page never showed')
     sources = {tab_list.path} | {t.path for t in tabs} if tab_list else set()
-    heard = wait_for_event('d-page-change-event', mark, PAGE_EVENTS, sources, dialog) if sources else []
+    heard = wait_for_event(mark, PAGE_EVENTS, sources, dialog) if sources else []
     check('d-page-change-event', heard, describe_events(heard))
     check('d-next-tab-selected', selected_tabs() == ['View'], f'selected: {selected_tabs()}')
 
@@ -569,8 +575,7 @@ def japanese_run(binary):
             told_by += [e[0] for e in events if e[0] == 'object:announcement' and advice in str(e[4])]
             return told_by
 
-        counted = CHECKS['f-advice-spoken'][0] == 'now' or GOAL
-        by = wait_for(told, None if counted else min(DEADLINE, 5))
+        by = wait_for(told)
         check('f-advice-spoken', by, f'by {by}' if by else 'only the text box holds it')
     finally:
         program.stop()
@@ -592,10 +597,8 @@ def main():
     for name in CHECKS:
         if name not in results:
             check(name, False, 'not reached')
-    failed = [n for n, passed in results.items() if not passed and (CHECKS[n][0] == 'now' or GOAL)]
-    goal_failed = [n for n, passed in results.items() if not passed and CHECKS[n][0] == 'goal']
-    print(f'# {sum(results.values())} of {len(results)} checks hold; counted failures: {failed or "none"}; '
-          f'goal checks still open: {goal_failed or "none"}', flush=True)
+    failed = [n for n, passed in results.items() if not passed]
+    print(f'# {sum(results.values())} of {len(results)} checks hold; failures: {failed or "none"}', flush=True)
     return 1 if failed else 0
 
 
