@@ -88,8 +88,8 @@ def main():
     program = a11y.Program(binary, 'C.UTF-8')
     try:
         app = a11y.wait_for(program.app)
-        frame = app and a11y.wait_for(lambda: a11y.showing_window(app, 'Tokalo Tokalo', ('frame',)))
-        sheet = frame and a11y.wait_for(lambda: a11y.find(frame, lambda n: a11y.role_of(n) == 'canvas'))
+        found = app and a11y.wait_for(lambda: a11y.main_window(app))
+        frame, sheet = found if found else (None, None)
         if not sheet:
             print('Tokalo did not show its sheet', flush=True)
             return 1
