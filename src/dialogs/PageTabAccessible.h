@@ -1,24 +1,20 @@
 #pragma once
 
+#include "platform/DrawnPartAccessible.h"
+
 #include <QAccessibleInterface>
 
 class TabStripAccessible;
 
 // One tab of the owner-drawn strip: named by its caption, selected while its page shows, and
 // pressed to bring its page forward. It lives as long as the strip's interface that made it.
-class PageTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class PageTabAccessible : public DrawnPartAccessible, public QAccessibleActionInterface {
 public:
     PageTabAccessible(TabStripAccessible *strip, int index);
 
     bool isValid() const override;
-    QObject *object() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override;

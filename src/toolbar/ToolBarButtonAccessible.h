@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DrawnPartAccessible.h"
 #include "toolbar/ToolBar.h"
 
 #include <QAccessibleInterface>
@@ -7,19 +8,13 @@
 
 // One owner-drawn toolbar button for assistive technology: named by its tip text, disabled with
 // its action, and pressed by triggering that action.
-class ToolBarButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class ToolBarButtonAccessible : public DrawnPartAccessible, public QAccessibleActionInterface {
 public:
     ToolBarButtonAccessible(ToolBar *bar, int itemIndex);
 
     bool isValid() const override;
-    QObject *object() const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::PushButton; }
     QAccessible::State state() const override;
