@@ -34,8 +34,10 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 {
     TokaloAccessibility::install();
     m_sheet = new SheetWidget(context, this);
+    m_sheet->setObjectName(QStringLiteral("sheet"));
     setCentralWidget(m_sheet);
     m_toolBar = new ToolBar(ResourceCatalogue::picture(Picture::ToolBarButtons), ToolBarButtonPixels, m_sheet);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setGeometry(0, 0, m_sheet->width(), ToolBarButtonPixels + 8);
     connect(m_toolBar, &ToolBar::leftDoubleClicked, this, &MainWindow::toolBarSurprise);
     m_sheet->setTopBar(m_toolBar);

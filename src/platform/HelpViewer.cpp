@@ -157,7 +157,10 @@ bool HelpViewer::handleKey(const QKeyEvent *event)
 
 bool HelpViewer::handleWhatsThis(QWidget *control, QEvent *event)
 {
-    const int id = whatsThisFor(control);
+    // A control without a topic of its own is explained by its window's.
+    int id = whatsThisFor(control);
+    if (id <= 0)
+        id = contextFor(control->window());
     if (id <= 0)
         return false;
     event->accept();

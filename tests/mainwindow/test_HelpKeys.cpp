@@ -122,6 +122,8 @@ void TestHelpKeys::shiftF1ThenAClickOpensTheControlsTopic_data()
     QTest::newRow("advice OK") << "advice" << "okButton" << "401";
     QTest::newRow("advice Next") << "advice" << "nextButton" << "402";
     QTest::newRow("about counter") << "about" << "counterLabel" << "904";
+    QTest::newRow("the sheet: the main window's topic") << "main" << "sheet" << "500";
+    QTest::newRow("the toolbar: the main window's topic") << "main" << "toolBar" << "500";
     // clang-format on
 }
 
