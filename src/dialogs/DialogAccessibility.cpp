@@ -23,9 +23,6 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 namespace DialogAccessibility {
 void install()
 {
-    static bool installed = false;
-    if (!installed)
-        QAccessible::installFactory(&factory);
-    installed = true;
+    QAccessible::installFactory(&factory);
 }
 }

@@ -14,10 +14,7 @@ LinkLabelAccessible::LinkLabelAccessible(LinkLabel *label) : QAccessibleWidget(l
 
 void LinkLabelAccessible::install()
 {
-    static bool installed = false;
-    if (!installed)
-        QAccessible::installFactory(&factory);
-    installed = true;
+    QAccessible::installFactory(&factory);
 }
 
 LinkLabel *LinkLabelAccessible::label() const

@@ -4,8 +4,6 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SheetAccessible.h"
 #include "mainwindow/SheetWidget.h"
-#include "toolbar/ToolBar.h"
-#include "toolbar/ToolBarAccessible.h"
 
 namespace {
 QAccessibleInterface *factory(const QString &, QObject *object)
@@ -18,8 +16,6 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new SheetAccessible(sheet, window->context());
     if (widget->objectName() == QLatin1String("countNotice") && qobject_cast<SheetWidget *>(widget->parentWidget()))
         return new CountNoticeAccessible(widget, window->context());
-    if (auto *bar = qobject_cast<ToolBar *>(widget))
-        return new ToolBarAccessible(bar);
     return nullptr;
 }
 }
@@ -27,9 +23,6 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 namespace TokaloAccessibility {
 void install()
 {
-    static bool installed = false;
-    if (!installed)
-        QAccessible::installFactory(&factory);
-    installed = true;
+    QAccessible::installFactory(&factory);
 }
 }

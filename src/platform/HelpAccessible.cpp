@@ -17,10 +17,7 @@ HelpAccessible::HelpAccessible(HelpBrowser *browser) : QAccessibleWidget(browser
 
 void HelpAccessible::install()
 {
-    static bool installed = false;
-    if (!installed)
-        QAccessible::installFactory(&factory);
-    installed = true;
+    QAccessible::installFactory(&factory);
 }
 
 HelpBrowser *HelpAccessible::browser() const

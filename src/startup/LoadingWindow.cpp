@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <algorithm>
-#include <utility>
 
 namespace {
 // For assistive technology the gauge is a window of its own, and the line drawn on its
@@ -49,9 +48,7 @@ LoadingWindow::LoadingWindow(const AppContext &context, QWidget *mainWindow)
       m_context(context),
       m_mainWindow(mainWindow)
 {
-    static bool accessibleInstalled = false;
-    if (!std::exchange(accessibleInstalled, true))
-        QAccessible::installFactory(&gaugeAccessible);
+    QAccessible::installFactory(&gaugeAccessible);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

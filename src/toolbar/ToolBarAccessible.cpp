@@ -20,10 +20,7 @@ ToolBarAccessible::ToolBarAccessible(ToolBar *bar) : QAccessibleWidget(bar, QAcc
 
 void ToolBarAccessible::install()
 {
-    static bool installed = false;
-    if (!installed)
-        QAccessible::installFactory(&factory);
-    installed = true;
+    QAccessible::installFactory(&factory);
 }
 
 ToolBarAccessible::~ToolBarAccessible()
