@@ -30,9 +30,9 @@ Language ConfigRules::languageOf(int languageItem)
                                                                      : Language::Japanese;
 }
 
-bool ConfigRules::adviceAllowed(int languageItem)
+bool ConfigRules::adviceAllowed(Language language)
 {
-    return languageOf(languageItem) == AdvicePicker::Written;
+    return language == AdvicePicker::Written;
 }
 
 QSize ConfigRules::sampleCell(BubbleSize size)

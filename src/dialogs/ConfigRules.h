@@ -43,7 +43,7 @@ public:
     // The language an item of the list stands for; Japanese for no item.
     static Language languageOf(int languageItem);
     // The advice at start greets only in the advices' language.
-    static bool adviceAllowed(int languageItem);
+    static bool adviceAllowed(Language language);
 
     // The sprite sheet's cell for a size, and the sample that cell becomes once enlarged.
     static QSize sampleCell(BubbleSize size);

@@ -228,8 +228,9 @@ void PropertiesDialog::connectEvents()
     connectOptionGroup(m_colorButtons, ConfigRules::Colors, m_pendingColor);
     connectOptionGroup(m_sizeButtons, ConfigRules::Sizes, m_pendingSize);
     connectOptionGroup(m_fingerButtons, ConfigRules::Fingers, m_pendingFinger);
-    connect(m_languageCombo, &QComboBox::currentIndexChanged, this,
-            [this](int item) { m_adviceOnStartCheck->setEnabled(ConfigRules::adviceAllowed(item)); });
+    connect(m_languageCombo, &QComboBox::currentIndexChanged, this, [this](int item) {
+        m_adviceOnStartCheck->setEnabled(ConfigRules::adviceAllowed(ConfigRules::languageOf(item)));
+    });
 
     connect(this, &PropertiesDialog::pageChanged, this,
             [this](int index) { TabStripAccessible::announceSelection(m_tabStripBox, index); });
@@ -307,20 +308,24 @@ void PropertiesDialog::loadCaptions(Language language)
 {
     auto caption = [language](Text name) { return TextCatalogue::text(name, language); };
     setWindowTitle(caption(Text::PropertiesTitle));
-    if (!ConfigRules::adviceAllowed(ConfigRules::item(ConfigRules::Languages, language)))
+    if (!ConfigRules::adviceAllowed(language))
         m_adviceOnStartCheck->setEnabled(false);
 
     for (Text page : ConfigRules::PageCaptions)
         m_pageTabs->add(caption(page));
+    // Each option in the order of its group's choices.
+    const auto captionOptions = [&caption](const auto &options, const auto &captions) {
+        static_assert(
+            std::tuple_size_v<std::decay_t<decltype(options)>> == std::tuple_size_v<std::decay_t<decltype(captions)>>);
+        for (std::size_t i = 0; i < options.size(); ++i)
+            options[i]->setText(caption(captions[i]));
+    };
     m_colorGroup->setTitle(caption(Text::ColorGroup));
-    for (std::size_t i = 0; i < m_colorOptions.size(); ++i)
-        m_colorOptions[i]->setText(caption(ConfigRules::ColorCaptions[i]));
+    captionOptions(m_colorOptions, ConfigRules::ColorCaptions);
     m_fingerGroup->setTitle(caption(Text::FingerGroup));
-    for (std::size_t i = 0; i < m_fingerOptions.size(); ++i)
-        m_fingerOptions[i]->setText(caption(ConfigRules::FingerCaptions[i]));
+    captionOptions(m_fingerOptions, ConfigRules::FingerCaptions);
     m_sizeGroup->setTitle(caption(Text::SizeGroup));
-    for (std::size_t i = 0; i < m_sizeOptions.size(); ++i)
-        m_sizeOptions[i]->setText(caption(ConfigRules::SizeCaptions[i]));
+    captionOptions(m_sizeOptions, ConfigRules::SizeCaptions);
     m_languageGroup->setTitle(caption(Text::LanguageGroup));
     m_startGroup->setTitle(caption(Text::StartGroup));
     m_maximizeOnStartCheck->setText(caption(Text::MaximizeOnStart));

@@ -84,8 +84,8 @@ void TestConfigRules::languageOfItem()
 
 void TestConfigRules::adviceIsAllowedOnlyForJapanese()
 {
-    QVERIFY(ConfigRules::adviceAllowed(0));
-    QVERIFY(!ConfigRules::adviceAllowed(1));
+    QVERIFY(ConfigRules::adviceAllowed(Language::Japanese));
+    QVERIFY(!ConfigRules::adviceAllowed(Language::English));
 }
 
 void TestConfigRules::sampleSizes_data()
