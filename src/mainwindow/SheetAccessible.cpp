@@ -8,16 +8,12 @@ SheetAccessible::SheetAccessible(QWidget *sheet, const AppContext &context)
 {
 }
 
-QString SheetAccessible::description(int intact, int popped, Language language)
-{
-    return TextCatalogue::text(Text::SheetDescription, language, {QString::number(intact), QString::number(popped)});
-}
-
 QString SheetAccessible::liveDescription(const AppContext &context)
 {
     const BubbleGrid &grid = context.bubbleGrid();
     const int popped = grid.poppedCount();
-    return description(grid.bubbleCount() - popped, popped, context.appState().language);
+    return TextCatalogue::text(Text::SheetDescription, context.appState().language,
+                               {QString::number(grid.bubbleCount() - popped), QString::number(popped)});
 }
 
 QString SheetAccessible::text(QAccessible::Text t) const

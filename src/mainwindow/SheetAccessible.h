@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/Language.h"
-
 #include <QAccessibleWidget>
 
 class AppContext;
@@ -13,7 +11,6 @@ public:
     SheetAccessible(QWidget *sheet, const AppContext &context);
     QString text(QAccessible::Text t) const override;
 
-    static QString description(int intact, int popped, Language language);
     // The description for the sheet as it is now, in the language of the interface.
     static QString liveDescription(const AppContext &context);
 
