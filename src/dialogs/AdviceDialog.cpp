@@ -36,6 +36,27 @@ QString adviceText(Text name)
     return TextCatalogue::text(name, AdvicePicker::Written);
 }
 
+bool inLatinRun(QChar c)
+{
+    return (c.unicode() < 0x80 && c.isLetterOrNumber()) || QStringView(u"/:+.-").contains(c);
+}
+
+// Japanese text may break between any two characters, and "/" allows a break after it, so a
+// token such as "/MES:1001" or "Ctrl+N" could split where a slightly wider font ends a line.
+// A word joiner between the token's characters keeps it on one line at every scale.
+QString withTokensKeptWhole(const QString &text)
+{
+    constexpr QChar WordJoiner(0x2060);
+    QString joined;
+    joined.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0 && inLatinRun(text[i - 1]) && inLatinRun(text[i]))
+            joined += WordJoiner;
+        joined += text[i];
+    }
+    return joined;
+}
+
 // A button as high as its caption needs, for the classic dialogs' text-sized buttons.
 void fitButtonHeight(QPushButton *button)
 {
@@ -165,7 +186,7 @@ QSize AdviceDialog::panelSize() const
     const qreal margin = m_adviceText->document()->documentMargin();
     int tallest = 0;
     for (const QString &text : shownTexts())
-        tallest = qMax(tallest, wrappedHeight(text, m_adviceText->font(), textWidth, margin));
+        tallest = qMax(tallest, wrappedHeight(withTokensKeptWhole(text), m_adviceText->font(), textWidth, margin));
     return {MinimumFrameSize.width(), qMax(MinimumFrameSize.height(), tallest + BulbStrip + 2 * FrameBorder)};
 }
 
@@ -239,7 +260,7 @@ void AdviceDialog::nextClicked()
 // Next disables itself and passes the focus on).
 void AdviceDialog::showAdvice(const QString &text)
 {
-    m_adviceText->setPlainText(text);
+    m_adviceText->setPlainText(withTokensKeptWhole(text));
     // Each control tells its own change of description.
     for (QWidget *widget : std::initializer_list<QWidget *>{this, m_okButton, m_nextButton, m_adviceCheck})
         widget->setAccessibleDescription(text);

@@ -51,9 +51,10 @@ private:
         return widget;
     }
 
+    // The text as written: the box holds word joiners that keep tokens on one line.
     static QString adviceText(const AdviceDialog &dialog)
     {
-        return control<QPlainTextEdit>(dialog, "adviceText")->toPlainText();
+        return control<QPlainTextEdit>(dialog, "adviceText")->toPlainText().remove(QChar(0x2060));
     }
 
     static QPushButton *nextButton(const AdviceDialog &dialog) { return control<QPushButton>(dialog, "nextButton"); }
