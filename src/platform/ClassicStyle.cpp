@@ -1,5 +1,7 @@
 #include "platform/ClassicStyle.h"
 
+#include "platform/PixelSnappedStyle.h"
+
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -55,7 +57,7 @@ QPalette ClassicStyle::palette()
 void ClassicStyle::apply()
 {
     if (QStyle *style = QStyleFactory::create(StyleName)) {
-        QApplication::setStyle(style);
+        QApplication::setStyle(new PixelSnappedStyle(style));
         QApplication::setPalette(wholePalette(*style));
     }
 }

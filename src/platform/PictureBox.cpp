@@ -74,6 +74,29 @@ void PictureBox::paintTextLayer(QPainter &painter, const QRect &area) const
                       QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
+// Pixel for pixel, a fractional ratio would make one picture pixel one device pixel here and two
+// there, so outlines alternate in width and dithering turns patchy. The whole part of the ratio
+// enlarges crisply and the rest scales smoothly, from a pixel around the area so that its edges
+// blend with their neighbours.
+void PictureBox::drawPicture(QPainter &painter, const QRect &area, const QImage &picture) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const int whole = qMax(1, int(ratio));
+    if (ratio == whole) {
+        painter.drawImage(area.topLeft(), picture, area);
+        return;
+    }
+    const QRect around = area.adjusted(-1, -1, 1, 1) & picture.rect();
+    QImage part = picture.copy(around);
+    if (whole > 1)
+        part = part.scaled(part.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(around), part);
+    painter.restore();
+}
+
 void PictureBox::clearTransient()
 {
     m_transient = QImage();
@@ -116,11 +139,11 @@ void PictureBox::paintEvent(QPaintEvent *event)
             painter.fillRect(dirty, m_backColor);
         if (drawn.isEmpty())
             continue;
-        painter.drawImage(drawn.topLeft(), m_image, drawn);
+        drawPicture(painter, drawn, m_image);
         if (!m_textLayer.isNull())
             paintTextLayer(painter, drawn);
         if (!m_transient.isNull())
-            painter.drawImage(drawn.topLeft(), m_transient, drawn);
+            drawPicture(painter, drawn, m_transient);
     }
 }
 

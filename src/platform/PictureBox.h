@@ -58,6 +58,7 @@ private:
 
     void clearTextLayer() { m_textLayer = QImage(); }
     void paintTextLayer(QPainter &painter, const QRect &area) const;
+    void drawPicture(QPainter &painter, const QRect &area, const QImage &picture) const;
 
     QImage m_image;
     QImage m_transient;

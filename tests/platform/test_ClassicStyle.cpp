@@ -3,6 +3,7 @@
 #include "resources/ResourceCatalogue.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
 #include <cmath>
@@ -110,7 +111,9 @@ void TestClassicStyle::aStyleTheUserNamesIsKept()
 void TestClassicStyle::applyGivesTheWindowsStyleAndItsWholePalette()
 {
     ClassicStyle::apply();
-    QCOMPARE(QApplication::style()->name(), QStringLiteral("windows"));
+    const auto *proxy = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(proxy);
+    QCOMPARE(proxy->baseStyle()->name(), QStringLiteral("windows"));
     const QPalette expected = QApplication::style()->standardPalette();
     for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Light, QPalette::Dark,
                                      QPalette::Shadow, QPalette::Highlight, QPalette::ButtonText})
