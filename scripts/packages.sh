@@ -5,7 +5,7 @@ TOKALO_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n
     libsdl2-dev libvorbis-dev libasound2-dev libfontconfig-dev sound-theme-freedesktop
-    fonts-ipafont-gothic fonts-liberation2
+    fonts-ipafont-gothic fonts-liberation2 fonts-wqy-microhei
 )
 
 TOKALO_TEST_PACKAGES=(

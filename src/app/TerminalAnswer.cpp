@@ -29,7 +29,8 @@ QString TerminalAnswer::usage()
     AppState state;
     store.loadSettings(state, {.desktopLanguage = DesktopLanguage::current()});
 
-    const int lastAdvice = AdvicePicker::FirstAdvice - 1 + TextCatalogue::adviceCount(AdvicePicker::Written);
+    const int lastAdvice = AdvicePicker::FirstAdvice - 1
+        + TextCatalogue::adviceCount(AdvicePicker::writtenIn(state.language));
     return TextCatalogue::text(Text::Usage, state.language,
                                {QString::number(AdvicePicker::FirstAdvice), QString::number(lastAdvice),
                                 QDir::toNativeSeparators(store.filePath()),

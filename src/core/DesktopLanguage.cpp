@@ -2,13 +2,55 @@
 
 #include <QtGlobal>
 
+namespace {
+// A locale name is language[_territory][.codeset][@modifier]: ja, pt_BR.UTF-8, zh_CN.GB18030.
+struct LocaleName {
+    QByteArray language;
+    QByteArray territory;
+};
+
+LocaleName parsed(const QByteArray &locale)
+{
+    qsizetype end = locale.size();
+    for (char mark : {'.', '@'}) {
+        const qsizetype at = locale.indexOf(mark);
+        if (at >= 0)
+            end = qMin(end, at);
+    }
+    const QByteArray name = locale.left(end);
+    const qsizetype underscore = name.indexOf('_');
+    if (underscore < 0)
+        return {name, {}};
+    return {name.left(underscore), name.mid(underscore + 1)};
+}
+
+// Chinese is offered in its simplified script, read in the mainland and Singapore; the
+// traditional script's territories are better served by English than by a script they do not
+// write. Portuguese is offered as Brazil writes it, closer to Portugal's than English is.
+Language languageOf(const LocaleName &locale)
+{
+    if (locale.language == "ja")
+        return Language::Japanese;
+    if (locale.language == "de")
+        return Language::German;
+    if (locale.language == "fr")
+        return Language::French;
+    if (locale.language == "es")
+        return Language::Spanish;
+    if (locale.language == "pt")
+        return Language::BrazilianPortuguese;
+    if (locale.language == "ko")
+        return Language::Korean;
+    if (locale.language == "zh" && (locale.territory.isEmpty() || locale.territory == "CN" || locale.territory == "SG"))
+        return Language::SimplifiedChinese;
+    return Language::English;
+}
+}
+
 Language DesktopLanguage::of(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang)
 {
     const QByteArray &locale = !lcAll.isEmpty() ? lcAll : !lcMessages.isEmpty() ? lcMessages : lang;
-    // ja, ja_JP, ja_JP.UTF-8, ja_JP.eucJP@…: the language is what comes before '_', '.' or '@'.
-    const bool japanese = locale == "ja" || locale.startsWith("ja_") || locale.startsWith("ja.")
-        || locale.startsWith("ja@");
-    return japanese ? Language::Japanese : Language::English;
+    return languageOf(parsed(locale));
 }
 
 Language DesktopLanguage::current()

@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 
-// The language a first start speaks: Japanese on a desktop whose locale is Japanese, English
-// on any other.
+// The language a first start speaks: the desktop locale's language where the program speaks it,
+// English where it does not.
 class DesktopLanguage {
 public:
     // The locale variables that name the language of messages, in the order the C library

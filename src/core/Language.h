@@ -1,4 +1,5 @@
 #pragma once
 
-// The interface's language. Stored as the Language key's True (English) or False (Japanese).
-enum class Language { Japanese, English };
+// The interface's language. The Language key stores False for Japanese and True for any other;
+// the Locale key names which other one.
+enum class Language { Japanese, English, German, French, Spanish, BrazilianPortuguese, SimplifiedChinese, Korean };

@@ -267,7 +267,7 @@ SettingsStore::Values SettingsStore::valuesToSave(const AppState &state, const s
     }
     Values values;
     for (const SettingsTable::Setting &setting : SettingsTable::all()) {
-        if (placement || !setting.placement)
+        if ((placement || !setting.placement) && setting.isWritten(stored))
             values.append({setting.keyName(), setting.text(stored)});
     }
     for (int row = 0; row < grid.rowCount(); ++row)

@@ -1,6 +1,7 @@
 #include "core/SettingsTable.h"
 
 #include "core/BubbleSheet.h"
+#include "core/LanguageCode.h"
 #include "core/SettingsCodec.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 
-const std::array<Setting, 15> Settings{{
+const std::array<Setting, 16> Settings{{
     {.key = "WindowState", .field = &AppState::windowState, .fallback = qToUnderlying(SavedWindowState::Normal)},
     {.key = "Top", .field = &AppState::top, .placement = true},
     {.key = "Left", .field = &AppState::left, .placement = true},
@@ -58,6 +59,9 @@ const std::array<Setting, 15> Settings{{
      .field = &AppState::tokaloCount,
      .fallback = 0,
      .range = Range{0, BubbleSheet::MaxTokaloCount}},
+    // Beyond the fifteen keys, so a version that knows only Japanese and English reads the rest
+    // as before (True as English) and drops it when it saves.
+    {.key = "Locale", .field = SettingsTable::LocaleOf{&AppState::language}},
 }};
 }
 
@@ -67,8 +71,13 @@ void Setting::setDefault(AppState &state, const SettingsTable::StartFacts &facts
         : from == Default::ScreenHeight               ? facts.screenHeightTwips
         : from == Default::DesktopLanguage            ? qint64(facts.desktopLanguage)
                                                       : fallback;
-    std::visit([&state,
-                value](auto member) { state.*member = std::remove_reference_t<decltype(state.*member)>(value); },
+    std::visit(Overloaded{
+                   [&state, value](auto member) {
+                       state.*member = std::remove_reference_t<decltype(state.*member)>(value);
+                   },
+                   // The Language key's default is the desktop's language already.
+                   [](SettingsTable::LocaleOf) {},
+               },
                field);
 }
 
@@ -85,9 +94,16 @@ void Setting::read(AppState &state, const QString &text) const
                    },
                    [&](qint64 AppState::*member) { state.*member = SettingsCodec::toCount(text, range->last); },
                    [&](Language AppState::*member) {
-                       // Stored as True for English and False for Japanese.
+                       // Stored as True for any language but Japanese: English until Locale says.
                        if (const auto storedTrue = SettingsCodec::toBool(text))
                            state.*member = *storedTrue ? Language::English : Language::Japanese;
+                   },
+                   [&](SettingsTable::LocaleOf locale) {
+                       Language &language = state.*locale.member;
+                       if (language == Language::Japanese)
+                           return;
+                       const std::optional<Language> named = LanguageCode::fromCode(text);
+                       language = named && named != Language::Japanese ? *named : Language::English;
                    },
                },
                field);
@@ -98,14 +114,21 @@ QString Setting::text(const AppState &state) const
     return std::visit(Overloaded{
                           [&state](bool AppState::*member) { return SettingsCodec::fromBool(state.*member); },
                           [&state](Language AppState::*member) {
-                              return SettingsCodec::fromBool(state.*member == Language::English);
+                              return SettingsCodec::fromBool(state.*member != Language::Japanese);
                           },
+                          [&state](SettingsTable::LocaleOf locale) { return LanguageCode::of(state.*locale.member); },
                           [&state]<Choice T>(T AppState::*member) {
                               return SettingsCodec::fromInt(qToUnderlying(state.*member));
                           },
                           [&state](auto member) { return SettingsCodec::fromInt(state.*member); },
                       },
                       field);
+}
+
+bool Setting::isWritten(const AppState &state) const
+{
+    const auto *locale = std::get_if<SettingsTable::LocaleOf>(&field);
+    return !locale || (state.*locale->member != Language::Japanese && state.*locale->member != Language::English);
 }
 
 qint64 Setting::usable(qint64 stored) const

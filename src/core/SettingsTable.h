@@ -12,11 +12,17 @@
 // dialog's option ranges all read this table.
 class SettingsTable {
 public:
+    // Which language other than Japanese the interface speaks: a second key over the same field,
+    // read after the Language key, which knows only Japanese or not.
+    struct LocaleOf {
+        Language AppState::*member;
+        bool operator==(const LocaleOf &) const = default;
+    };
     // The field's type picks the text form: a decimal integer (a choice's number), "True"/"False",
-    // or the lifetime count (decimal digits, clamped to its range).
+    // the lifetime count (decimal digits, clamped to its range), or a language's code.
     using Field = std::variant<qint32 AppState::*, bool AppState::*, qint64 AppState::*, Language AppState::*,
                                SavedWindowState AppState::*, BubbleColor AppState::*, BubbleSize AppState::*,
-                               FingerPointer AppState::*>;
+                               FingerPointer AppState::*, LocaleOf>;
     // The window's size defaults to the screen's and the language to the desktop's, known only
     // at start.
     enum class Default { Value, ScreenWidth, ScreenHeight, DesktopLanguage };
@@ -48,6 +54,9 @@ public:
         // A text that does not convert leaves the field as it is.
         void read(AppState &state, const QString &text) const;
         QString text(const AppState &state) const;
+        // Whether the key is written for this state: Locale only for a language beyond Japanese
+        // and English, so the file of either stays as an older version writes it.
+        bool isWritten(const AppState &state) const;
         // A stored value outside the range is used as the default.
         qint64 usable(qint64 stored) const;
     };

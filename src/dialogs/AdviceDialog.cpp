@@ -31,11 +31,6 @@ constexpr int OkWidthTwips = 1575;
 constexpr double CheckBoxWidthFactor = 1.2;
 constexpr QTextOption::WrapMode AdviceWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
 
-QString adviceText(Text name)
-{
-    return TextCatalogue::text(name, AdvicePicker::Written);
-}
-
 bool inLatinRun(QChar c)
 {
     return (c.unicode() < 0x80 && c.isLetterOrNumber()) || QStringView(u"/:+.-").contains(c);
@@ -102,7 +97,8 @@ AdviceDialog::AdviceDialog(AppContext &context, QWidget *mainWindow, const QStri
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_context(context),
       m_mainWindow(mainWindow),
-      m_picker(argumentText, TextCatalogue::adviceCount(AdvicePicker::Written))
+      m_language(AdvicePicker::writtenIn(context.appState().language)),
+      m_picker(argumentText, TextCatalogue::adviceCount(m_language))
 {
     // Modal to the main window only, so that the help window opened from it can be used.
     setWindowModality(Qt::WindowModal);
@@ -115,7 +111,7 @@ AdviceDialog::AdviceDialog(AppContext &context, QWidget *mainWindow, const QStri
     m_nextButton->setEnabled(!m_picker.optionGiven());
     m_adviceCheck->setChecked(m_context.appState().tokaloAdvice);
 
-    setWindowTitle(adviceText(Text::AdviceTitle));
+    setWindowTitle(text(Text::AdviceTitle));
     setFixedSize(rightOf(m_okButton) + Margin, bottomOf(m_adviceCheck) + Margin);
     placeOnScreen();
     drawFrame();
@@ -131,12 +127,12 @@ void AdviceDialog::createControls()
 
     m_framePicture = new PictureBox(this);
     m_framePicture->setObjectName(QStringLiteral("framePicture"));
-    m_framePicture->setAccessibleName(adviceText(Text::AdviceName));
+    m_framePicture->setAccessibleName(text(Text::AdviceName));
     m_framePicture->setBackColor(palette().color(QPalette::Base));
 
     m_adviceText = new QPlainTextEdit(m_framePicture);
     m_adviceText->setObjectName(QStringLiteral("adviceText"));
-    m_adviceText->setAccessibleName(adviceText(Text::AdviceName));
+    m_adviceText->setAccessibleName(text(Text::AdviceName));
     m_adviceText->setReadOnly(true);
     // Shown whole, so Tab passes it by; a click still lets the advice be selected and copied.
     m_adviceText->setFocusPolicy(Qt::ClickFocus);
@@ -146,16 +142,16 @@ void AdviceDialog::createControls()
     m_adviceText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_adviceText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_adviceCheck = new QCheckBox(adviceText(Text::AdviceOnStartCheck), this);
+    m_adviceCheck = new QCheckBox(text(Text::AdviceOnStartCheck), this);
     m_adviceCheck->setObjectName(QStringLiteral("adviceCheck"));
     connect(m_adviceCheck, &QCheckBox::clicked, this, &AdviceDialog::adviceClicked);
 
-    m_okButton = new QPushButton(adviceText(Text::OkButton), this);
+    m_okButton = new QPushButton(text(Text::OkButton), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_nextButton = new QPushButton(adviceText(Text::NextAdviceButton), this);
+    m_nextButton = new QPushButton(text(Text::NextAdviceButton), this);
     m_nextButton->setObjectName(QStringLiteral("nextButton"));
     connect(m_nextButton, &QPushButton::clicked, this, &AdviceDialog::nextClicked);
 }
@@ -169,12 +165,17 @@ void AdviceDialog::applyDialogFont()
         control->setFont(font);
 }
 
-QStringList AdviceDialog::shownTexts()
+QString AdviceDialog::text(Text name) const
 {
-    QStringList texts{adviceText(Text::ClosingAdvice)};
-    const int count = TextCatalogue::adviceCount(AdvicePicker::Written);
+    return TextCatalogue::text(name, m_language);
+}
+
+QStringList AdviceDialog::shownTexts() const
+{
+    QStringList texts{text(Text::ClosingAdvice)};
+    const int count = TextCatalogue::adviceCount(m_language);
     for (int number = AdvicePicker::FirstAdvice; number < AdvicePicker::FirstAdvice + count; ++number)
-        texts << TextCatalogue::advice(number, AdvicePicker::Written);
+        texts << TextCatalogue::advice(number, m_language);
     return texts;
 }
 
@@ -240,14 +241,14 @@ void AdviceDialog::setHelpTopics()
 
 QString AdviceDialog::pickAdvice() const
 {
-    return TextCatalogue::advice(m_picker.pickAdvice([this] { return m_context.uniform(); }), AdvicePicker::Written);
+    return TextCatalogue::advice(m_picker.pickAdvice([this] { return m_context.uniform(); }), m_language);
 }
 
 void AdviceDialog::nextClicked()
 {
     if (m_nextCount > 1) {
         m_nextButton->setEnabled(false);
-        showAdvice(adviceText(Text::ClosingAdvice));
+        showAdvice(text(Text::ClosingAdvice));
         return;
     }
     ++m_nextCount;

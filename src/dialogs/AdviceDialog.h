@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/AdvicePicker.h"
+#include "resources/Text.h"
 
 #include <QDialog>
 
@@ -25,7 +26,8 @@ protected:
 private:
     void createControls();
     void applyDialogFont();
-    static QStringList shownTexts();
+    QString text(Text name) const;
+    QStringList shownTexts() const;
     QSize panelSize() const;
     void layOutControls();
     void placeOnScreen();
@@ -38,6 +40,7 @@ private:
 
     AppContext &m_context;
     QWidget *m_mainWindow;
+    const Language m_language;
     AdvicePicker m_picker;
     qint16 m_nextCount = 0;
 

@@ -1,6 +1,7 @@
 #include "dialogs/AdvicePicker.h"
 
 #include "core/Rounding.h"
+#include "resources/TextCatalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,4 +44,9 @@ int AdvicePicker::pickAdvice(const std::function<double()> &rnd) const
     if (m_named)
         return *m_named;
     return int(std::floor(m_adviceCount * rnd() + FirstAdvice));
+}
+
+Language AdvicePicker::writtenIn(Language interface)
+{
+    return TextCatalogue::adviceCount(interface) > 0 ? interface : Language::Japanese;
 }

@@ -12,8 +12,9 @@
 class AdvicePicker {
 public:
     static constexpr int FirstAdvice = 1001;
-    // The advices are written in Japanese, and only the Japanese interface greets with one.
-    static constexpr Language Written = Language::Japanese;
+    // The language the advice dialog speaks: the interface's where its advices are written,
+    // else Japanese, the advices' first language (the English interface greets with none).
+    static Language writtenIn(Language interface);
 
     // argumentText: the process's arguments after the program path, joined with spaces.
     AdvicePicker(const QString &argumentText, int adviceCount);

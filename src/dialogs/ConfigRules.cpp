@@ -2,7 +2,7 @@
 
 #include "core/BubbleSprites.h"
 #include "core/SettingsTable.h"
-#include "dialogs/AdvicePicker.h"
+#include "resources/TextCatalogue.h"
 
 namespace {
 constexpr int Margin = 8;
@@ -30,9 +30,21 @@ Language ConfigRules::languageOf(int languageItem)
                                                                      : Language::Japanese;
 }
 
+QString ConfigRules::languageCaption(Language item, Language interface)
+{
+    switch (item) {
+    case Language::Japanese:
+        return TextCatalogue::text(Text::JapaneseLanguage, interface);
+    case Language::English:
+        return TextCatalogue::text(Text::EnglishLanguage, interface);
+    default:
+        return TextCatalogue::text(Text::LanguageName, item);
+    }
+}
+
 bool ConfigRules::adviceAllowed(Language language)
 {
-    return language == AdvicePicker::Written;
+    return TextCatalogue::adviceCount(language) > 0;
 }
 
 QSize ConfigRules::sampleCell(BubbleSize size)

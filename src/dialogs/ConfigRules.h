@@ -4,11 +4,13 @@
 #include "core/BubbleSize.h"
 #include "core/FingerPointer.h"
 #include "core/Language.h"
+#include "core/LanguageCode.h"
 #include "resources/Text.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <algorithm>
 #include <array>
 
@@ -25,8 +27,7 @@ public:
                                              Text::UltraSuperLargeSize};
     static constexpr std::array Fingers{FingerPointer::IndexFinger, FingerPointer::Thumb, FingerPointer::Standard};
     static constexpr std::array FingerCaptions{Text::IndexFinger, Text::Thumb, Text::DefaultPointer};
-    static constexpr std::array Languages{Language::Japanese, Language::English};
-    static constexpr std::array LanguageCaptions{Text::JapaneseLanguage, Text::EnglishLanguage};
+    static constexpr auto Languages = LanguageCode::All;
     static constexpr std::array PageCaptions{Text::ObjectTab, Text::ViewTab, Text::SoundTab};
 
     // A stored value outside its range shows, and is written back as, its default.
@@ -42,7 +43,10 @@ public:
 
     // The language an item of the list stands for; Japanese for no item.
     static Language languageOf(int languageItem);
-    // The advice at start greets only in the advices' language.
+    // A language as the list names it in the interface's language: Japanese and English by
+    // the interface's own words for them, the others each in its own name.
+    static QString languageCaption(Language item, Language interface);
+    // The advice at start greets only in a language the advices are written in.
     static bool adviceAllowed(Language language);
 
     // The sprite sheet's cell for a size, and the sample that cell becomes once enlarged.

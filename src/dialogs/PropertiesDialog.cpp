@@ -36,10 +36,18 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height)
 }
 
 // The font the combo box and the picture boxes are designed with; the message-box font
-// the other controls take does not reach them.
-QFont designedFont()
+// the other controls take does not reach them. Chinese and Korean take a font made for their
+// script first: a Japanese font would draw the characters they share in Japanese shapes.
+QFont designedFont(Language language)
 {
-    return QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    const QString designed = QStringLiteral("ＭＳ Ｐゴシック");
+    QFont font(designed, 9);
+    if (language == Language::SimplifiedChinese)
+        font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"), designed});
+    else if (language == Language::Korean)
+        font.setFamilies({QStringLiteral("Noto Sans CJK KR"), QStringLiteral("NanumGothic"),
+                          QStringLiteral("WenQuanYi Micro Hei"), designed});
+    return font;
 }
 
 PictureBox *newPage(QWidget *parent, int index, int top)
@@ -296,8 +304,8 @@ void PropertiesDialog::applyFonts()
     const QFont messageFont = SystemFonts::messageBoxFont();
     setFont(messageFont);
     for (QWidget *designed : findChildren<PictureBox *>())
-        designed->setFont(designedFont());
-    m_languageCombo->setFont(designedFont());
+        designed->setFont(designedFont(m_context.appState().language));
+    m_languageCombo->setFont(designedFont(m_context.appState().language));
     for (QWidget *frame : findChildren<QGroupBox *>())
         frame->setFont(messageFont);
     for (QWidget *button : findChildren<QAbstractButton *>())
@@ -336,8 +344,8 @@ void PropertiesDialog::loadCaptions(Language language)
     m_okButton->setText(caption(Text::OkButton));
     m_cancelButton->setText(caption(Text::CancelButton));
 
-    for (Text name : ConfigRules::LanguageCaptions)
-        m_languageCombo->addItem(caption(name));
+    for (Language item : ConfigRules::Languages)
+        m_languageCombo->addItem(ConfigRules::languageCaption(item, language));
     m_languageCombo->setCurrentIndex(int(ConfigRules::item(ConfigRules::Languages, language)));
 }
 

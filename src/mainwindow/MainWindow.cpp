@@ -2,10 +2,12 @@
 
 #include "core/AppContext.h"
 #include "core/BubbleSheet.h"
+#include "core/HelpFile.h"
 #include "core/SettingsStore.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AboutTexts.h"
 #include "dialogs/AdviceDialog.h"
+#include "dialogs/ConfigRules.h"
 #include "dialogs/PropertiesDialog.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainMenus.h"
@@ -78,10 +80,8 @@ void MainWindow::load()
     HelpViewer::setTopic(this, HelpTopic::MainWindow);
     m_context.eggClicks = 0;
     applyLanguage(state.language);
-    if (QFileInfo::exists(m_context.helpFilePath)) {
-        HelpViewer::instance().setHelpFile(m_context.helpFilePath);
+    if (QFileInfo::exists(m_context.helpFilePath))
         m_menus->enableHelpTopics();
-    }
     buildBubbleImages();
     sheetView().sizeGrid(m_toolBar->height());
     SettingsStore(m_context.settingsApp, m_context.settingsSection).loadRows(m_rules.rows());
@@ -110,7 +110,7 @@ void MainWindow::unloadTitleScreen()
 
 void MainWindow::showAdvice()
 {
-    if (m_context.appState().language == Language::English || !m_context.appState().tokaloAdvice)
+    if (!ConfigRules::adviceAllowed(m_context.appState().language) || !m_context.appState().tokaloAdvice)
         return;
     AdviceDialog advice(m_context, this, m_argumentText);
     advice.exec();
@@ -123,6 +123,8 @@ void MainWindow::applyLanguage(Language language)
     QtLanguage::apply(language);
     HelpViewer::instance().setTexts(TextCatalogue::text(Text::HelpWindowTitle, language),
                                     TextCatalogue::text(Text::HelpTopicPrefix, language));
+    if (QFileInfo::exists(m_context.helpFilePath))
+        HelpViewer::instance().setHelpFile(HelpFile::forLanguage(m_context.helpFilePath, language));
 }
 
 void MainWindow::properties()

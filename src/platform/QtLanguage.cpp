@@ -1,28 +1,29 @@
 #include "platform/QtLanguage.h"
 
+#include "core/LanguageCode.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
-bool QtLanguage::s_installed = false;
+std::optional<Language> QtLanguage::s_installed;
 
 QTranslator &QtLanguage::translator()
 {
-    static QTranslator japanese;
-    return japanese;
+    static QTranslator qtTexts;
+    return qtTexts;
 }
 
 void QtLanguage::apply(Language language)
 {
-    if (language == Language::English) {
-        if (s_installed)
-            QCoreApplication::removeTranslator(&translator());
-        s_installed = false;
+    if (s_installed == language)
         return;
-    }
     if (s_installed)
+        QCoreApplication::removeTranslator(&translator());
+    s_installed.reset();
+    if (language == Language::English)
         return;
-    if (translator().isEmpty())
-        (void)translator().load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (!translator().isEmpty())
-        s_installed = QCoreApplication::installTranslator(&translator());
+    const QString name = QStringLiteral("qtbase_") + LanguageCode::of(language);
+    if (translator().load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(&translator()))
+        s_installed = language;
 }

@@ -3,14 +3,15 @@
 #include "core/Language.h"
 
 #include <QTranslator>
+#include <optional>
 
 // Qt's own standard texts (dialog buttons, text-field context menus) follow the interface
-// language: Japanese through Qt's translations, English as Qt writes them.
+// language: through Qt's translations, and in English as Qt writes them.
 class QtLanguage {
 public:
     static void apply(Language language);
 
 private:
     static QTranslator &translator();
-    static bool s_installed;
+    static std::optional<Language> s_installed;
 };

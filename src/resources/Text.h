@@ -46,6 +46,7 @@ enum class Text {
     LanguageGroup,
     JapaneseLanguage,
     EnglishLanguage,
+    LanguageName,
     StartGroup,
     MaximizeOnStart,
     AdviceOnStart,

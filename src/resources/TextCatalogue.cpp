@@ -1,11 +1,13 @@
 #include "resources/TextCatalogue.h"
 
-#include <QDir>
+#include "core/LanguageCode.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QMetaEnum>
+#include <QMutex>
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 using Table = QHash<QString, QString>;
@@ -43,41 +45,28 @@ Table loadTable(const QString &name)
     return table;
 }
 
-// Every table there is, read once: adding a language's file adds the language's texts.
-QHash<QString, Table> loadTables()
-{
-    QHash<QString, Table> tables;
-    const QStringList files = QDir(QStringLiteral(":/texts")).entryList({QStringLiteral("*.tsv")});
-    for (const QString &file : files) {
-        const QString name = QFileInfo(file).completeBaseName();
-        tables.insert(name, loadTable(name));
-    }
-    return tables;
-}
-
+// Each table is read when first asked for, so a run holds only the languages it speaks. A read
+// table stays where it is: the map's elements keep their place as others are added.
 const Table &table(const QString &name)
 {
-    static const QHash<QString, Table> tables = loadTables();
-    static const Table none;
-    const auto found = tables.constFind(name);
-    return found != tables.constEnd() ? *found : none;
+    static QMutex guard;
+    static std::unordered_map<QString, Table> tables;
+    const QMutexLocker lock(&guard);
+    auto found = tables.find(name);
+    if (found == tables.end())
+        found = tables.emplace(name, loadTable(name)).first;
+    return found->second;
+}
+
+QString code(Language language)
+{
+    return LanguageCode::of(language);
 }
 
 QString key(Text name)
 {
     return QString::fromLatin1(QMetaEnum::fromType<Text>().valueToKey(int(name)));
 }
-}
-
-QString TextCatalogue::code(Language language)
-{
-    switch (language) {
-    case Language::Japanese:
-        return QStringLiteral("ja");
-    case Language::English:
-        break;
-    }
-    return QStringLiteral("en");
 }
 
 QString TextCatalogue::text(Text name, Language language, const QStringList &values)

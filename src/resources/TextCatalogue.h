@@ -18,8 +18,6 @@ public:
     // The advices, numbered as the user names them; an empty text past the last one.
     static QString advice(int number, Language language);
     static int adviceCount(Language language);
-    // The name of a language's table: "ja", "en".
-    static QString code(Language language);
     // The text with %1… %9 replaced in one pass, so a value's own "%2" stays as it is.
     static QString fill(const QString &text, const QStringList &values);
 };

@@ -3,6 +3,9 @@
 #include <QTest>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
+
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 const SettingsTable::Setting *settingOf(const QString &key)
@@ -15,7 +18,14 @@ const SettingsTable::Setting *settingOf(const QString &key)
 
 QVariant valueOf(const SettingsTable::Setting &setting, const AppState &state)
 {
-    return std::visit([&state](auto member) { return QVariant::fromValue(state.*member); }, setting.field);
+    return std::visit(
+        [&state](auto member) {
+            if constexpr (std::is_same_v<decltype(member), SettingsTable::LocaleOf>)
+                return QVariant::fromValue(state.*member.member);
+            else
+                return QVariant::fromValue(state.*member);
+        },
+        setting.field);
 }
 
 // What the dialog and the drawing take an option as: the stored choice, or the default for one
@@ -42,7 +52,99 @@ private slots:
     void storedChoicesReadAsTheirValuesAndWriteBack();
     void unknownChoicesAreKeptAsReadAndUsedAsTheDefault_data();
     void unknownChoicesAreKeptAsReadAndUsedAsTheDefault();
+    void languageAndLocaleReadTogether_data();
+    void languageAndLocaleReadTogether();
+    void languageAndLocaleWritten_data();
+    void languageAndLocaleWritten();
 };
+
+void TestSettingsTable::languageAndLocaleReadTogether_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Language>("expected");
+    // A null text stands for a key the file lacks; the desktop speaks German.
+    QTest::newRow("neither: the desktop's") << QString() << QString() << Language::German;
+    QTest::newRow("an older version's English") << "True" << QString() << Language::English;
+    QTest::newRow("an older version's Japanese") << "False" << QString() << Language::Japanese;
+    QTest::newRow("German") << "True"
+                            << "de" << Language::German;
+    QTest::newRow("Brazilian Portuguese") << "True"
+                                          << "pt_BR" << Language::BrazilianPortuguese;
+    QTest::newRow("Simplified Chinese") << "True"
+                                        << "zh_CN" << Language::SimplifiedChinese;
+    QTest::newRow("Korean") << "True"
+                            << "ko" << Language::Korean;
+    QTest::newRow("English named") << "True"
+                                   << "en" << Language::English;
+    QTest::newRow("unknown locale") << "True"
+                                    << "xx" << Language::English;
+    QTest::newRow("empty locale") << "True"
+                                  << "" << Language::English;
+    QTest::newRow("Japanese named beside True") << "True"
+                                                << "ja" << Language::English;
+    QTest::newRow("False wins over a locale") << "False"
+                                              << "de" << Language::Japanese;
+}
+
+void TestSettingsTable::languageAndLocaleReadTogether()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(Language, expected);
+    AppState state;
+    SettingsTable::setDefaults(state, {.desktopLanguage = Language::German});
+    // In the table's order, as the store reads them.
+    if (!language.isNull())
+        settingOf(QStringLiteral("Language"))->read(state, language);
+    if (!locale.isNull())
+        settingOf(QStringLiteral("Locale"))->read(state, locale);
+    QCOMPARE(state.language, expected);
+}
+
+void TestSettingsTable::languageAndLocaleWritten_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("languageText");
+    QTest::addColumn<QString>("localeText");
+    // An empty text: the key is not written, as an older version would not.
+    QTest::newRow("Japanese") << Language::Japanese << "False"
+                              << "";
+    QTest::newRow("English") << Language::English << "True"
+                             << "";
+    QTest::newRow("German") << Language::German << "True"
+                            << "de";
+    QTest::newRow("French") << Language::French << "True"
+                            << "fr";
+    QTest::newRow("Spanish") << Language::Spanish << "True"
+                             << "es";
+    QTest::newRow("Brazilian Portuguese") << Language::BrazilianPortuguese << "True"
+                                          << "pt_BR";
+    QTest::newRow("Simplified Chinese") << Language::SimplifiedChinese << "True"
+                                        << "zh_CN";
+    QTest::newRow("Korean") << Language::Korean << "True"
+                            << "ko";
+}
+
+void TestSettingsTable::languageAndLocaleWritten()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, languageText);
+    QFETCH(QString, localeText);
+    AppState state;
+    state.language = language;
+    QCOMPARE(settingOf(QStringLiteral("Language"))->text(state), languageText);
+    const SettingsTable::Setting &localeKey = *settingOf(QStringLiteral("Locale"));
+    QCOMPARE(localeKey.isWritten(state), !localeText.isEmpty());
+    if (localeKey.isWritten(state))
+        QCOMPARE(localeKey.text(state), localeText);
+    // Read back, the keys written give the language again.
+    AppState readBack;
+    settingOf(QStringLiteral("Language"))->read(readBack, languageText);
+    if (!localeText.isEmpty())
+        localeKey.read(readBack, localeText);
+    QCOMPARE(readBack.language, language);
+}
 
 void TestSettingsTable::keysAreReadInTheirOrderAndEachOnce()
 {
@@ -54,7 +156,7 @@ void TestSettingsTable::keysAreReadInTheirOrderAndEachOnce()
     }
     const QStringList described = {
         "WindowState", "Top",  "Left",   "Height",  "Width",    "Sound",        "AllwaysTop",  "MaxOnStart",
-        "Color",       "Size", "Finger", "TipHelp", "Language", "TokaloAdvice", "TokaloCount",
+        "Color",       "Size", "Finger", "TipHelp", "Language", "TokaloAdvice", "TokaloCount", "Locale",
     };
     QCOMPARE(keys, described);
 }

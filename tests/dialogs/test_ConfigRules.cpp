@@ -9,7 +9,7 @@ private slots:
     void storedValuesShowWhatTheProgramUses();
     void languageOfItem_data();
     void languageOfItem();
-    void adviceIsAllowedOnlyForJapanese();
+    void adviceIsAllowedWhereAdvicesAreWritten();
     void sampleSizes_data();
     void sampleSizes();
     void buttonsSitUnderTheStripWithMargins();
@@ -69,8 +69,10 @@ void TestConfigRules::languageOfItem_data()
     QTest::addColumn<Language>("language");
     QTest::newRow("first item") << 0 << Language::Japanese;
     QTest::newRow("second item") << 1 << Language::English;
+    QTest::newRow("third item") << 2 << Language::German;
+    QTest::newRow("last item") << 7 << Language::Korean;
     QTest::newRow("no item") << -1 << Language::Japanese;
-    QTest::newRow("past the list") << 2 << Language::Japanese;
+    QTest::newRow("past the list") << 8 << Language::Japanese;
 }
 
 void TestConfigRules::languageOfItem()
@@ -78,14 +80,14 @@ void TestConfigRules::languageOfItem()
     QFETCH(int, item);
     QFETCH(Language, language);
     QCOMPARE(ConfigRules::languageOf(item), language);
-    if (item >= 0 && item < 2)
+    if (item >= 0 && item < int(ConfigRules::Languages.size()))
         QCOMPARE(ConfigRules::item(ConfigRules::Languages, language), std::size_t(item));
 }
 
-void TestConfigRules::adviceIsAllowedOnlyForJapanese()
+void TestConfigRules::adviceIsAllowedWhereAdvicesAreWritten()
 {
-    QVERIFY(ConfigRules::adviceAllowed(Language::Japanese));
-    QVERIFY(!ConfigRules::adviceAllowed(Language::English));
+    for (Language language : ConfigRules::Languages)
+        QCOMPARE(ConfigRules::adviceAllowed(language), language != Language::English);
 }
 
 void TestConfigRules::sampleSizes_data()

@@ -417,9 +417,14 @@ void TestPropertiesDialog::titleAndCaptionsFollowTheLanguage_data()
     QTest::addColumn<QStringList>("tabs");
     QTest::addColumn<QStringList>("languages");
     QTest::newRow("English") << true << QStringLiteral("Tokalo Tokalo - Propaties") << QStringLiteral("&Color")
-                             << QStringList{"Object", "View", "Sound"} << QStringList{"Japanese", "English"};
+                             << QStringList{"Object", "View", "Sound"}
+                             << QStringList{"Japanese",           "English",  "Deutsch", "Français", "Español",
+                                            "Português (Brasil)", "简体中文", "한국어"};
     QTest::newRow("Japanese") << false << QStringLiteral("Tokalo のプロパティ") << QStringLiteral("色(&C)")
-                              << QStringList{"形状", "表示", "音"} << QStringList{"日本語", "英語"};
+                              << QStringList{"形状", "表示", "音"}
+                              << QStringList{"日本語",   "英語",    "Deutsch",
+                                             "Français", "Español", "Português (Brasil)",
+                                             "简体中文", "한국어"};
 }
 
 void TestPropertiesDialog::titleAndCaptionsFollowTheLanguage()
@@ -438,9 +443,10 @@ void TestPropertiesDialog::titleAndCaptionsFollowTheLanguage()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(strip.tab(i).caption, tabs.at(i));
     auto *combo = control<QComboBox>(*dialog, QStringLiteral("languageCombo"));
-    QCOMPARE(combo->count(), 2);
-    QCOMPARE(combo->itemText(0), languages.at(0));
-    QCOMPARE(combo->itemText(1), languages.at(1));
+    QStringList listed;
+    for (int item = 0; item < combo->count(); ++item)
+        listed << combo->itemText(item);
+    QCOMPARE(listed, languages);
     for (const CaptionTarget &target : CaptionTargets)
         QCOMPARE(captionOf(*dialog, QString::fromLatin1(target.name)),
                  TextCatalogue::text(target.text, m_context->appState().language));

@@ -126,7 +126,9 @@ private slots:
     {
         const QMetaEnum names = QMetaEnum::fromType<Text>();
         const QStringList tables = QDir(QStringLiteral(":/texts")).entryList({QStringLiteral("*.tsv")});
-        QCOMPARE(tables, (QStringList{"common.tsv", "en.tsv", "ja.tsv"}));
+        QCOMPARE(tables,
+                 (QStringList{"common.tsv", "de.tsv", "en.tsv", "es.tsv", "fr.tsv", "ja.tsv", "ko.tsv", "pt_BR.tsv",
+                              "zh_CN.tsv"}));
         for (const QString &table : tables) {
             QSet<QString> seen;
             for (const QString &name : namesIn(QStringLiteral(":/texts/") + table)) {
