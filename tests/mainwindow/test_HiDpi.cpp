@@ -1,7 +1,9 @@
 #include "AdviceShownWhole.h"
+#include "ClippedControls.h"
 #include "MainWindowFixture.h"
 #include "SheetInput.h"
 #include "core/BubbleSprites.h"
+#include "core/LanguageCode.h"
 #include "dialogs/ConfigRules.h"
 #include "dialogs/PropertiesDialog.h"
 #include "platform/PictureBox.h"
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QTest>
 #include <memory>
+
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 // The whole test runs at a device pixel ratio of 2, as on a HiDPI screen.
@@ -42,22 +46,6 @@ bool hasDetailFinerThanBlocks(const QImage &shot)
     return false;
 }
 
-// Widgets whose text needs more room than they were given.
-QStringList clippedControls(QWidget &dialog)
-{
-    QStringList clipped;
-    for (QWidget *w : dialog.findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(&dialog))
-            continue;
-        const bool textual = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)
-            || qobject_cast<QComboBox *>(w);
-        if (textual && (w->sizeHint().width() > w->width() || w->minimumSizeHint().height() > w->height()))
-            clipped << w->objectName();
-        if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()) && textual)
-            clipped << w->objectName() + QStringLiteral(" outside its parent");
-    }
-    return clipped;
-}
 }
 
 class TestHiDpi : public QObject {
@@ -181,18 +169,19 @@ void TestHiDpi::hitTestingStaysExact()
 void TestHiDpi::dialogsLayOutWithoutClipping_data()
 {
     QTest::addColumn<QString>("dialog");
-    QTest::addColumn<bool>("english");
+    QTest::addColumn<Language>("language");
     for (const char *name : {"properties", "advice", "about"}) {
-        QTest::addRow("%s in Japanese", name) << QString::fromLatin1(name) << false;
-        QTest::addRow("%s in English", name) << QString::fromLatin1(name) << true;
+        for (Language language : LanguageCode::All)
+            QTest::addRow("%s in %s", name, qPrintable(LanguageCode::of(language)))
+                << QString::fromLatin1(name) << language;
     }
 }
 
 void TestHiDpi::dialogsLayOutWithoutClipping()
 {
     QFETCH(QString, dialog);
-    QFETCH(bool, english);
-    m_context->appState().language = english ? Language::English : Language::Japanese;
+    QFETCH(Language, language);
+    m_context->appState().language = language;
     const std::unique_ptr<QDialog> box = makeDialog(dialog, *m_context, m_window.get());
     m_context->appState().language = Language::Japanese;
     box->show();
