@@ -11,8 +11,9 @@ class TestLifecycle : public QObject {
     Q_OBJECT
 private slots:
     void firstStartWritesEveryDefault();
-    void firstStartOnAnotherDesktopSpeaksEnglish_data();
     void firstStartOnAnotherDesktopSpeaksEnglish();
+    void firstStartSpeaksTheDesktopsLanguage_data();
+    void firstStartSpeaksTheDesktopsLanguage();
     void secondStartHandsOverAndLeavesNoTrace();
     void secondStartLoadsNoInterfaceLibrary();
     void sigtermSavesLikeTheCloseBox();
@@ -78,22 +79,10 @@ void TestLifecycle::firstStartWritesEveryDefault()
     QCOMPARE(row1.size(), 32);
 }
 
-void TestLifecycle::firstStartOnAnotherDesktopSpeaksEnglish_data()
-{
-    // clang-format off
-    QTest::addColumn<QString>("variable");
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("English") << "LANG" << "en_US.UTF-8";
-    QTest::newRow("German messages on a Japanese desktop") << "LC_MESSAGES" << "de_DE.UTF-8";
-    // clang-format on
-}
-
 void TestLifecycle::firstStartOnAnotherDesktopSpeaksEnglish()
 {
-    QFETCH(QString, variable);
-    QFETCH(QString, locale);
     Tokalo tokalo;
-    tokalo.setEnv(variable, locale);
+    tokalo.setEnv(QStringLiteral("LANG"), QStringLiteral("sv_SE.UTF-8"));
     QProcess *app = tokalo.start();
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
@@ -105,6 +94,49 @@ void TestLifecycle::firstStartOnAnotherDesktopSpeaksEnglish()
     Tokalo::closeThroughWindowManager(window);
     QVERIFY(Tokalo::waitForExit(app));
     QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Language")).toString(), QStringLiteral("True"));
+    // Stored as an older version stores English.
+    QVERIFY(!tokalo.setting(QStringLiteral("Tokalo Tokalo/Locale")).isValid());
+}
+
+void TestLifecycle::firstStartSpeaksTheDesktopsLanguage_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("adviceTitle");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("German messages on a Japanese desktop") << "LC_MESSAGES" << "de_DE.UTF-8" << "Tokalo - Ratschlag" << "de";
+    QTest::newRow("Korean") << "LANG" << "ko_KR.UTF-8" << "Tokalo - 조언" << "ko";
+    QTest::newRow("Simplified Chinese") << "LANG" << "zh_CN.UTF-8" << "Tokalo - 小贴士" << "zh_CN";
+    // clang-format on
+}
+
+// The main window and the greeting advice speak the language, and the file keeps it in the key
+// an older version passes over: its Language=True reads there as English.
+void TestLifecycle::firstStartSpeaksTheDesktopsLanguage()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, locale);
+    QFETCH(QString, adviceTitle);
+    QFETCH(QString, stored);
+    Tokalo tokalo;
+    tokalo.setEnv(variable, locale);
+    QProcess *app = tokalo.start();
+    const QString window = Tokalo::waitForMainWindow();
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(e2e::run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).trimmed(),
+             QStringLiteral("Tokalo"));
+    // The window's legacy name holds Latin-1 alone: the title is read from its UTF-8 name.
+    const QString advice = Tokalo::waitForWindow(QStringLiteral("^Tokalo - "));
+    QVERIFY(!advice.isEmpty());
+    QCOMPARE(e2e::run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), advice}).trimmed(), adviceTitle);
+    Tokalo::activate(advice);
+    e2e::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY(e2e::waitFor([&] { return Tokalo::findWindow(QStringLiteral("^Tokalo - ")).isEmpty(); }));
+    Tokalo::closeThroughWindowManager(window);
+    QVERIFY(Tokalo::waitForExit(app));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Language")).toString(), QStringLiteral("True"));
+    QCOMPARE(tokalo.setting(QStringLiteral("Tokalo Tokalo/Locale")).toString(), stored);
 }
 
 void TestLifecycle::secondStartHandsOverAndLeavesNoTrace()
