@@ -121,10 +121,21 @@ void MainWindow::applyLanguage(Language language)
     setWindowTitle(TextCatalogue::text(Text::ProgramName, language));
     m_menus->applyLanguage(language);
     QtLanguage::apply(language);
+    applyHelpLanguage(language);
+}
+
+// A language without a help file of its own reads the main file's English topics.
+void MainWindow::applyHelpLanguage(Language language)
+{
+    Language topics = language;
+    if (QFileInfo::exists(m_context.helpFilePath)) {
+        const QString file = HelpFile::forLanguage(m_context.helpFilePath, language);
+        HelpViewer::instance().setHelpFile(file);
+        if (file == m_context.helpFilePath && language != Language::Japanese)
+            topics = Language::English;
+    }
     HelpViewer::instance().setTexts(TextCatalogue::text(Text::HelpWindowTitle, language),
-                                    TextCatalogue::text(Text::HelpTopicPrefix, language));
-    if (QFileInfo::exists(m_context.helpFilePath))
-        HelpViewer::instance().setHelpFile(HelpFile::forLanguage(m_context.helpFilePath, language));
+                                    TextCatalogue::text(Text::HelpTopicPrefix, topics));
 }
 
 void MainWindow::properties()

@@ -62,6 +62,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void applyHelpLanguage(Language language);
     // Saves everything, stops sound and ends the program; runs once, whatever asked for it.
     void runCloseSequence();
     SettingsStore::Outcome saveSettings(QString *failure);

@@ -13,9 +13,24 @@ QString topicText(const QString &html, const QString &anchor)
     QString text = html.mid(start, end < 0 ? -1 : end - start);
     return text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
 }
+
+QString helpFile(const QString &name)
+{
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../help/") + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The help file says what the program does.
+QStringList anchorsIn(const QString &html)
+{
+    static const QRegularExpression anchor(QStringLiteral("<a name=\"([^\"]+)\">"));
+    QStringList anchors;
+    for (const QRegularExpressionMatch &match : anchor.globalMatch(html))
+        anchors << match.captured(1);
+    return anchors;
+}
+}
+
+// The help file says what the program does, and each language's file has every topic.
 class TestHelpTopics : public QObject {
     Q_OBJECT
 
@@ -25,9 +40,26 @@ private:
 private slots:
     void initTestCase()
     {
-        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../help/tokalo.html"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        m_html = QString::fromUtf8(file.readAll());
+        m_html = helpFile(QStringLiteral("tokalo.html"));
+        QVERIFY(!m_html.isEmpty());
+    }
+
+    void everyLanguageHasEveryTopic_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *code : {"de", "fr", "es", "pt_BR", "zh_CN", "ko"})
+            QTest::addRow("%s", code) << QStringLiteral("tokalo.%1.html").arg(QLatin1String(code));
+    }
+
+    void everyLanguageHasEveryTopic()
+    {
+        QFETCH(QString, file);
+        QStringList japanese = anchorsIn(m_html).filter(QRegularExpression(QStringLiteral("^[^e]")));
+        QStringList own = anchorsIn(helpFile(file));
+        japanese.sort();
+        own.sort();
+        QVERIFY(japanese.size() > 20);
+        QCOMPARE(own, japanese);
     }
 
     void topicSays_data()

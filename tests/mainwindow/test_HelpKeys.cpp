@@ -16,6 +16,8 @@ private slots:
     void cleanup();
     void f1OpensTheWindowsOwnTopic_data();
     void f1OpensTheWindowsOwnTopic();
+    void eachLanguageReadsItsOwnHelpFile_data();
+    void eachLanguageReadsItsOwnHelpFile();
     void shiftF1ThenAClickOpensTheControlsTopic_data();
     void shiftF1ThenAClickOpensTheControlsTopic();
     void theHelpOpensOverTheWindowItHelpsAndClosesWithEscape();
@@ -42,6 +44,12 @@ void TestHelpKeys::init()
         file.write(QStringLiteral("<h2><a name=\"en-%1\"></a>%1</h2><p>%1</p>\n").arg(id).toUtf8());
     }
     file.close();
+    // German has a file of its own, with unprefixed topics; French has none.
+    QFile german(m_config->configPath() + QStringLiteral("/tokalo.de.html"));
+    QVERIFY(german.open(QIODevice::WriteOnly));
+    german.write("<h2><a name=\"500\"></a>Hauptfenster</h2>\n");
+    german.close();
+    m_context->helpFilePath = helpFile;
     HelpViewer::instance().setHelpFile(helpFile);
     m_window = new MainWindow(*m_context);
     m_window->load();
@@ -111,6 +119,28 @@ void TestHelpKeys::f1OpensTheWindowsOwnTopic()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QTRY_COMPARE(shownTopic(), topic);
+}
+
+void TestHelpKeys::eachLanguageReadsItsOwnHelpFile_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Japanese") << Language::Japanese << "tokalo.html#500";
+    QTest::newRow("English") << Language::English << "tokalo.html#en-500";
+    QTest::newRow("German, its own file") << Language::German << "tokalo.de.html#500";
+    QTest::newRow("French, no file of its own") << Language::French << "tokalo.html#en-500";
+}
+
+void TestHelpKeys::eachLanguageReadsItsOwnHelpFile()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, shown);
+    m_window->applyLanguage(language);
+    QVERIFY(showWindow(QStringLiteral("main")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTRY_VERIFY(HelpViewer::instance().window() && HelpViewer::instance().window()->isVisible());
+    const QUrl source = HelpViewer::instance().window()->source();
+    QCOMPARE(source.fileName() + u'#' + source.fragment(), shown);
 }
 
 void TestHelpKeys::shiftF1ThenAClickOpensTheControlsTopic_data()
