@@ -36,16 +36,18 @@ bool inLatinRun(QChar c)
     return (c.unicode() < 0x80 && c.isLetterOrNumber()) || QStringView(u"/:+.-").contains(c);
 }
 
-// Japanese text may break between any two characters, and "/" allows a break after it, so a
-// token such as "/MES:1001" or "Ctrl+N" could split where a slightly wider font ends a line.
-// A word joiner between the token's characters keeps it on one line at every scale.
+// Japanese text may break between any two characters, and a line may break after "/" or "-", so
+// a token such as "/MES:1001" could split where a slightly wider font ends a line. A word joiner
+// after such a mark inside a token keeps it on one line at every scale; nowhere else, so a
+// screen reader's text differs from the written one only there.
 QString withTokensKeptWhole(const QString &text)
 {
     constexpr QChar WordJoiner(0x2060);
     QString joined;
-    joined.reserve(text.size() * 2);
+    joined.reserve(text.size() + 4);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (i > 0 && inLatinRun(text[i - 1]) && inLatinRun(text[i]))
+        const bool breakable = i > 0 && (text[i - 1] == u'/' || text[i - 1] == u'-');
+        if (breakable && inLatinRun(text[i - 1]) && inLatinRun(text[i]))
             joined += WordJoiner;
         joined += text[i];
     }

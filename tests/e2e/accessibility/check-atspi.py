@@ -564,7 +564,9 @@ def japanese_run(binary):
 
         # A screen reader speaks a dialog's name, its description and its labels when it opens,
         # not the content of a text box nobody moved into.
-        advice = found[1].strip()
+        # The box keeps a token such as /MES:1001 on one line with a word joiner, which the
+        # description, written for speech, leaves out.
+        advice = found[1].replace('\u2060', '').strip()
 
         def told():
             told_by = []
