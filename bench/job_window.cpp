@@ -2,7 +2,8 @@
 // title window, then a loading window, then a main window as large as the screen with a menu bar
 // in Japanese and a screen-sized image drawn once without antialiasing; then a click through
 // SDL's audio on the default device. SDL is loaded at run time, as the program loads it.
-// Prints "clicked" once the click has been played and the device closed.
+// Prints "clicked" once the click is over: taken from the queue and the device closed, or not
+// played at all where SDL or a device is missing.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -88,7 +89,8 @@ bool find(void *library, const char *name, Function &function)
     return function != nullptr;
 }
 
-// Opens the default device, queues a short click and closes the device once it has been played.
+// Opens the default device, queues a short click and closes the device once SDL has taken the
+// click from the queue.
 class Click {
 public:
     void play()
