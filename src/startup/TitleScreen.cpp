@@ -36,9 +36,13 @@ void printShadowed(QPainter &painter, const QString &text, int shadowY, int face
     printRight(painter, text, TitleLayout::FaceMargin, faceY, face);
 }
 
+// The title's lines are Latin, which each of its fonts holds whole: without merging, Qt does
+// not have fontconfig sort every font as fallbacks for each, milliseconds of the start.
 QFont titleFont(const QString &family, int pointSize, bool bold)
 {
-    return QFont(family, pointSize, bold ? QFont::Bold : QFont::Normal);
+    QFont font(family, pointSize, bold ? QFont::Bold : QFont::Normal);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
 }
 }
 
