@@ -282,7 +282,7 @@ void TestSettingsStore::everythingRoundTrips()
 void TestSettingsStore::aFileSavedByTheEarlierStoreIsSavedAgainByteForByte()
 {
     TempConfig config;
-    const QByteArray earlier = bytesOf(QStringLiteral(TOKALO_TEST_DATA "/saved-settings.ini"));
+    const QByteArray earlier = bytesOf(QStringLiteral(QT_TESTCASE_SOURCEDIR "/core/data/saved-settings.ini"));
     QVERIFY(!earlier.isEmpty());
     QFile file(SettingsStore::filePath(App));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -327,7 +327,7 @@ void TestSettingsStore::unknownChoicesAreSavedBackByteForByte()
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, value);
     TempConfig config;
-    QByteArray found = bytesOf(QStringLiteral(TOKALO_TEST_DATA "/saved-settings.ini"));
+    QByteArray found = bytesOf(QStringLiteral(QT_TESTCASE_SOURCEDIR "/core/data/saved-settings.ini"));
     const QRegularExpression line(QStringLiteral("\\n%1=[^\\n]*\\n").arg(QString::fromLatin1(key)));
     const QRegularExpressionMatch match = line.match(QString::fromLatin1(found));
     QVERIFY(match.hasMatch());
