@@ -96,12 +96,12 @@ const SoundBank *SdlSoundBackend::readyBank()
     return &bank;
 }
 
-void SdlSoundBackend::play(Sound sound, double pan)
+void SdlSoundBackend::play(Sound sound, double pan, BubbleSize size)
 {
     const SoundBank *bank = m_waves.contains(sound) ? readyBank() : nullptr;
     if (!bank || !ensureOpen())
         return;
-    const QList<SoundChannel::Clip> variants = bank->variants(sound);
+    const QList<SoundChannel::Clip> variants = bank->variants(sound, size);
     if (variants.isEmpty()) {
         play(bank->clip(sound), SoundPlacement::gains(pan));
         return;
@@ -114,6 +114,22 @@ void SdlSoundBackend::playEvent(const QString &eventName)
 {
     if (readyBank() && ensureOpen())
         play(eventClip(eventName), SoundPlacement::gains(0.0));
+}
+
+// A freshly opened stream reaches the sound server's sink some 30 ms later than one already
+// running, so the device is opened before the pop; it closes after the usual delay unless a
+// sound keeps it open.
+void SdlSoundBackend::prepare()
+{
+    if (!m_bank.valid())
+        prepareInBackground();
+    if (!m_bank.valid() || m_bank.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        return;
+    m_sdl = m_bank.get().library();
+    if (!ensureOpen())
+        return;
+    if (m_closeTimer.remainingTime() < m_closeDelay.count())
+        m_closeTimer.start(m_closeDelay);
 }
 
 void SdlSoundBackend::stop()

@@ -19,10 +19,11 @@ class SdlAudioLibrary;
 
 // Plays the program's own sounds and the desktop's named event sounds on one channel of its
 // own through SDL's audio, with a small buffer for low latency. The audio device is open only
-// while sounds play: it opens for a sound and closes a while after the last one ends, because
-// an open stream wakes the machine about 90 times a second even when it plays silence.
+// while sounds play or may soon: it opens for a sound or for the hint that one is near, and
+// closes a while after the last one ends or after a hint no sound followed, because an open
+// stream wakes the machine about 90 times a second even when it plays silence.
 // Each sound is panned to where it is heard; the varied waves play a different pitch variant
-// and level each time.
+// and level each time, lower the larger the bubble.
 class SdlSoundBackend : public SoundBackend {
 public:
     static constexpr std::chrono::milliseconds DefaultCloseDelay{5000};
@@ -48,9 +49,12 @@ public:
     // comes first waits for them, up to PreparationPatience. With no thread to be had, the first
     // sound prepares them.
     void prepareInBackground();
-    void play(Sound sound, double pan) override;
+    void play(Sound sound, double pan, BubbleSize size) override;
     void playEvent(const QString &eventName) override;
     void stop() override;
+    // Opens the device without waiting: while the sounds are still being prepared the hint is
+    // let go, as the first sound will wait for them anyway.
+    void prepare() override;
 
 private:
     const SoundBank *readyBank();
