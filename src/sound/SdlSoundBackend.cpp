@@ -171,8 +171,9 @@ bool SdlSoundBackend::openDevice()
     wanted.channels = DeviceFormat::Channels;
     wanted.samples = DeviceFormat::BufferFrames;
     wanted.callback = &SdlSoundBackend::fill;
-    wanted.userdata = &m_channel;
+    wanted.userdata = this;
     // No changes allowed: SDL converts for the hardware, and the sounds stay in one format.
+    m_lastFill = std::chrono::steady_clock::now().time_since_epoch().count();
     m_device = m_sdl->openAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (m_device == 0) {
         m_sdl->quitSubSystem(SDL_INIT_AUDIO);
@@ -184,12 +185,17 @@ bool SdlSoundBackend::openDevice()
 
 bool SdlSoundBackend::deviceLost() const
 {
-    return m_sdl->audioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
+    if (m_sdl->audioDeviceStatus(m_device) == SDL_AUDIO_STOPPED)
+        return true;
+    const std::chrono::steady_clock::time_point lastFill{std::chrono::steady_clock::duration(m_lastFill.load())};
+    return std::chrono::steady_clock::now() - lastFill > StallLimit;
 }
 
-void SdlSoundBackend::fill(void *channel, quint8 *stream, int bytes)
+void SdlSoundBackend::fill(void *backend, quint8 *stream, int bytes)
 {
-    static_cast<SoundChannel *>(channel)->mix(reinterpret_cast<qint16 *>(stream), bytes / DeviceFormat::BytesPerFrame);
+    auto *self = static_cast<SdlSoundBackend *>(backend);
+    self->m_channel.mix(reinterpret_cast<qint16 *>(stream), bytes / DeviceFormat::BytesPerFrame);
+    self->m_lastFill = std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
 // Looked up and decoded once; an event without a sound is remembered as none.

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -32,6 +33,9 @@ public:
     static constexpr std::chrono::milliseconds RetryInterval{1000};
     // How long the first sound waits for the sounds to be prepared in the background.
     static constexpr std::chrono::milliseconds PreparationPatience{2000};
+    // An open device that has not asked for sound this long is taken as lost: SDL's PipeWire
+    // driver says nothing when the server goes away, its stream just stops asking.
+    static constexpr std::chrono::milliseconds StallLimit{500};
 
     // The waves are the encoded files of the program's sounds, by sound; the varied
     // ones are played with their pitch and level varied from the variation's random source
@@ -66,7 +70,7 @@ private:
     bool channelPlaying() const;
     void closeWhenQuiet();
     void close();
-    static void fill(void *channel, quint8 *stream, int bytes);
+    static void fill(void *backend, quint8 *stream, int bytes);
 
     QHash<Sound, QByteArray> m_waves;
     QSet<Sound> m_variedWaves;
@@ -80,5 +84,7 @@ private:
     quint32 m_device = 0;
     std::optional<std::chrono::steady_clock::time_point> m_lastFailedOpening;
     SoundChannel m_channel;
+    // When the device last asked for sound, in steady_clock ticks; written by SDL's audio thread.
+    std::atomic<std::chrono::steady_clock::rep> m_lastFill{0};
     QHash<QString, SoundChannel::Clip> m_eventClips;
 };
