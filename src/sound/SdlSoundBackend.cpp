@@ -121,6 +121,10 @@ void SdlSoundBackend::playEvent(const QString &eventName)
 // sound keeps it open.
 void SdlSoundBackend::prepare()
 {
+    // Trying a device that failed can stall for a while, which the pointer's moves must not
+    // pay: the sounds try it again.
+    if (m_lastFailedOpening)
+        return;
     if (!m_bank.valid())
         prepareInBackground();
     if (!m_bank.valid() || m_bank.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)

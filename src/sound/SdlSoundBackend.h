@@ -57,7 +57,7 @@ public:
     void playEvent(const QString &eventName) override;
     void stop() override;
     // Opens the device without waiting: while the sounds are still being prepared the hint is
-    // let go, as the first sound will wait for them anyway.
+    // let go, as the first sound will wait for them anyway, and so it is after a failed opening.
     void prepare() override;
 
 private:

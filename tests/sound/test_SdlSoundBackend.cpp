@@ -188,6 +188,7 @@ private slots:
     void variationLeavesTheProgramsRollsAlone();
     void hintOpensTheDeviceThatClosesWhenNoSoundFollows();
     void popAfterAHintGoesIntoTheOpenStream();
+    void hintLeavesAFailedDeviceToTheSounds();
     void sheetHintsOpenTheDeviceOnlyWithSoundOn_data();
     void sheetHintsOpenTheDeviceOnlyWithSoundOn();
     void largerBubblesPopLower_data();
@@ -499,6 +500,29 @@ void TestSdlSoundBackend::popAfterAHintGoesIntoTheOpenStream()
     QVERIFY2(silence >= 0.25, qPrintable(QString::number(silence)));
     const double span = audibleSpan(samples);
     QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
+}
+
+// A device that failed is tried again by the next sound once the retry interval has passed,
+// never by a hint, whose opening could stall the pointer's moves.
+void TestSdlSoundBackend::hintLeavesAFailedDeviceToTheSounds()
+{
+    constexpr auto closeDelay = 300ms;
+    DiskAudio audio(closeDelay);
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
+    QVERIFY(!audio.backend->isOpen());
+    qputenv("SDL_AUDIODRIVER", "disk");
+    QTest::qWait(int(SdlSoundBackend::RetryInterval.count()) + 100);
+    audio.backend->prepare();
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!QFileInfo::exists(audio.path()));
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
+    QVERIFY(audio.backend->isOpen());
+    QVERIFY(audio.waitUntilAudible());
+    // Once a sound has opened it again, the device opens for hints as before.
+    QVERIFY(QTest::qWaitFor([&] { return !audio.backend->isOpen(); }, 5000));
+    audio.backend->prepare();
+    QVERIFY(audio.backend->isOpen());
 }
 
 void TestSdlSoundBackend::sheetHintsOpenTheDeviceOnlyWithSoundOn_data()
