@@ -116,9 +116,8 @@ void SdlSoundBackend::playEvent(const QString &eventName)
         play(eventClip(eventName), SoundPlacement::gains(0.0));
 }
 
-// A freshly opened stream reaches the sound server's sink some 30 ms later than one already
-// running, so the device is opened before the pop; it closes after the usual delay unless a
-// sound keeps it open.
+// A sound server may take a while to start a fresh stream, so the device is opened before the
+// pop; it closes after the usual delay unless a sound keeps it open.
 void SdlSoundBackend::prepare()
 {
     // Trying a device that failed can stall for a while, which the pointer's moves must not
