@@ -2,6 +2,9 @@
 // speaker: the first pop of a run (the sounds prepared in the background as the program starts
 // them) and the first pop after a rest (the device closed, a pop reopens it). Not a test:
 // figures only.
+// With --play SECONDS it plays a pop every 400 ms through the audio driver the environment
+// chooses instead, and says for each whether the device was open: the sound server scripts
+// (measure-pipewire) listen to them and restart the server in between.
 #include "resources/ResourceCatalogue.h"
 #include "sound/DeviceFormat.h"
 #include "sound/SdlSoundBackend.h"
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -46,7 +50,7 @@ Delay popIntoClosedDevice(SdlSoundBackend &sound, const QString &path)
     QFile::remove(path);
     QElapsedTimer clock;
     clock.start();
-    sound.play(Sound::Pop, 0.0);
+    sound.play(Sound::Pop, 0.0, BubbleSize::Normal);
     const double openMs = double(clock.nsecsElapsed()) / 1e6;
     qsizetype first = -1;
     while ((first = firstAudibleByte(path)) < 0 && clock.elapsed() < 5000)
@@ -75,7 +79,7 @@ Delay firstPopOfARun(const QString &path)
 // One rest and the pop after it.
 Delay popAfterRest(SdlSoundBackend &sound, const QString &path)
 {
-    sound.play(Sound::Pop, 0.0);
+    sound.play(Sound::Pop, 0.0, BubbleSize::Normal);
     waitUntilClosed(sound);
     return popIntoClosedDevice(sound, path);
 }
@@ -95,11 +99,31 @@ double median(QList<double> values)
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
 }
+
+int playPops(QCoreApplication &app, double seconds)
+{
+    SdlSoundBackend sound(ResourceCatalogue::sounds({Sound::Pop}), {Sound::Pop});
+    sound.prepareInBackground();
+    QElapsedTimer clock;
+    clock.start();
+    QTimer pops;
+    pops.callOnTimeout([&] {
+        sound.play(Sound::Pop, 0.0, BubbleSize::Normal);
+        std::printf("%.2f s: pop, device %s\n", double(clock.elapsed()) / 1000, sound.isOpen() ? "open" : "closed");
+        std::fflush(stdout);
+        if (double(clock.elapsed()) / 1000 >= seconds)
+            app.quit();
+    });
+    pops.start(400);
+    return app.exec();
+}
 }
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--play") == 0)
+        return playPops(app, QByteArray(argv[2]).toDouble());
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/speaker.raw");
     qputenv("SDL_AUDIODRIVER", "disk");

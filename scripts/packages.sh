@@ -13,6 +13,7 @@ TOKALO_TEST_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file debootstrap lintian man-db ccache locales libxfixes-dev
     clang-format
     dbus dbus-daemon at-spi2-core python3-pyatspi
+    pipewire pipewire-pulse wireplumber pulseaudio-utils
 )
 
 missing_packages() {

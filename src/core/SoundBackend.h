@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BubbleSize.h"
 #include "core/ResourceIds.h"
 
 #include <QString>
@@ -9,8 +10,12 @@
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
-    // pan: -1 full left, 0 centre, +1 full right.
-    virtual void play(Sound sound, double pan) = 0;
+    // pan: -1 full left, 0 centre, +1 full right. A pop sounds lower the larger its bubble.
+    virtual void play(Sound sound, double pan, BubbleSize size) = 0;
     virtual void playEvent(const QString &eventName) = 0;
     virtual void stop() = 0;
+    // A pop may come soon (the pointer came over the sheet, the window took the focus, a finger
+    // landed): a device that takes a while to start streaming is opened now, so that the first
+    // pop is heard as soon as the next ones.
+    virtual void prepare() = 0;
 };

@@ -153,7 +153,7 @@ void SheetView::play(const PopOutcome &outcome)
     double pan = 0.0;
     if (outcome.cell)
         pan = SoundPlacement::panAt(QRectF(cellRect(*outcome.cell)).center().x(), m_sheet->width());
-    m_context.soundPlayer().play(*outcome.sound, pan);
+    m_context.soundPlayer().play(*outcome.sound, pan, m_context.appState().size);
 }
 
 void SheetView::markPending(BubbleGrid::Cell cell)

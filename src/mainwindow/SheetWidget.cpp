@@ -20,6 +20,8 @@ SheetWidget::SheetWidget(AppContext &context, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_AcceptTouchEvents);
+    // A pointer moving over the sheet is about to pop.
+    setMouseTracking(true);
     // Never seen: it stands for the count in the accessibility tree, where it is shown to a
     // screen reader whenever the count is announced. Named before it joins the sheet, as
     // assistive technology may meet it from then on.
@@ -49,6 +51,14 @@ bool SheetWidget::soundOn() const
     return m_context.appState().sound;
 }
 
+// The sound side gets ready for a pop that may come soon; with the sound off there is nothing
+// to get ready.
+void SheetWidget::expectPop()
+{
+    if (soundOn())
+        m_context.soundPlayer().prepare();
+}
+
 std::optional<BubbleGrid::Cell> SheetWidget::cellAt(const QPointF &position) const
 {
     return m_rules.rows().cellAt(qFloor(position.x()), qFloor(position.y()));
@@ -65,8 +75,13 @@ void SheetWidget::dragOver(const QPointF &position)
 }
 
 // A finger is the left button, down from landing to lifting, its pops told once it lifts.
+// A pop may follow when the pointer comes over the sheet, the window takes the focus or a
+// finger lands.
 bool SheetWidget::event(QEvent *event)
 {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::WindowActivate
+        || event->type() == QEvent::TouchBegin)
+        expectPop();
     const auto carryOut = [this](const TouchInput::Step &step) {
         if (step.kind == TouchInput::Step::Kind::Press)
             popAt(step.position);
@@ -92,6 +107,8 @@ void SheetWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() == Qt::LeftButton)
         dragOver(event->position());
+    else if (event->buttons() == Qt::NoButton)
+        expectPop();
 }
 
 // A click or a drag is told as one count, once the button is up.

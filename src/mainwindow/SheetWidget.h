@@ -50,6 +50,7 @@ private:
     // The cell whose pixel holds the point; none off the sheet.
     std::optional<BubbleGrid::Cell> cellAt(const QPointF &position) const;
     bool soundOn() const;
+    void expectPop();
 
     AppContext &m_context;
     BubbleSheet &m_rules;

@@ -96,12 +96,12 @@ const SoundBank *SdlSoundBackend::readyBank()
     return &bank;
 }
 
-void SdlSoundBackend::play(Sound sound, double pan)
+void SdlSoundBackend::play(Sound sound, double pan, BubbleSize size)
 {
     const SoundBank *bank = m_waves.contains(sound) ? readyBank() : nullptr;
     if (!bank || !ensureOpen())
         return;
-    const QList<SoundChannel::Clip> variants = bank->variants(sound);
+    const QList<SoundChannel::Clip> variants = bank->variants(sound, size);
     if (variants.isEmpty()) {
         play(bank->clip(sound), SoundPlacement::gains(pan));
         return;
@@ -114,6 +114,25 @@ void SdlSoundBackend::playEvent(const QString &eventName)
 {
     if (readyBank() && ensureOpen())
         play(eventClip(eventName), SoundPlacement::gains(0.0));
+}
+
+// A sound server may take a while to start a fresh stream, so the device is opened before the
+// pop; it closes after the usual delay unless a sound keeps it open.
+void SdlSoundBackend::prepare()
+{
+    // Trying a device that failed can stall for a while, which the pointer's moves must not
+    // pay: the sounds try it again.
+    if (m_lastFailedOpening)
+        return;
+    if (!m_bank.valid())
+        prepareInBackground();
+    if (!m_bank.valid() || m_bank.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        return;
+    m_sdl = m_bank.get().library();
+    if (!ensureOpen())
+        return;
+    if (m_closeTimer.remainingTime() < m_closeDelay.count())
+        m_closeTimer.start(m_closeDelay);
 }
 
 void SdlSoundBackend::stop()
@@ -155,8 +174,9 @@ bool SdlSoundBackend::openDevice()
     wanted.channels = DeviceFormat::Channels;
     wanted.samples = DeviceFormat::BufferFrames;
     wanted.callback = &SdlSoundBackend::fill;
-    wanted.userdata = &m_channel;
+    wanted.userdata = this;
     // No changes allowed: SDL converts for the hardware, and the sounds stay in one format.
+    m_lastFill = std::chrono::steady_clock::now().time_since_epoch().count();
     m_device = m_sdl->openAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (m_device == 0) {
         m_sdl->quitSubSystem(SDL_INIT_AUDIO);
@@ -168,12 +188,17 @@ bool SdlSoundBackend::openDevice()
 
 bool SdlSoundBackend::deviceLost() const
 {
-    return m_sdl->audioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
+    if (m_sdl->audioDeviceStatus(m_device) == SDL_AUDIO_STOPPED)
+        return true;
+    const std::chrono::steady_clock::time_point lastFill{std::chrono::steady_clock::duration(m_lastFill.load())};
+    return std::chrono::steady_clock::now() - lastFill > StallLimit;
 }
 
-void SdlSoundBackend::fill(void *channel, quint8 *stream, int bytes)
+void SdlSoundBackend::fill(void *backend, quint8 *stream, int bytes)
 {
-    static_cast<SoundChannel *>(channel)->mix(reinterpret_cast<qint16 *>(stream), bytes / DeviceFormat::BytesPerFrame);
+    auto *self = static_cast<SdlSoundBackend *>(backend);
+    self->m_channel.mix(reinterpret_cast<qint16 *>(stream), bytes / DeviceFormat::BytesPerFrame);
+    self->m_lastFill = std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
 // Looked up and decoded once; an event without a sound is remembered as none.

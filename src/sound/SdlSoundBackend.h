@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -19,10 +20,11 @@ class SdlAudioLibrary;
 
 // Plays the program's own sounds and the desktop's named event sounds on one channel of its
 // own through SDL's audio, with a small buffer for low latency. The audio device is open only
-// while sounds play: it opens for a sound and closes a while after the last one ends, because
-// an open stream wakes the machine about 90 times a second even when it plays silence.
+// while sounds play or may soon: it opens for a sound or for the hint that one is near, and
+// closes a while after the last one ends or after a hint no sound followed, because an open
+// stream wakes the machine about 90 times a second even when it plays silence.
 // Each sound is panned to where it is heard; the varied waves play a different pitch variant
-// and level each time.
+// and level each time, lower the larger the bubble.
 class SdlSoundBackend : public SoundBackend {
 public:
     static constexpr std::chrono::milliseconds DefaultCloseDelay{5000};
@@ -31,6 +33,9 @@ public:
     static constexpr std::chrono::milliseconds RetryInterval{1000};
     // How long the first sound waits for the sounds to be prepared in the background.
     static constexpr std::chrono::milliseconds PreparationPatience{2000};
+    // An open device that has not asked for sound this long is taken as lost: SDL's PipeWire
+    // driver says nothing when the server goes away, its stream just stops asking.
+    static constexpr std::chrono::milliseconds StallLimit{500};
 
     // The waves are the encoded files of the program's sounds, by sound; the varied
     // ones are played with their pitch and level varied from the variation's random source
@@ -48,9 +53,12 @@ public:
     // comes first waits for them, up to PreparationPatience. With no thread to be had, the first
     // sound prepares them.
     void prepareInBackground();
-    void play(Sound sound, double pan) override;
+    void play(Sound sound, double pan, BubbleSize size) override;
     void playEvent(const QString &eventName) override;
     void stop() override;
+    // Opens the device without waiting: while the sounds are still being prepared the hint is
+    // let go, as the first sound will wait for them anyway, and so it is after a failed opening.
+    void prepare() override;
 
 private:
     const SoundBank *readyBank();
@@ -62,7 +70,7 @@ private:
     bool channelPlaying() const;
     void closeWhenQuiet();
     void close();
-    static void fill(void *channel, quint8 *stream, int bytes);
+    static void fill(void *backend, quint8 *stream, int bytes);
 
     QHash<Sound, QByteArray> m_waves;
     QSet<Sound> m_variedWaves;
@@ -76,5 +84,7 @@ private:
     quint32 m_device = 0;
     std::optional<std::chrono::steady_clock::time_point> m_lastFailedOpening;
     SoundChannel m_channel;
+    // When the device last asked for sound, in steady_clock ticks; written by SDL's audio thread.
+    std::atomic<std::chrono::steady_clock::rep> m_lastFill{0};
     QHash<QString, SoundChannel::Clip> m_eventClips;
 };

@@ -18,8 +18,12 @@ SoundBank SoundBank::prepare(const QHash<Sound, QByteArray> &waves, const QSet<S
         SoundChannel::Clip clip = decoder.decodeWave(it.value());
         if (!clip)
             continue;
-        if (variedWaves.contains(it.key()))
-            bank.m_variants.insert(it.key(), pitchVariants(*clip));
+        if (variedWaves.contains(it.key())) {
+            QList<QList<SoundChannel::Clip>> bySize;
+            for (int size = 0; size < SoundVariation::SizeCount; ++size)
+                bySize.append(pitchVariants(*clip, SoundVariation::sizeRatio(BubbleSize(size))));
+            bank.m_variants.insert(it.key(), bySize);
+        }
         bank.m_clips.insert(it.key(), std::move(clip));
     }
     return bank;
@@ -34,12 +38,22 @@ void SoundBank::warmUp(const SdlAudioLibrary &sdl)
         sdl.quitSubSystem(SDL_INIT_AUDIO);
 }
 
-QList<SoundChannel::Clip> SoundBank::pitchVariants(const std::vector<qint16> &samples)
+QList<SoundChannel::Clip> SoundBank::variants(Sound sound, BubbleSize size) const
+{
+    const auto bySize = m_variants.constFind(sound);
+    if (bySize == m_variants.cend())
+        return {};
+    // A size the program does not know sounds as the default one.
+    const int step = int(size);
+    return bySize->value(step >= 0 && step < bySize->size() ? step : 0);
+}
+
+QList<SoundChannel::Clip> SoundBank::pitchVariants(const std::vector<qint16> &samples, double sizeRatio)
 {
     const qsizetype frames = qsizetype(samples.size()) / DeviceFormat::Channels;
     QList<SoundChannel::Clip> variants;
     for (double ratio : SoundVariation::PitchRatios)
         variants.append(std::make_shared<const std::vector<qint16>>(
-            PitchShift::resample(samples.data(), frames, DeviceFormat::Channels, ratio)));
+            PitchShift::resample(samples.data(), frames, DeviceFormat::Channels, ratio * sizeRatio)));
     return variants;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BubbleSize.h"
 #include "core/ResourceIds.h"
 #include "sound/SoundChannel.h"
 
@@ -21,14 +22,15 @@ public:
     const SdlAudioLibrary *library() const { return m_library; }
     bool contains(Sound sound) const { return m_clips.contains(sound); }
     SoundChannel::Clip clip(Sound sound) const { return m_clips.value(sound); }
-    // Empty for a sound that is not varied.
-    QList<SoundChannel::Clip> variants(Sound sound) const { return m_variants.value(sound); }
+    // The pitch variants for a bubble size; empty for a sound that is not varied.
+    QList<SoundChannel::Clip> variants(Sound sound, BubbleSize size) const;
 
 private:
     static void warmUp(const SdlAudioLibrary &sdl);
-    static QList<SoundChannel::Clip> pitchVariants(const std::vector<qint16> &samples);
+    static QList<SoundChannel::Clip> pitchVariants(const std::vector<qint16> &samples, double sizeRatio);
 
     const SdlAudioLibrary *m_library = nullptr;
     QHash<Sound, SoundChannel::Clip> m_clips;
-    QHash<Sound, QList<SoundChannel::Clip>> m_variants;
+    // By sound, then by bubble size.
+    QHash<Sound, QList<QList<SoundChannel::Clip>>> m_variants;
 };

@@ -12,6 +12,14 @@ constexpr int VariantCount = int(SoundVariation::PitchRatios.size());
 
 SoundVariation::SoundVariation(RandomSource &random) : m_random(random) {}
 
+double SoundVariation::sizeRatio(BubbleSize size)
+{
+    const int step = int(size);
+    if (step < 0 || step >= SizeCount)
+        return 1.0;
+    return std::exp2(step * SemitonesPerSize / 12.0);
+}
+
 SoundVariation::Voice SoundVariation::next()
 {
     const int variant = nextVariant();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BubbleSize.h"
+
 #include <array>
 
 class RandomSource;
@@ -11,6 +13,13 @@ class SoundVariation {
 public:
     // Playback speeds of the variants, within 4 % either way; a faster one is higher and shorter.
     static constexpr std::array<double, 5> PitchRatios{0.96, 0.98, 1.0, 1.02, 1.04};
+    static constexpr int SizeCount = 4;
+    // A larger bubble holds more air and pops lower: two semitones a size step.
+    static constexpr double SemitonesPerSize = -2.0;
+
+    // The playback speed for a bubble size on top of the variant's; a size the program does not
+    // know sounds as the default one, as it draws.
+    static double sizeRatio(BubbleSize size);
 
     struct Voice {
         int variant;

@@ -78,8 +78,19 @@ void TestSound::deviceRestsAndTheNextPopIsHeard()
     const QString window = Tokalo::waitForMainWindow();
     QVERIFY(!window.isEmpty());
     Tokalo::activate(window);
-    QVERIFY(!speaker.openIn(app->processId()));
-    QVERIFY(!QFileInfo::exists(speaker.path()));
+    // The focus, and the pointer moving over the sheet, tell the sound that a pop may come: the
+    // device opens with nothing to play (once the sounds are prepared; the window may have had
+    // the focus from its showing) and closes after its delay. Nothing is heard.
+    const QPoint sheet = Tokalo::geometry(window).center();
+    int moves = 0;
+    QVERIFY(e2e::waitFor(
+        [&] {
+            e2e::mouse(QString(), sheet + QPoint(++moves % 2, 0));
+            return speaker.openIn(app->processId());
+        },
+        5000));
+    QVERIFY(e2e::waitFor([&] { return !speaker.openIn(app->processId()); }, 20000));
+    QVERIFY(!speaker.heard());
 
     QVERIFY(speaker.popUntilHeard());
     QVERIFY(speaker.openIn(app->processId()));

@@ -11,6 +11,8 @@
 #include "platform/PictureBox.h"
 #include "toolbar/ToolBar.h"
 
+#include <QEnterEvent>
+#include <QMap>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,6 +44,10 @@ private slots:
     void windowPlaysAndShowsWhatTheRulesReturn_data();
     void windowPlaysAndShowsWhatTheRulesReturn();
     void soundOffCountsButIsSilent();
+    void soundIsPreparedWhenAPopMayCome_data();
+    void soundIsPreparedWhenAPopMayCome();
+    void popsCarryTheBubbleSize_data();
+    void popsCarryTheBubbleSize();
     void popsAreHeardFromTheirBubblesPlace();
     void wringCracklesInTheMiddle();
     void counterStopsAtItsMaximum();
@@ -270,6 +276,73 @@ void TestMainWindow::soundOffCountsButIsSilent()
         SheetInput::space(m_window->sheet());
     QCOMPARE(m_context->appState().tokaloCount, qint64(50));
     QVERIFY(m_sound->played.isEmpty());
+}
+
+// Only the pointer coming over the sheet or moving over it and the window taking the focus tell
+// the sound that a pop may come, and only with the sound on.
+void TestMainWindow::soundIsPreparedWhenAPopMayCome_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<int>("prepares");
+    QTest::newRow("pointer comes over the sheet") << "enter" << true << 1;
+    QTest::newRow("pointer moves over the sheet") << "hover" << true << 1;
+    QTest::newRow("window takes the focus") << "activate" << true << 1;
+    QTest::newRow("pointer leaves the sheet") << "leave" << true << 0;
+    QTest::newRow("drag over the sheet") << "drag" << true << 0;
+    QTest::newRow("window loses the focus") << "deactivate" << true << 0;
+    QTest::newRow("pointer comes over the sheet, sound off") << "enter" << false << 0;
+    QTest::newRow("pointer moves over the sheet, sound off") << "hover" << false << 0;
+    QTest::newRow("window takes the focus, sound off") << "activate" << false << 0;
+}
+
+void TestMainWindow::soundIsPreparedWhenAPopMayCome()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, soundOn);
+    QFETCH(int, prepares);
+    makeWindow();
+    m_context->appState().sound = soundOn;
+    QWidget *sheet = m_window->sheet();
+    const QPoint at(40, 60);
+    if (input == QLatin1String("enter")) {
+        QEnterEvent event(at, sheet->mapTo(m_window, at), sheet->mapToGlobal(at));
+        QApplication::sendEvent(sheet, &event);
+    } else if (input == QLatin1String("hover")) {
+        SheetInput::move(sheet, Qt::NoButton, at);
+    } else if (input == QLatin1String("drag")) {
+        SheetInput::move(sheet, Qt::LeftButton, at);
+    } else {
+        const QMap<QString, QEvent::Type> types{{QStringLiteral("activate"), QEvent::WindowActivate},
+                                                {QStringLiteral("deactivate"), QEvent::WindowDeactivate},
+                                                {QStringLiteral("leave"), QEvent::Leave}};
+        QVERIFY(types.contains(input));
+        QEvent event(types.value(input));
+        QApplication::sendEvent(sheet, &event);
+    }
+    QCOMPARE(m_sound->prepares, prepares);
+    QVERIFY(m_sound->events.isEmpty());
+}
+
+void TestMainWindow::popsCarryTheBubbleSize_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size = 0; size < 4; ++size)
+        QTest::addRow("size %d", size) << size;
+}
+
+// The pops, and the wring's crackles where it has any, go to the sound with the sheet's bubble
+// size, which sets the pops' pitch.
+void TestMainWindow::popsCarryTheBubbleSize()
+{
+    QFETCH(int, size);
+    m_context->appState().size = BubbleSize(size);
+    makeWindow();
+    for (int i = 0; i < 20; ++i)
+        SheetInput::space(m_window->sheet());
+    m_window->wring();
+    QVERIFY(m_sound->count(Sound::Pop) > 0);
+    QCOMPARE(m_sound->sizes, QList<BubbleSize>(m_sound->played.size(), BubbleSize(size)));
 }
 
 // Left edge of the window at 60 % left, right edge at 60 % right, linear in between.

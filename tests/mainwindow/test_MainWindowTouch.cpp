@@ -53,6 +53,8 @@ private slots:
     void fingerOnTheToolBarClicksIt();
     void fingerSlidOffAButtonClicksNothing();
     void penIsLeftToTheMouseItBecomes();
+    void fingerLandingPreparesTheSound_data();
+    void fingerLandingPreparesTheSound();
 
 private:
     QTest::QTouchEventWidgetSequence touch();
@@ -260,6 +262,27 @@ void TestMainWindowTouch::penIsLeftToTheMouseItBecomes()
     QApplication::sendEvent(m_window->sheet(), &press);
     QVERIFY(!press.isAccepted());
     QCOMPARE(m_context->appState().tokaloCount, qint64(0));
+}
+
+void TestMainWindowTouch::fingerLandingPreparesTheSound_data()
+{
+    QTest::addColumn<bool>("soundOn");
+    QTest::newRow("sound on") << true;
+    QTest::newRow("sound off") << false;
+}
+
+// A finger landing tells the sound that pops are on their way; lifting it does not.
+void TestMainWindowTouch::fingerLandingPreparesTheSound()
+{
+    QFETCH(bool, soundOn);
+    m_context->appState().sound = soundOn;
+    const int before = m_sound->prepares;
+    auto finger = touch();
+    finger.press(0, centreOf(1, 0)).commit();
+    QVERIFY(m_context->bubbleGrid().isPopped({1, 0}));
+    QCOMPARE(m_sound->prepares - before, soundOn ? 1 : 0);
+    finger.release(0, centreOf(1, 0)).commit();
+    QCOMPARE(m_sound->prepares - before, soundOn ? 1 : 0);
 }
 
 QTEST_MAIN(TestMainWindowTouch)

@@ -58,12 +58,12 @@ void TestWorkAtTaskLimit::soundsArePreparedForTheFirstPop()
         const int refused = limit.refusals();
         sound.prepareInBackground();
         QVERIFY(limit.refusals() > refused);
-        sound.play(Sound::Pop, 0.0);
+        sound.play(Sound::Pop, 0.0, BubbleSize::Normal);
     }
     // Once threads can be made again, the device opens for a pop.
     QVERIFY(QTest::qWaitFor(
         [&] {
-            sound.play(Sound::Pop, 0.0);
+            sound.play(Sound::Pop, 0.0, BubbleSize::Normal);
             return sound.isOpen();
         },
         5000));

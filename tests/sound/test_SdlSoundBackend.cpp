@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,53 @@ double audibleSpan(const QList<qint16> &samples)
         }
     }
     return first < 0 ? 0.0 : double(last - first) / (DeviceFormat::SampleRate * DeviceFormat::Channels);
+}
+
+// The first lag, in frames, at which the left channel's autocorrelation falls to zero,
+// interpolated between whole frames: it grows as the pitch falls. A pop is noise-like, so this
+// stands for its pitch where counting zero crossings would mostly count the hiss that
+// resampling smooths.
+double firstUncorrelatedLag(const QList<qint16> &samples)
+{
+    const auto correlation = [&](int lag) {
+        double sum = 0;
+        for (qsizetype i = 0; i + qsizetype(lag) * DeviceFormat::Channels < samples.size(); i += DeviceFormat::Channels)
+            sum += double(samples[i]) * samples[i + qsizetype(lag) * DeviceFormat::Channels];
+        return sum;
+    };
+    double previous = correlation(0);
+    for (int lag = 1; lag < 1000; ++lag) {
+        const double current = correlation(lag);
+        if (current <= 0)
+            return lag - 1 + previous / (previous - current);
+        previous = current;
+    }
+    return 0.0;
+}
+
+// Seconds of silence before the first clearly audible sample, or -1 with none.
+double silenceBefore(const QList<qint16> &samples)
+{
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        if (qAbs(int(samples[i])) > 200)
+            return double(i) / (DeviceFormat::SampleRate * DeviceFormat::Channels);
+    }
+    return -1;
+}
+
+// Qt's event for each way the sheet learns that a pop may come, sent to the sheet.
+void sendHint(QWidget *sheet, const QString &hint)
+{
+    const QPoint at(40, 60);
+    if (hint == QLatin1String("enter")) {
+        QEnterEvent event(at, sheet->mapTo(sheet->window(), at), sheet->mapToGlobal(at));
+        QApplication::sendEvent(sheet, &event);
+    } else if (hint == QLatin1String("window activate")) {
+        QEvent event(QEvent::WindowActivate);
+        QApplication::sendEvent(sheet, &event);
+    } else if (hint == QLatin1String("hover move")) {
+        SheetInput::move(sheet, Qt::NoButton, at);
+    }
 }
 
 // A one-second tone as a mono 16-bit wave file.
@@ -138,6 +186,13 @@ private slots:
     void variantsDifferInLengthByTheirPitch_data();
     void variantsDifferInLengthByTheirPitch();
     void variationLeavesTheProgramsRollsAlone();
+    void hintOpensTheDeviceThatClosesWhenNoSoundFollows();
+    void popAfterAHintGoesIntoTheOpenStream();
+    void hintLeavesAFailedDeviceToTheSounds();
+    void sheetHintsOpenTheDeviceOnlyWithSoundOn_data();
+    void sheetHintsOpenTheDeviceOnlyWithSoundOn();
+    void largerBubblesPopLower_data();
+    void largerBubblesPopLower();
 };
 
 void TestSdlSoundBackend::popWhileTheLibrariesLoadIsAudible()
@@ -145,7 +200,7 @@ void TestSdlSoundBackend::popWhileTheLibrariesLoadIsAudible()
     DiskAudio audio;
     audio.backend->prepareInBackground();
     QVERIFY(!audio.backend->isOpen());
-    audio.backend->play(Sound::Pop, 0.0);
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
     const double span = audibleSpan(audio.record(0.6));
     QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
 }
@@ -162,7 +217,7 @@ void TestSdlSoundBackend::nothingPlayedNeverOpensTheDevice()
 void TestSdlSoundBackend::popIsAudible()
 {
     DiskAudio audio;
-    audio.backend->play(Sound::Pop, 0.0);
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
     const QList<qint16> samples = audio.record(0.6);
     const double span = audibleSpan(samples);
     QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
@@ -188,8 +243,8 @@ void TestSdlSoundBackend::soundOffNeverOpensTheDevice()
 void TestSdlSoundBackend::secondSoundCutsTheFirst()
 {
     DiskAudio audio;
-    audio.backend->play(Sound::Crackle, 0.0);
-    audio.backend->play(Sound::Pop, 0.0);
+    audio.backend->play(Sound::Crackle, 0.0, BubbleSize::Normal);
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
     const double span = audibleSpan(audio.record(1.2));
     QVERIFY2(span > 0.02 && span < 0.3, qPrintable(QString::number(span)));
 }
@@ -197,7 +252,7 @@ void TestSdlSoundBackend::secondSoundCutsTheFirst()
 void TestSdlSoundBackend::crackleAloneRunsItsLength()
 {
     DiskAudio audio;
-    audio.backend->play(Sound::Crackle, 0.0);
+    audio.backend->play(Sound::Crackle, 0.0, BubbleSize::Normal);
     const double span = audibleSpan(audio.record(1.2));
     QVERIFY2(span > 0.6 && span < 0.85, qPrintable(QString::number(span)));
 }
@@ -205,7 +260,7 @@ void TestSdlSoundBackend::crackleAloneRunsItsLength()
 void TestSdlSoundBackend::unknownSoundIsSkipped()
 {
     DiskAudio audio;
-    audio.backend->play(static_cast<Sound>(999), 0.0);
+    audio.backend->play(static_cast<Sound>(999), 0.0, BubbleSize::Normal);
     audio.backend->stop();
     QVERIFY(!audio.backend->isOpen());
     QVERIFY(!QFileInfo::exists(audio.path()));
@@ -215,13 +270,13 @@ void TestSdlSoundBackend::noDeviceIsSilence()
 {
     DiskAudio audio;
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
-    audio.backend->play(Sound::Pop, 0.0);
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
     audio.backend->playEvent(QStringLiteral("SystemStart"));
     audio.backend->stop();
     QVERIFY(!audio.backend->isOpen());
     // Within the retry interval a failed opening is not tried again, even when it would succeed.
     qputenv("SDL_AUDIODRIVER", "disk");
-    audio.backend->play(Sound::Pop, 0.0);
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
     QVERIFY(!audio.backend->isOpen());
     QVERIFY(!QFileInfo::exists(audio.path()));
 }
@@ -230,14 +285,14 @@ void TestSdlSoundBackend::deviceThatComesBackIsHeard()
 {
     DiskAudio audio;
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
-    audio.backend->play(Sound::Pop, 0.0);
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
     QVERIFY(!audio.backend->isOpen());
     qputenv("SDL_AUDIODRIVER", "disk");
     QElapsedTimer sinceFailure;
     sinceFailure.start();
     QVERIFY(QTest::qWaitFor(
         [&] {
-            audio.backend->play(Sound::Pop, 0.0);
+            audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
             return audio.backend->isOpen();
         },
         10000));
@@ -282,7 +337,7 @@ void TestSdlSoundBackend::popCutsAnEventSound()
     audio.addThemeTone(QStringLiteral("desktop-login"));
     audio.backend->playEvent(QStringLiteral("SystemStart"));
     QVERIFY(audio.waitUntilAudible());
-    audio.backend->play(Sound::Pop, 0.0);
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
     const double span = audibleSpan(audio.record(1.5));
     QVERIFY2(span > 0.02 && span < ToneSeconds - 0.2, qPrintable(QString::number(span)));
 }
@@ -302,7 +357,7 @@ void TestSdlSoundBackend::deviceClosesAfterARestAndReopensForTheNextPop()
 {
     constexpr auto closeDelay = 300ms;
     DiskAudio audio(closeDelay);
-    audio.backend->play(Sound::Pop, 0.0);
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
     QVERIFY(audio.backend->isOpen());
     QVERIFY(audio.deviceWriting());
     QVERIFY(audio.waitUntilAudible());
@@ -312,7 +367,7 @@ void TestSdlSoundBackend::deviceClosesAfterARestAndReopensForTheNextPop()
     const double written = double(QFileInfo(audio.path()).size()) / DeviceFormat::BytesPerSecond;
     QVERIFY2(written > 0.4 && written < 1.5, qPrintable(QString::number(written)));
 
-    audio.backend->play(Sound::Pop, 0.0);
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
     QVERIFY(audio.backend->isOpen());
     QVERIFY(audio.deviceWriting());
     const double span = audibleSpan(audio.record(0.4));
@@ -325,7 +380,7 @@ void TestSdlSoundBackend::quickPopsKeepTheDeviceOpen()
     DiskAudio audio(closeDelay);
     int closedBetweenPops = 0;
     for (int i = 0; i < 8; ++i) {
-        audio.backend->play(Sound::Pop, 0.0);
+        audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
         QTest::qWait(int(closeDelay.count() / 2));
         closedBetweenPops += audio.backend->isOpen() ? 0 : 1;
     }
@@ -352,7 +407,7 @@ void TestSdlSoundBackend::soundIsHeardFromItsPlace()
     QFETCH(double, pan);
     QFETCH(double, expectedRatio);
     DiskAudio audio;
-    audio.backend->play(static_cast<Sound>(sound), pan);
+    audio.backend->play(static_cast<Sound>(sound), pan, BubbleSize::Normal);
     const QList<qint16> samples = audio.record(1.0);
     QVERIFY(audibleSpan(samples) > 0.02);
     const double ratio = leftOverRight(samples);
@@ -373,7 +428,7 @@ void TestSdlSoundBackend::variantsDifferInLengthByTheirPitch()
     const auto popSpan = [](int chosen) {
         const double roll = (chosen + 0.5) / double(SoundVariation::PitchRatios.size());
         DiskAudio audio(SdlSoundBackend::DefaultCloseDelay, std::make_unique<ScriptedRandom>(QList<double>{roll, 0.5}));
-        audio.backend->play(Sound::Pop, 0.0);
+        audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
         return audibleSpan(audio.record(0.6));
     };
     const int asRecorded = 2;
@@ -394,10 +449,145 @@ void TestSdlSoundBackend::variationLeavesTheProgramsRollsAlone()
     AppContext context;
     context.seed(77);
     for (int i = 0; i < 5; ++i)
-        audio.backend->play(Sound::Pop, -0.6 + 0.3 * i);
+        audio.backend->play(Sound::Pop, -0.6 + 0.3 * i, BubbleSize::Normal);
     QVERIFY(audio.backend->isOpen());
     for (int i = 0; i < 5; ++i)
         QCOMPARE(context.uniform(), twin.uniform());
+}
+
+void TestSdlSoundBackend::hintOpensTheDeviceThatClosesWhenNoSoundFollows()
+{
+    constexpr auto closeDelay = 300ms;
+    DiskAudio audio(closeDelay);
+    // Not yet prepared: the hint starts the preparation and lets itself go.
+    audio.backend->prepare();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            audio.backend->prepare();
+            return audio.backend->isOpen();
+        },
+        5000));
+    QElapsedTimer sinceOpening;
+    sinceOpening.start();
+    QVERIFY(audio.deviceWriting());
+    QVERIFY(QTest::qWaitFor([&] { return !audio.backend->isOpen(); }, 5000));
+    QVERIFY2(sinceOpening.elapsed() >= closeDelay.count() - 20, qPrintable(QString::number(sinceOpening.elapsed())));
+    QVERIFY(!audio.deviceWriting());
+    // The device streamed silence until it closed.
+    const QList<qint16> samples = samplesIn(audio.path());
+    const double written = double(samples.size()) * 2 / DeviceFormat::BytesPerSecond;
+    QVERIFY2(written > 0.2 && written < 1.2, qPrintable(QString::number(written)));
+    QCOMPARE(audibleSpan(samples), 0.0);
+}
+
+// Opening the device again would have started the output file afresh: the pop comes after the
+// silence the hint's stream wrote.
+void TestSdlSoundBackend::popAfterAHintGoesIntoTheOpenStream()
+{
+    DiskAudio audio;
+    audio.backend->prepareInBackground();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            audio.backend->prepare();
+            return audio.backend->isOpen();
+        },
+        5000));
+    const qint64 ahead = DeviceFormat::BytesPerSecond / 4;
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo(audio.path()).size() >= ahead; }, 5000));
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
+    const QList<qint16> samples = audio.record(0.8);
+    const double silence = silenceBefore(samples);
+    QVERIFY2(silence >= 0.25, qPrintable(QString::number(silence)));
+    const double span = audibleSpan(samples);
+    QVERIFY2(span > 0.02 && span < 0.25, qPrintable(QString::number(span)));
+}
+
+// A device that failed is tried again by the next sound once the retry interval has passed,
+// never by a hint, whose opening could stall the pointer's moves.
+void TestSdlSoundBackend::hintLeavesAFailedDeviceToTheSounds()
+{
+    constexpr auto closeDelay = 300ms;
+    DiskAudio audio(closeDelay);
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
+    QVERIFY(!audio.backend->isOpen());
+    qputenv("SDL_AUDIODRIVER", "disk");
+    QTest::qWait(int(SdlSoundBackend::RetryInterval.count()) + 100);
+    audio.backend->prepare();
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!QFileInfo::exists(audio.path()));
+    audio.backend->play(Sound::Pop, 0.0, BubbleSize::Normal);
+    QVERIFY(audio.backend->isOpen());
+    QVERIFY(audio.waitUntilAudible());
+    // Once a sound has opened it again, the device opens for hints as before.
+    QVERIFY(QTest::qWaitFor([&] { return !audio.backend->isOpen(); }, 5000));
+    audio.backend->prepare();
+    QVERIFY(audio.backend->isOpen());
+}
+
+void TestSdlSoundBackend::sheetHintsOpenTheDeviceOnlyWithSoundOn_data()
+{
+    QTest::addColumn<QString>("hint");
+    for (const char *hint : {"enter", "window activate", "hover move"})
+        QTest::newRow(hint) << QString::fromLatin1(hint);
+}
+
+// The same backend opens for the sheet's hint with the sound on, and after it has closed again,
+// stays closed for it with the sound off.
+void TestSdlSoundBackend::sheetHintsOpenTheDeviceOnlyWithSoundOn()
+{
+    QFETCH(QString, hint);
+    constexpr auto closeDelay = 300ms;
+    DiskAudio audio(closeDelay);
+    audio.backend->prepareInBackground();
+    AppContext context;
+    context.setSoundPlayer(audio.backend.get());
+    context.appState().sound = true;
+    MainWindow window(context);
+    window.sheetView().buildBubbleImages(window.palette().color(QPalette::Button));
+    window.sheetView().sizeGrid(window.toolBar().height());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            sendHint(window.sheet(), hint);
+            return audio.backend->isOpen();
+        },
+        5000));
+    QVERIFY(audio.deviceWriting());
+    QVERIFY(QTest::qWaitFor([&] { return !audio.backend->isOpen(); }, 5000));
+    QCOMPARE(audibleSpan(samplesIn(audio.path())), 0.0);
+
+    context.appState().sound = false;
+    for (int i = 0; i < 3; ++i)
+        sendHint(window.sheet(), hint);
+    QVERIFY(!audio.backend->isOpen());
+    QVERIFY(!audio.deviceWriting());
+}
+
+void TestSdlSoundBackend::largerBubblesPopLower_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("large") << 1;
+    QTest::newRow("super large") << 2;
+    QTest::newRow("ultra super large") << 3;
+}
+
+// The same variant at the same level, heard at the default size and at a larger one: the larger
+// bubble's pop is lower by the size's pitch ratio.
+void TestSdlSoundBackend::largerBubblesPopLower()
+{
+    QFETCH(int, size);
+    const auto popAt = [](BubbleSize bubbleSize) {
+        DiskAudio audio(SdlSoundBackend::DefaultCloseDelay, std::make_unique<ScriptedRandom>(QList<double>{0.5, 0.5}));
+        audio.backend->play(Sound::Pop, 0.0, bubbleSize);
+        return audio.record(0.8);
+    };
+    const double normalLag = firstUncorrelatedLag(popAt(BubbleSize::Normal));
+    const double lag = firstUncorrelatedLag(popAt(BubbleSize(size)));
+    QVERIFY2(normalLag > 1, qPrintable(QString::number(normalLag)));
+    // A lower pitch is a longer lag, by the inverse of the playback speed.
+    const double ratio = normalLag / lag;
+    const double expected = std::exp2(-2.0 * size / 12);
+    QVERIFY2(qAbs(ratio / expected - 1) < 0.04, qPrintable(QStringLiteral("%1, expected %2").arg(ratio).arg(expected)));
 }
 
 QTEST_MAIN(TestSdlSoundBackend)

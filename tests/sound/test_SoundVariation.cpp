@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QTest>
+#include <cmath>
 
 class TestSoundVariation : public QObject {
     Q_OBJECT
@@ -12,6 +13,8 @@ private slots:
     void rollsPickTheVariantAndTheLevel_data();
     void rollsPickTheVariantAndTheLevel();
     void noVariantTwiceRunningAndEveryOneHeard();
+    void largerBubblesPopLower_data();
+    void largerBubblesPopLower();
 };
 
 void TestSoundVariation::pitchesStayWithinFourPercent()
@@ -71,6 +74,33 @@ void TestSoundVariation::noVariantTwiceRunningAndEveryOneHeard()
     }
     for (int count : std::as_const(heard))
         QVERIFY2(count > 150, qPrintable(QString::number(count)));
+}
+
+// Two semitones a size step, on top of the variant's pitch; sizes the program does not know
+// sound as the default one.
+void TestSoundVariation::largerBubblesPopLower_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("normal") << 0 << 1.0;
+    QTest::newRow("large") << 1 << 0.8908987;
+    QTest::newRow("super large") << 2 << 0.7937005;
+    QTest::newRow("ultra super large") << 3 << 0.7071068;
+    QTest::newRow("unknown above") << 4 << 1.0;
+    QTest::newRow("unknown below") << -1 << 1.0;
+}
+
+void TestSoundVariation::largerBubblesPopLower()
+{
+    QFETCH(int, size);
+    QFETCH(double, ratio);
+    const double actual = SoundVariation::sizeRatio(BubbleSize(size));
+    QVERIFY2(qAbs(actual - ratio) < 1e-6, qPrintable(QString::number(actual, 'g', 10)));
+    // Each known size is one step below the one before it.
+    if (size > 0 && size < SoundVariation::SizeCount) {
+        const double step = actual / SoundVariation::sizeRatio(BubbleSize(size - 1));
+        QVERIFY2(qAbs(step - std::exp2(-2.0 / 12)) < 1e-12, qPrintable(QString::number(step, 'g', 10)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSoundVariation)
