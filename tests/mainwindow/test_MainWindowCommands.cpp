@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+Q_DECLARE_METATYPE(Language)
+
 namespace {
 // Runs a step on the modal box that the next command opens, then lets the command go on.
 void onNextModal(std::function<void(QWidget *)> step)
@@ -94,6 +96,8 @@ private slots:
     void init();
     void cleanup();
     void applyLanguageSwitchesEveryCaptionBothWays();
+    void everyLanguageTakesOverEveryCaptionAndGivesItBack_data();
+    void everyLanguageTakesOverEveryCaptionAndGivesItBack();
     void menusAsCreated();
     void menusAndToolBarShareOneActionPerCommand();
     void toolBarClickTriggersTheMenusAction_data();
@@ -140,6 +144,40 @@ void TestMainWindowCommands::cleanup()
     delete m_window;
     m_context.reset();
     delete m_config;
+}
+
+void TestMainWindowCommands::everyLanguageTakesOverEveryCaptionAndGivesItBack_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::newRow("German") << Language::German << "&Datei";
+    QTest::newRow("French") << Language::French << "&Fichier";
+    QTest::newRow("Spanish") << Language::Spanish << "&Archivo";
+    QTest::newRow("Brazilian Portuguese") << Language::BrazilianPortuguese << "&Arquivo";
+    QTest::newRow("Simplified Chinese") << Language::SimplifiedChinese << "文件(&F)";
+    QTest::newRow("Korean") << Language::Korean << "파일(&F)";
+}
+
+// From Japanese to the language, on to English and back to Japanese: the language replaces every
+// menu caption, and each switch after it gives the other language's captions whole.
+void TestMainWindowCommands::everyLanguageTakesOverEveryCaptionAndGivesItBack()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, fileMenu);
+    const QStringList japanese = menuCaptions(*m_window);
+    m_window->applyLanguage(Language::English);
+    const QStringList english = menuCaptions(*m_window);
+    m_window->applyLanguage(Language::Japanese);
+    m_window->applyLanguage(language);
+    const QStringList translated = menuCaptions(*m_window);
+    QCOMPARE(m_window->menuBar()->actions().first()->text(), fileMenu);
+    QCOMPARE(translated.size(), japanese.size());
+    for (int i = 1; i < translated.size(); ++i)
+        QVERIFY2(translated[i] != japanese[i], qPrintable(translated[i]));
+    m_window->applyLanguage(Language::English);
+    QCOMPARE(menuCaptions(*m_window), english);
+    m_window->applyLanguage(Language::Japanese);
+    QCOMPARE(menuCaptions(*m_window), japanese);
 }
 
 void TestMainWindowCommands::applyLanguageSwitchesEveryCaptionBothWays()
