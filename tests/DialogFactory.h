@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/LanguageCode.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AdviceDialog.h"
 #include "dialogs/PropertiesDialog.h"
 
 #include <QDialog>
+#include <QTest>
 #include <memory>
 
 // One of the dialogs by its short name, as the main window opens it.
@@ -15,4 +17,16 @@ inline std::unique_ptr<QDialog> makeDialog(const QString &name, AppContext &cont
     if (name == QLatin1String("advice"))
         return std::make_unique<AdviceDialog>(context, mainWindow, QString());
     return std::make_unique<AboutDialog>(context, mainWindow);
+}
+
+// Rows of every dialog in every language: columns "dialog" (a short name) and "language".
+inline void addDialogLanguageRows()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<Language>("language");
+    for (const char *name : {"properties", "advice", "about"}) {
+        for (Language language : LanguageCode::All)
+            QTest::addRow("%s in %s", name, qPrintable(LanguageCode::of(language)))
+                << QString::fromLatin1(name) << language;
+    }
 }

@@ -26,16 +26,7 @@ private slots:
         m_context->appState().tokaloAdvice = true;
     }
 
-    void everyTextFits_data()
-    {
-        QTest::addColumn<QString>("dialog");
-        QTest::addColumn<Language>("language");
-        for (const char *name : {"properties", "advice", "about"}) {
-            for (Language language : LanguageCode::All)
-                QTest::addRow("%s in %s", name, qPrintable(LanguageCode::of(language)))
-                    << QString::fromLatin1(name) << language;
-        }
-    }
+    void everyTextFits_data() { addDialogLanguageRows(); }
 
     void everyTextFits()
     {

@@ -3,7 +3,6 @@
 #include "MainWindowFixture.h"
 #include "SheetInput.h"
 #include "core/BubbleSprites.h"
-#include "core/LanguageCode.h"
 #include "dialogs/ConfigRules.h"
 #include "dialogs/PropertiesDialog.h"
 #include "platform/PictureBox.h"
@@ -168,13 +167,7 @@ void TestHiDpi::hitTestingStaysExact()
 
 void TestHiDpi::dialogsLayOutWithoutClipping_data()
 {
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<Language>("language");
-    for (const char *name : {"properties", "advice", "about"}) {
-        for (Language language : LanguageCode::All)
-            QTest::addRow("%s in %s", name, qPrintable(LanguageCode::of(language)))
-                << QString::fromLatin1(name) << language;
-    }
+    addDialogLanguageRows();
 }
 
 void TestHiDpi::dialogsLayOutWithoutClipping()

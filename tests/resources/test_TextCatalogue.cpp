@@ -1,3 +1,4 @@
+#include "TextNames.h"
 #include "resources/TextCatalogue.h"
 
 #include <QDir>
@@ -75,15 +76,6 @@ const QSet<Text> EmptyInJapanese{Text::HelpTopicPrefix};
 
 const std::array Languages{Language::Japanese, Language::English};
 
-QList<Text> allNames()
-{
-    const QMetaEnum names = QMetaEnum::fromType<Text>();
-    QList<Text> all;
-    for (int i = 0; i < names.keyCount(); ++i)
-        all << Text(names.value(i));
-    return all;
-}
-
 // The names a table file gives a text, read as the file stands.
 QStringList namesIn(const QString &path)
 {
@@ -116,7 +108,7 @@ private slots:
     {
         QFETCH(Language, language);
         const QSet<Text> &mayBeEmpty = language == Language::English ? EmptyInEnglish : EmptyInJapanese;
-        for (Text name : allNames()) {
+        for (Text name : TextNames::all()) {
             const bool empty = TextCatalogue::text(name, language).isEmpty();
             QVERIFY2(empty == mayBeEmpty.contains(name), QMetaEnum::fromType<Text>().valueToKey(int(name)));
         }

@@ -1,3 +1,4 @@
+#include "TextNames.h"
 #include "core/LanguageCode.h"
 #include "dialogs/ConfigRules.h"
 #include "mainwindow/MainCommands.h"
@@ -36,20 +37,6 @@ const QSet<Text> AdviceDialogTexts{Text::AdviceTitle, Text::AdviceName, Text::Ad
 Language sourceOf(Text name)
 {
     return AdviceDialogTexts.contains(name) ? Language::Japanese : Language::English;
-}
-
-QList<Text> allNames()
-{
-    const QMetaEnum names = QMetaEnum::fromType<Text>();
-    QList<Text> all;
-    for (int i = 0; i < names.keyCount(); ++i)
-        all << Text(names.value(i));
-    return all;
-}
-
-const char *nameOf(Text name)
-{
-    return QMetaEnum::fromType<Text>().valueToKey(int(name));
 }
 
 QSet<QString> placeholdersIn(const QString &text)
@@ -129,12 +116,12 @@ private slots:
     void everyNameHasAText()
     {
         QFETCH(Language, language);
-        for (Text name : allNames()) {
+        for (Text name : TextNames::all()) {
             // Their help file is their own, with unprefixed topics.
             if (name == Text::HelpTopicPrefix)
                 QVERIFY(TextCatalogue::text(name, language).isEmpty());
             else
-                QVERIFY2(!TextCatalogue::text(name, language).isEmpty(), nameOf(name));
+                QVERIFY2(!TextCatalogue::text(name, language).isEmpty(), TextNames::spelling(name));
         }
     }
 
@@ -143,26 +130,26 @@ private slots:
     {
         QFETCH(Language, language);
         const QSet<Text> same = sameAsEnglish(language);
-        for (Text name : allNames()) {
+        for (Text name : TextNames::all()) {
             const QString english = TextCatalogue::text(name, Language::English);
             if (english.isEmpty() || english == TextCatalogue::shared(name))
                 continue;
             const bool identical = TextCatalogue::text(name, language) == english;
-            QVERIFY2(identical == same.contains(name), nameOf(name));
+            QVERIFY2(identical == same.contains(name), TextNames::spelling(name));
         }
         for (Text name : AdviceDialogTexts)
             QVERIFY2(TextCatalogue::text(name, language) != TextCatalogue::text(name, Language::Japanese),
-                     nameOf(name));
+                     TextNames::spelling(name));
     }
 
     void placeholdersSurvive_data() { everyLanguage_data(); }
     void placeholdersSurvive()
     {
         QFETCH(Language, language);
-        for (Text name : allNames()) {
+        for (Text name : TextNames::all()) {
             QVERIFY2(placeholdersIn(TextCatalogue::text(name, language))
                          == placeholdersIn(TextCatalogue::text(name, sourceOf(name))),
-                     nameOf(name));
+                     TextNames::spelling(name));
         }
     }
 
@@ -170,10 +157,10 @@ private slots:
     void mnemonicsSurvive()
     {
         QFETCH(Language, language);
-        for (Text name : allNames()) {
+        for (Text name : TextNames::all()) {
             const QString source = TextCatalogue::text(name, sourceOf(name));
             QVERIFY2(mnemonicsOf(TextCatalogue::text(name, language)).size() == mnemonicsOf(source).size(),
-                     nameOf(name));
+                     TextNames::spelling(name));
         }
     }
 
@@ -188,7 +175,7 @@ private slots:
             for (Text name : group) {
                 const QString letter = mnemonicsOf(TextCatalogue::text(name, language));
                 QCOMPARE(letter.size(), 1);
-                QVERIFY2(!letters.contains(letter[0]), nameOf(name));
+                QVERIFY2(!letters.contains(letter[0]), TextNames::spelling(name));
                 letters << letter[0];
             }
         }
