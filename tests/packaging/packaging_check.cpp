@@ -537,7 +537,8 @@ void PackagingCheck::manualPageDescribes_data()
     QTest::newRow("version") << "--version";
     QTest::newRow("settings file") << "~/.config/Vantrel.ini";
     QTest::newRow("settings keys") << "TokaloCount";
-    QTest::newRow("language key") << "False for the Japanese interface, True for English.";
+    QTest::newRow("language key") << "False for the Japanese interface, True for any other.";
+    QTest::newRow("locale key") << "zh_CN or ko";
     QTest::newRow("help file") << "/usr/lib/tokalo/tokalo.html";
     QTest::newRow("keys") << "KEYS";
     QTest::newRow("space") << "Space";
