@@ -1,5 +1,7 @@
 #include "core/DesktopLanguage.h"
 
+#include "core/LanguageCode.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -26,24 +28,17 @@ LocaleName parsed(const QByteArray &locale)
 
 // Chinese is offered in its simplified script, read in the mainland and Singapore; the
 // traditional script's territories are better served by English than by a script they do not
-// write. Portuguese is offered as Brazil writes it, closer to Portugal's than English is.
+// write. Portuguese is offered as Brazil writes it, closer to Portugal's than English is. Every
+// other language is the one whose code is the locale's language, where the program speaks it.
 Language languageOf(const LocaleName &locale)
 {
-    if (locale.language == "ja")
-        return Language::Japanese;
-    if (locale.language == "de")
-        return Language::German;
-    if (locale.language == "fr")
-        return Language::French;
-    if (locale.language == "es")
-        return Language::Spanish;
     if (locale.language == "pt")
         return Language::BrazilianPortuguese;
-    if (locale.language == "ko")
-        return Language::Korean;
-    if (locale.language == "zh" && (locale.territory.isEmpty() || locale.territory == "CN" || locale.territory == "SG"))
-        return Language::SimplifiedChinese;
-    return Language::English;
+    if (locale.language == "zh")
+        return locale.territory.isEmpty() || locale.territory == "CN" || locale.territory == "SG"
+            ? Language::SimplifiedChinese
+            : Language::English;
+    return LanguageCode::fromCode(QString::fromLatin1(locale.language)).value_or(Language::English);
 }
 }
 

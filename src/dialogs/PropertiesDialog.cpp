@@ -303,9 +303,10 @@ void PropertiesDialog::applyFonts()
 {
     const QFont messageFont = SystemFonts::messageBoxFont();
     setFont(messageFont);
-    for (QWidget *designed : findChildren<PictureBox *>())
-        designed->setFont(designedFont(m_context.appState().language));
-    m_languageCombo->setFont(designedFont(m_context.appState().language));
+    const QFont designed = designedFont(m_context.appState().language);
+    for (QWidget *picture : findChildren<PictureBox *>())
+        picture->setFont(designed);
+    m_languageCombo->setFont(designed);
     for (QWidget *frame : findChildren<QGroupBox *>())
         frame->setFont(messageFont);
     for (QWidget *button : findChildren<QAbstractButton *>())

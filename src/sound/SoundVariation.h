@@ -13,7 +13,7 @@ class SoundVariation {
 public:
     // Playback speeds of the variants, within 4 % either way; a faster one is higher and shorter.
     static constexpr std::array<double, 5> PitchRatios{0.96, 0.98, 1.0, 1.02, 1.04};
-    static constexpr int SizeCount = 4;
+    static constexpr int SizeCount = qToUnderlying(BubbleSize::UltraSuperLarge) + 1;
     // A larger bubble holds more air and pops lower: two semitones a size step.
     static constexpr double SemitonesPerSize = -2.0;
 
